@@ -1,0 +1,31 @@
+# The two commands a new player or developer needs: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TEST := build/test
+
+.PHONY: play build test bench deps clean
+
+play: build
+	./$(RELEASE)/velkrin
+
+build: deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKRIN_TESTS=OFF -DVELKRIN_BENCH=OFF
+	cmake --build $(RELEASE) -j $(JOBS)
+
+test: deps
+	cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKRIN_SANITIZE=ON
+	cmake --build $(TEST) -j $(JOBS)
+	cd $(TEST) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKRIN_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+
+deps:
+	@scripts/install-deps
+
+clean:
+	rm -rf build

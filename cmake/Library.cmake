@@ -1,0 +1,21 @@
+# velkrin_library(NAME DIR... [EXCLUDE FILE...]): a static library of every .cpp below the
+# folders, so that a new file needs no edit here. Folders that have no sources yet still
+# give a library (of one empty file), so that every layer links the same way.
+function(velkrin_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_UNPARSED_ARGUMENTS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(skip ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${skip}$")
+  endforeach()
+  if(NOT sources)
+    set(sources ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${sources} "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${VELKRIN_WARNINGS})
+endfunction()

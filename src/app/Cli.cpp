@@ -1,0 +1,82 @@
+#include "app/Cli.h"
+
+#include <charconv>
+
+namespace velkrin {
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            size_t used = 0;
+            out = static_cast<T>(std::stod(text, &used));
+            return used == text.size();
+        } catch (...) {
+            return false;
+        }
+    } else {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+    }
+}
+}  // namespace
+
+std::string CliOptions::usage() {
+    return "usage: velkrin [options]\n"
+           "  --headless           run without a window, audio device or network\n"
+           "  --scene NAME         start in a scene: splash, menu, mission, sandbox, uigallery\n"
+           "  --mission N          start mission N (1-10) as if chosen on the level map\n"
+           "  --autoplay           let the built-in bot play\n"
+           "  --frames N           stop after N frames\n"
+           "  --fixed-dt S         physics step in seconds (default 0.02)\n"
+           "  --screenshot FILE    save the last frame as a PNG picture\n"
+           "  --seed N             seed of the random numbers\n"
+           "  --data-dir DIR       where the saved game lives\n"
+           "  --config FILE        the settings file to read\n"
+           "  --log-level LEVEL    debug, info, warn, error or off (default info)\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n";
+}
+
+std::optional<std::string> CliOptions::parse(const std::vector<std::string>& args,
+                                             CliOptions& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--scene" || a == "--screenshot" || a == "--data-dir" || a == "--config" ||
+                 a == "--log-level") {
+            if (!value(v)) return a + " needs a value";
+            if (a == "--scene") o.scene = v;
+            if (a == "--screenshot") o.screenshot = v;
+            if (a == "--data-dir") o.dataDir = v;
+            if (a == "--config") o.config = v;
+            if (a == "--log-level") o.logLevel = v;
+        } else if (a == "--mission") {
+            if (!value(v) || !parseNumber(v, o.mission) || o.mission < 1)
+                return "--mission needs a mission number from 1";
+        } else if (a == "--frames") {
+            if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0)
+                return "--frames needs a whole number of frames";
+        } else if (a == "--fixed-dt") {
+            if (!value(v) || !parseNumber(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 0.5)
+                return "--fixed-dt needs seconds between 0 and 0.5";
+        } else if (a == "--seed") {
+            if (!value(v) || !parseNumber(v, o.seed)) return "--seed needs a whole number";
+            o.seedGiven = true;
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace velkrin

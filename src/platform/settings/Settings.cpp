@@ -1,0 +1,134 @@
+#include "platform/settings/Settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace velkrin {
+namespace {
+using nlohmann::json;
+
+class Reader {
+public:
+    Reader(const std::filesystem::path& file, std::vector<Settings::Problem>& problems)
+        : file_(file.string()), problems_(problems) {}
+
+    template <class T>
+    void read(const json& obj, const char* key, const std::string& path, T& out) {
+        if (!obj.contains(key)) return;
+        const json& v = obj.at(key);
+        if (!fits<T>(v)) {
+            problem(path, std::string("expected ") + typeName<T>());
+            return;
+        }
+        out = v.get<T>();
+    }
+
+    void readNumber(const json& obj, const char* key, const std::string& path, float& out,
+                    float min, float max) {
+        float v = out;
+        read(obj, key, path, v);
+        if (v < min || v > max) {
+            std::ostringstream why;
+            why << "expected a number from " << min << " to " << max;
+            problem(path, why.str());
+            return;
+        }
+        out = v;
+    }
+
+    const json* section(const json& obj, const char* key, const std::string& path) {
+        if (!obj.contains(key)) return nullptr;
+        if (!obj.at(key).is_object()) {
+            problem(path, "expected an object");
+            return nullptr;
+        }
+        return &obj.at(key);
+    }
+
+    void problem(const std::string& field, const std::string& why) {
+        problems_.push_back({file_ + ": field \"" + field + "\": " + why + "; the default is used"});
+    }
+
+private:
+    template <class T>
+    static bool fits(const json& v) {
+        if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
+        else if constexpr (std::is_same_v<T, std::string>) return v.is_string();
+        else if constexpr (std::is_integral_v<T>) return v.is_number_integer();
+        else return v.is_number();
+    }
+    template <class T>
+    static const char* typeName() {
+        if constexpr (std::is_same_v<T, bool>) return "true or false";
+        else if constexpr (std::is_same_v<T, std::string>) return "a string";
+        else if constexpr (std::is_integral_v<T>) return "a whole number";
+        else return "a number";
+    }
+
+    std::string file_;
+    std::vector<Settings::Problem>& problems_;
+};
+}  // namespace
+
+Settings Settings::load(const std::filesystem::path& file, std::vector<Problem>& problems) {
+    Settings s;
+    std::ifstream in(file);
+    if (!in) return s;
+    json root;
+    try {
+        root = json::parse(in);
+    } catch (const json::parse_error& e) {
+        // nlohmann reports "line L, column C" inside its message.
+        std::string what = e.what();
+        auto at = what.find("line ");
+        std::string where = at == std::string::npos ? "" : what.substr(at, what.find(':', at) - at);
+        problems.push_back({file.string() + ": not valid JSON" +
+                            (where.empty() ? "" : " at " + where) + "; all defaults are used"});
+        return s;
+    }
+    Reader r(file, problems);
+    if (!root.is_object()) {
+        r.problem("(top level)", "expected an object");
+        return s;
+    }
+    r.read(root, "timeServerUrl", "timeServerUrl", s.timeServerUrl);
+    r.read(root, "network", "network", s.network);
+    if (s.network != "auto" && s.network != "online" && s.network != "offline") {
+        r.problem("network", "expected \"auto\", \"online\" or \"offline\"");
+        s.network = "auto";
+    }
+    if (const json* ads = r.section(root, "ads", "ads")) {
+        r.read(*ads, "appId", "ads.appId", s.ads.appId);
+        r.read(*ads, "bannerId", "ads.bannerId", s.ads.bannerId);
+        r.read(*ads, "interstitialId", "ads.interstitialId", s.ads.interstitialId);
+        r.read(*ads, "rewardedId", "ads.rewardedId", s.ads.rewardedId);
+        r.read(*ads, "videoGameId", "ads.videoGameId", s.ads.videoGameId);
+        r.readNumber(*ads, "fillRate", "ads.fillRate", s.ads.fillRate, 0.0f, 1.0f);
+        r.readNumber(*ads, "loadDelay", "ads.loadDelay", s.ads.loadDelay, 0.0f, 60.0f);
+    }
+    if (const json* w = r.section(root, "window", "window")) {
+        Window d = s.window;
+        r.read(*w, "width", "window.width", s.window.width);
+        r.read(*w, "height", "window.height", s.window.height);
+        r.read(*w, "fullscreen", "window.fullscreen", s.window.fullscreen);
+        r.read(*w, "vsync", "window.vsync", s.window.vsync);
+        if (s.window.width < 320 || s.window.height < 240) {
+            r.problem("window", "the window must be at least 320 x 240");
+            s.window.width = d.width;
+            s.window.height = d.height;
+        }
+    }
+    if (const json* keys = r.section(root, "keyBindings", "keyBindings")) {
+        for (auto it = keys->begin(); it != keys->end(); ++it) {
+            if (it->is_string())
+                s.keyBindings[it.key()] = it->get<std::string>();
+            else
+                r.problem("keyBindings." + it.key(), "expected a key name as a string");
+        }
+    }
+    return s;
+}
+
+}  // namespace velkrin

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velkrin {
+
+/// The player's settings file (settings.json). Every value has a default, so a missing
+/// file or field means the default; the game never writes this file.
+struct Settings {
+    std::string timeServerUrl = "http://127.0.0.1:8642";
+    struct Ads {
+        std::string appId = "velkrin-desktop";
+        std::string bannerId = "velkrin-banner";
+        std::string interstitialId = "velkrin-interstitial";
+        std::string rewardedId = "velkrin-rewarded";
+        std::string videoGameId = "velkrin-video";
+        float fillRate = 1.0f;    // share of ad requests that get an ad, 0..1
+        float loadDelay = 1.5f;   // seconds before a requested ad is ready
+    } ads;
+    struct Window {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool vsync = true;
+    } window;
+    /// Network reachability: "auto" asks the system, "online" and "offline" force it.
+    std::string network = "auto";
+    /// Action name -> key or button name, over the built-in defaults.
+    std::map<std::string, std::string> keyBindings;
+
+    /// One problem found while reading a file: a message naming the file and the line or
+    /// field. A problem never stops the game: the affected value keeps its default.
+    struct Problem {
+        std::string message;
+    };
+    /// Reads `file` over the defaults. A missing file is no problem.
+    static Settings load(const std::filesystem::path& file, std::vector<Problem>& problems);
+};
+
+}  // namespace velkrin
