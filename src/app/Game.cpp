@@ -5,6 +5,7 @@
 
 #include "app/Cli.h"
 #include "app/DataPaths.h"
+#include "app/Services.h"
 #include "content/scenes/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -75,6 +76,7 @@ int runGame(const std::vector<std::string>& args) {
 
     Engine engine;
     if (int rc = configureEngine(engine, cli); rc != 0) return rc;
+    installPlatformServices(engine, cli);
     content::registerScenes(engine);
 
     std::string first = cli.scene.empty() ? content::kSplashScene : cli.scene;

@@ -1,0 +1,14 @@
+#include "app/Services.h"
+
+#include "app/Cli.h"
+#include "platform/core/Engine.h"
+#include "platform/events/EventHub.h"
+
+namespace velkrin {
+
+void installPlatformServices(Engine& engine, const CliOptions& cli) {
+    (void)cli;
+    engine.addService<EventHub>();
+}
+
+}  // namespace velkrin

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velkrin {
+class Engine;
+struct CliOptions;
+
+/// Adds the platform services to the engine, in frame-hook order: events and input first,
+/// physics and navigation, animation, tweens and UI, audio, rendering last.
+void installPlatformServices(Engine& engine, const CliOptions& cli);
+
+}  // namespace velkrin
