@@ -1,0 +1,32 @@
+#include "content/data/MissionTable.h"
+
+#include "mission/AllMissionInfo.h"
+#include "platform/data/DataFile.h"
+
+namespace velkrin::content {
+
+void loadMissionTable(const std::filesystem::path& file, AllMissionInfo& table) {
+    DataFile data = DataFile::load(file);
+    DataNode missions = data.root()["missions"];
+    if (missions.size() == 0) missions.fail("needs at least one mission");
+    AllMissionInfo loaded;
+    for (size_t i = 0; i < missions.size(); ++i) {
+        DataNode m = missions[i];
+        loaded.MissionName.push_back(m["name"].asString());
+        loaded.MissionTask.push_back(m["task"].asString());
+        loaded.MissionDate.push_back(m["date"].asString());
+        loaded.MissionLocation.push_back(m["location"].asString());
+        int kills = m["kills"].asInt();
+        if (kills < 1) m["kills"].fail("a mission needs a kill target of at least 1");
+        loaded.TotalKillInMission.push_back(kills);
+    }
+    table.MissionName = std::move(loaded.MissionName);
+    table.MissionTask = std::move(loaded.MissionTask);
+    table.MissionDate = std::move(loaded.MissionDate);
+    table.MissionLocation = std::move(loaded.MissionLocation);
+    table.TotalKillInMission = std::move(loaded.TotalKillInMission);
+}
+
+std::filesystem::path missionTableFile() { return gameDataDir() / "missions.json"; }
+
+}  // namespace velkrin::content

@@ -1,0 +1,134 @@
+#include "platform/data/DataFile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace velkrin {
+namespace {
+
+DataValue convert(const nlohmann::json& j) {
+    DataValue v;
+    if (j.is_boolean()) v.value = j.get<bool>();
+    else if (j.is_number()) v.value = j.get<double>();
+    else if (j.is_string()) v.value = j.get<std::string>();
+    else if (j.is_array()) {
+        DataArray a;
+        a.reserve(j.size());
+        for (auto& e : j) a.push_back(convert(e));
+        v.value = std::move(a);
+    } else if (j.is_object()) {
+        DataObject o;
+        for (auto it = j.begin(); it != j.end(); ++it) o.emplace(it.key(), convert(*it));
+        v.value = std::move(o);
+    }
+    return v;
+}
+
+}  // namespace
+
+DataFile DataFile::load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw DataError(file.string() + ": cannot be read");
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(file.string() + ": not valid JSON (" + e.what() + ")");
+    }
+    DataFile f;
+    f.root_ = std::make_shared<DataValue>(convert(j));
+    f.name_ = std::make_shared<std::string>(file.string());
+    return f;
+}
+
+void DataNode::fail(const std::string& why) const {
+    throw DataError(*file_ + ": field \"" + (path_.empty() ? "(top level)" : path_) + "\": " + why);
+}
+
+const DataObject& DataNode::object() const {
+    auto* o = std::get_if<DataObject>(&value_->value);
+    if (!o) fail("expected an object");
+    return *o;
+}
+
+bool DataNode::isArray() const { return std::holds_alternative<DataArray>(value_->value); }
+bool DataNode::isObject() const { return std::holds_alternative<DataObject>(value_->value); }
+
+bool DataNode::has(const std::string& key) const {
+    return isObject() && object().count(key) > 0;
+}
+
+DataNode DataNode::operator[](const std::string& key) const {
+    const DataObject& o = object();
+    std::string childPath = path_.empty() ? key : path_ + "." + key;
+    auto it = o.find(key);
+    if (it == o.end()) DataNode(*value_, file_, childPath).fail("is missing");
+    return DataNode(it->second, file_, childPath);
+}
+
+DataNode DataNode::operator[](size_t index) const {
+    auto* a = std::get_if<DataArray>(&value_->value);
+    if (!a) fail("expected a list");
+    std::string childPath = path_ + "[" + std::to_string(index) + "]";
+    if (index >= a->size()) DataNode(*value_, file_, childPath).fail("is missing");
+    return DataNode((*a)[index], file_, childPath);
+}
+
+size_t DataNode::size() const {
+    auto* a = std::get_if<DataArray>(&value_->value);
+    if (!a) fail("expected a list");
+    return a->size();
+}
+
+std::vector<std::string> DataNode::keys() const {
+    std::vector<std::string> out;
+    for (auto& [k, v] : object()) out.push_back(k);
+    return out;
+}
+
+std::string DataNode::asString() const {
+    auto* s = std::get_if<std::string>(&value_->value);
+    if (!s) fail("expected a string");
+    return *s;
+}
+
+int DataNode::asInt() const {
+    auto* d = std::get_if<double>(&value_->value);
+    if (!d || std::floor(*d) != *d || std::abs(*d) > 2e9) fail("expected a whole number");
+    return static_cast<int>(*d);
+}
+
+float DataNode::asFloat() const {
+    auto* d = std::get_if<double>(&value_->value);
+    if (!d) fail("expected a number");
+    return static_cast<float>(*d);
+}
+
+bool DataNode::asBool() const {
+    auto* b = std::get_if<bool>(&value_->value);
+    if (!b) fail("expected true or false");
+    return *b;
+}
+
+std::string DataNode::get(const std::string& key, const std::string& fallback) const {
+    return has(key) ? (*this)[key].asString() : fallback;
+}
+int DataNode::get(const std::string& key, int fallback) const {
+    return has(key) ? (*this)[key].asInt() : fallback;
+}
+float DataNode::get(const std::string& key, float fallback) const {
+    return has(key) ? (*this)[key].asFloat() : fallback;
+}
+bool DataNode::get(const std::string& key, bool fallback) const {
+    return has(key) ? (*this)[key].asBool() : fallback;
+}
+
+std::filesystem::path gameDataDir() {
+    if (const char* dir = std::getenv("VELKRIN_GAME_DATA"); dir && *dir) return dir;
+    return std::filesystem::path(VELKRIN_SOURCE_DIR) / "data";
+}
+
+}  // namespace velkrin

@@ -1,0 +1,78 @@
+#pragma once
+// Read-only game data files (data/*.json) as a tree of values. Every access that does not
+// fit the file throws DataError with the file and the full field path, so a malformed file
+// stops the game with a message such as
+//   data/missions.json: field "missions[3].kills": expected a whole number
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velkrin {
+
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DataValue;
+using DataArray = std::vector<DataValue>;
+using DataObject = std::map<std::string, DataValue>;
+
+struct DataValue {
+    std::variant<std::nullptr_t, bool, double, std::string, DataArray, DataObject> value;
+};
+
+/// A value of a data file together with where it is, for error messages.
+class DataNode {
+public:
+    DataNode(const DataValue& value, std::shared_ptr<const std::string> file, std::string path)
+        : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+
+    bool has(const std::string& key) const;
+    DataNode operator[](const std::string& key) const;  // the field must exist
+    DataNode operator[](size_t index) const;
+    size_t size() const;  // elements of an array
+    std::vector<std::string> keys() const;
+    bool isArray() const;
+    bool isObject() const;
+
+    std::string asString() const;
+    int asInt() const;
+    float asFloat() const;
+    bool asBool() const;
+    /// The field's value, or `fallback` when the object has no such field.
+    std::string get(const std::string& key, const std::string& fallback) const;
+    int get(const std::string& key, int fallback) const;
+    float get(const std::string& key, float fallback) const;
+    bool get(const std::string& key, bool fallback) const;
+
+    [[noreturn]] void fail(const std::string& why) const;
+    const std::string& path() const { return path_; }
+
+private:
+    const DataObject& object() const;
+    const DataValue* value_;
+    std::shared_ptr<const std::string> file_;
+    std::string path_;
+};
+
+class DataFile {
+public:
+    /// Parses the file; throws DataError naming the file (and line) when it is not JSON.
+    static DataFile load(const std::filesystem::path& file);
+    DataNode root() const { return DataNode(*root_, name_, ""); }
+
+private:
+    std::shared_ptr<const DataValue> root_;
+    std::shared_ptr<const std::string> name_;
+};
+
+/// The folder of the game's data files: $VELKRIN_GAME_DATA, else the data folder of the
+/// source tree the game was built from.
+std::filesystem::path gameDataDir();
+
+}  // namespace velkrin
