@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "app/Cli.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 
@@ -9,6 +10,7 @@ namespace velkrin {
 void installPlatformServices(Engine& engine, const CliOptions& cli) {
     (void)cli;
     engine.addService<EventHub>();
+    engine.addService<AudioService>();
 }
 
 }  // namespace velkrin

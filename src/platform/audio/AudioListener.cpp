@@ -1,0 +1,16 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/audio/AudioService.h"
+#include "platform/core/Engine.h"
+
+namespace velkrin {
+
+void AudioListener::onEnable() {
+    if (auto* audio = engine().service<AudioService>()) audio->addListener(*this);
+}
+
+void AudioListener::onDisable() {
+    if (auto* audio = engine().service<AudioService>()) audio->removeListener(*this);
+}
+
+}  // namespace velkrin
