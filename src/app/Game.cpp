@@ -9,6 +9,7 @@
 #include "content/scenes/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace velkrin {
@@ -22,6 +23,7 @@ int configureEngine(Engine& engine, const CliOptions& cli) {
     std::vector<Settings::Problem> problems;
     engine.settings() = Settings::load(paths.settingsFile, problems);
     for (auto& p : problems) log::warn(p.message);
+    Network::setMode(engine.settings().network);
 
     if (std::string error = paths.prepare(); !error.empty()) {
         log::error(error);

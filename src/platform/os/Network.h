@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace velkrin {
+
+/// Whether the device can reach the network: from the system's interfaces, unless the
+/// settings ("online" / "offline") or a test force the answer.
+class Network {
+public:
+    enum class Mode { Auto, Online, Offline };
+    static void setMode(Mode mode) { mode_ = mode; }
+    static Mode mode() { return mode_; }
+    /// "auto", "online" or "offline"; anything else means auto.
+    static void setMode(const std::string& setting);
+    static bool reachable();
+
+private:
+    static Mode mode_;
+};
+
+/// Opens an http or https address in the desktop's browser, without a shell; any other
+/// address is refused. False when refused or no opener could be started.
+bool openUrl(const std::string& url);
+
+}  // namespace velkrin
