@@ -1,16 +1,16 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/MenuScene.h"
+#include "content/scenes/MissionScene.h"
+#include "content/scenes/SplashScene.h"
 #include "platform/core/Engine.h"
 
 namespace velkrin::content {
 
-namespace {
-void buildSplash(SceneBuild& build) {
-    Object* splash = build.engine().createObject("Splash");
-    splash->setTag("MainCamera");
+void registerScenes(Engine& engine) {
+    engine.scenes().add(kSplashScene, buildSplashScene);
+    engine.scenes().add(kMissionScene, buildMissionScene);
+    engine.scenes().add(kMenuScene, buildMenuScene);
 }
-}  // namespace
-
-void registerScenes(Engine& engine) { engine.scenes().add(kSplashScene, buildSplash); }
 
 }  // namespace velkrin::content
