@@ -1,0 +1,103 @@
+#include "mission/ExtraItemADs.h"
+
+#include "mission/Panels.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiAnimationService.h"
+#include "state/PlayerPref.h"
+
+namespace velkrin {
+
+namespace {
+constexpr float kNoticeSeconds = 3.0f;
+constexpr float kHeadShotSeconds = 2.0f;
+}  // namespace
+
+void ExtraItemADs::onEnable() {
+    if (auto* anim = engine().service<ui::UiAnimationService>()) anim->setAutoAnimation(false);
+}
+
+void ExtraItemADs::start() {
+    healthAnimate_out();
+    if (auto* anim = engine().service<ui::UiAnimationService>())
+        if (m_Canvas) anim->enableRaycaster(*m_Canvas);
+    movePanel(engine(), Cash, true, true);
+}
+
+void ExtraItemADs::Resetmagzine() { MagazineFull_in(); }
+
+// ---- windows ---------------------------------------------------------------------------
+
+void ExtraItemADs::healthAnimate_in() {
+    engine().time().timeScale = 0;
+    movePanel(engine(), health, true, true);
+}
+void ExtraItemADs::healthAnimate_out() {
+    engine().time().timeScale = 1;
+    movePanel(engine(), health, false, true);
+}
+void ExtraItemADs::BulletAnimate_in() {
+    engine().time().timeScale = 0;
+    movePanel(engine(), bullets, true, true);
+}
+void ExtraItemADs::bulletAnimate_out() {
+    engine().time().timeScale = 1;
+    movePanel(engine(), bullets, false, true);
+}
+
+void ExtraItemADs::Lackofcashw() {
+    movePanel(engine(), health, false, true);
+    movePanel(engine(), Lackofcash, true, true);
+    // Counts scaled time: opened from a frozen window it waits until time flows again.
+    invoke("FreezeForLackOfCash", 1.0f, [this] { engine().time().timeScale = 0; });
+}
+
+void ExtraItemADs::lackofcash_out() {
+    engine().time().timeScale = 1;
+    movePanel(engine(), Lackofcash, false, true);
+}
+
+void ExtraItemADs::EnjoyingWindwoAnimate_in() { movePanel(engine(), EnjoyingWindow, true, true); }
+void ExtraItemADs::EnjoyingWindwoAnimate_out() { movePanel(engine(), EnjoyingWindow, false, true); }
+void ExtraItemADs::RateusAnimate_in() { movePanel(engine(), RateusWindow, true, true); }
+void ExtraItemADs::RateusAnimate_out() { movePanel(engine(), RateusWindow, false, true); }
+
+// ---- notices -----------------------------------------------------------------------------
+
+void ExtraItemADs::notice(const Ref<Object>& panel, const Ref<AudioSource>& sound,
+                          const char* hideName, float delay) {
+    if (PlayerPref::IsSoundOn && sound) sound->play();
+    movePanel(engine(), panel, true, false);
+    // A second notice of the same kind keeps the first hide: the panel closes early.
+    Ref<Object> target = panel;
+    invoke(hideName, delay, [this, target] { movePanel(engine(), target, false, false); });
+}
+
+void ExtraItemADs::healthPick_in() {
+    notice(healthEquiped, AudioSwipe, "healthPick_out", kNoticeSeconds);
+}
+void ExtraItemADs::healthfull_in() {
+    notice(healthFull, AudioSwipe, "healthFull_out", kNoticeSeconds);
+}
+void ExtraItemADs::ammoPick_in() { notice(AmmoEquiped, AudioSwipe, "ammoPick_out", kNoticeSeconds); }
+void ExtraItemADs::MagazineFull_in() {
+    notice(MagazineFull, AudioSwipe, "MagazineFull_out", kNoticeSeconds);
+}
+void ExtraItemADs::armorPick_in() {
+    notice(armorEquiped, AudioSwipe, "armorPick_out", kNoticeSeconds);
+}
+void ExtraItemADs::headshoot_in() {
+    notice(HeadShoot, AudioHeadShoot, "headshoot_out", kHeadShotSeconds);
+}
+void ExtraItemADs::FreeGrenade_in() {
+    notice(FreeGrenade, AudioSwipe, "FreeGrenade_out", kNoticeSeconds);
+}
+void ExtraItemADs::MinesNearby_in() {
+    notice(TextMinesNearby, AudioSwipe, "Minesnearby_out", kNoticeSeconds);
+}
+void ExtraItemADs::ExtraTextShow_in() {
+    notice(TextExtraWarning, AudioSwipe, "ExtraTextShow_out", kNoticeSeconds);
+}
+
+}  // namespace velkrin

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+namespace velkrin {
+namespace ui {
+class Canvas;
+class Text;
+}  // namespace ui
+class AudioSource;
+
+/// The in-mission extras on "GP_Manager": the windows that offer health and ammunition,
+/// the rate-us windows, and the short notices that slide in and out.
+class ExtraItemADs : public Behaviour {
+public:
+    Ref<ui::Canvas> m_Canvas;
+    Ref<Object> health, Lackofcash, bullets, Cash;
+    Ref<Object> AmmoEquiped, armorEquiped, healthEquiped, healthFull, HeadShoot, MagazineFull,
+        FreeGrenade, TextMinesNearby, TextExtraWarning;
+    Ref<Object> EnjoyingWindow, RateusWindow;
+    Ref<ui::Text> TxtCash, TxtAmo;
+    Ref<AudioSource> counting, AudioHeadShoot, AudioSwipe;
+    Ref<Object> LackoffCash_Health, LackoffCash_Bullet;
+
+    void onEnable() override;
+    void start() override;
+
+    /// After an ammunition pickup: the magazine-full notice.
+    void Resetmagzine();
+
+    void healthAnimate_in();
+    void healthAnimate_out();
+    void BulletAnimate_in();
+    void bulletAnimate_out();
+    void Lackofcashw();
+    void lackofcash_out();
+    void EnjoyingWindwoAnimate_in();
+    void EnjoyingWindwoAnimate_out();
+    void RateusAnimate_in();
+    void RateusAnimate_out();
+
+    // Notices: each slides in and slides out again after its delay.
+    void healthPick_in();
+    void healthfull_in();
+    void ammoPick_in();
+    void MagazineFull_in();
+    void armorPick_in();
+    void headshoot_in();
+    void FreeGrenade_in();
+    void MinesNearby_in();
+    void ExtraTextShow_in();
+
+private:
+    void notice(const Ref<Object>& panel, const Ref<AudioSource>& sound, const char* hideName,
+                float delay);
+};
+
+}  // namespace velkrin

@@ -1,0 +1,510 @@
+#include "mission/GP_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "mission/AllMissionInfo.h"
+#include "mission/ExtraItemADs.h"
+#include "mission/GP_animation.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/os/Network.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "player/FPSPlayer.h"
+#include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
+
+namespace velkrin {
+
+float GP_manager::timer = 0;
+
+namespace {
+void setText(const Ref<ui::Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+void show(const Ref<Object>& object, bool visible) {
+    if (object) object->setActive(visible);
+}
+std::string twoDigits(int value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", value);
+    return buf;
+}
+AdsManager& ads(Engine& engine) { return AdsManager::Instance(engine); }
+}  // namespace
+
+std::string GP_manager::clockText(float minutes, float seconds) {
+    int shownSeconds = static_cast<int>(std::floor(seconds + 0.5f));
+    return std::to_string(static_cast<int>(minutes)) + ":" + twoDigits(shownSeconds);
+}
+
+// ---- mission start and clock -------------------------------------------------------------
+
+void GP_manager::start() {
+    ads(engine()).BannerTopLeft();
+    setMasterVolume(1.0f);
+    timer = 0;
+    PlayerPref::DefuseBombTime = GPMissionInfo.TotalExtraItemTime;
+    PlayerPref::isExtraItemPick = GPMissionInfo.IsExtraItemPick;
+    PlayerPref::ExtraTask_achivement = 0;
+    PlayerPref::TotalExtraTask = GPMissionInfo.TotalExtraItemPick;
+    PlayerPref::Fov = 15;
+    PlayerPref::Health = 100;
+    PlayerPref::KillEnemy = 0;
+    PlayerPref::IsGameOver = false;
+    PlayerPref::IsGamePause = false;
+    PlayerPref::isMinesTextShow = false;
+
+    PreferenceStore& prefs = engine().prefs();
+    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
+    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal);
+    PlayerPref::is_apply_chang = is_apply_change;
+    if (GPZoom.ZoomSlider)
+        GPZoom.ZoomSlider->onValueChanged.push_back([this](float v) { ValueChangeCheck(v); });
+    setText(GPMain.TxtKill,
+            std::to_string(PlayerPref::KillEnemy) + "/" + std::to_string(PlayerPref::TotalEnemy));
+    bulletLeft = PlayerPref::BulletLeft + 1;  // the first Ammo() call writes the text
+    CrossHairHide();
+    prefs.setInt(keys::totalEnemyInMission(PlayerPref::MissionNo), PlayerPref::TotalEnemy);
+    PlayerPref::TotalGrenade = prefs.getInt(keys::kTotalGarnade);
+    PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor);
+    Reset();
+    ArmorAdsShow();
+}
+
+void GP_manager::update() {
+    if (PlayerPref::IsGameOver || PlayerPref::IsGamePause) return;
+    timer += engine().time().deltaTime;
+    float clock = timer;
+    if (PlayerPref::isExtraItemPick) {
+        tempt = std::max(0.0f, static_cast<float>(PlayerPref::DefuseBombTime) * 60.0f - timer);
+        clock = tempt;
+        if (tempt <= 10 && GPMain.TxtTime) GPMain.TxtTime->color = Color::red();
+    }
+    minutes = std::floor(clock / 60.0f);
+    seconds = std::fmod(clock, 60.0f);
+    setText(GPMain.TxtTime, clockText(minutes, seconds));
+    if (PlayerPref::isExtraItemPick && tempt <= 0) {
+        Object* cam = engine().find("Main Camera");
+        Timeover(cam ? cam->transform().position() : transform().position());
+    }
+}
+
+// ---- kills and completion ----------------------------------------------------------------
+
+void GP_manager::KillEnemy() {
+    setText(GPMain.TxtKill,
+            std::to_string(PlayerPref::KillEnemy) + "/" + std::to_string(PlayerPref::TotalEnemy));
+    PreferenceStore& prefs = engine().prefs();
+    std::string best = keys::totalEnemiesKillInMission(PlayerPref::MissionNo);
+    if (PlayerPref::KillEnemy > prefs.getInt(best)) prefs.setInt(best, PlayerPref::KillEnemy);
+    prefs.setInt(keys::kTotalKillsAllMissions, prefs.getInt(keys::kTotalKillsAllMissions) + 1);
+    std::string byWeapon = keys::killsByWeapon(PlayerPref::CurrentWeaponName);
+    prefs.setInt(byWeapon, prefs.getInt(byWeapon) + 1);
+    CheckMissionCompleteCondition();
+}
+
+void GP_manager::CheckMissionCompleteCondition() {
+    PreferenceStore& prefs = engine().prefs();
+    nextlevel = PlayerPref::MissionNo + 1;
+    saveleve = prefs.getInt(keys::kTotalUnlockLevels);
+    if (saveleve < nextlevel) prefs.setInt(keys::kTotalUnlockLevels, nextlevel);
+    if (PlayerPref::KillEnemy < PlayerPref::TotalEnemy) return;
+    if (!GPMissionInfo.IsExtraItemPick) {
+        log::info("level completed");
+        invoke("myafterlevel", 2.0f, [this] { myafterlevel(); });
+        return;
+    }
+    auto* banners = object().getComponent<GP_animation>();
+    if (PlayerPref::ExtraTask_achivement >= GPMissionInfo.TotalExtraItemPick) {
+        if (banners) banners->ExtraTaskCompleteHide();
+        ratesusandlevelcompletesave();
+        log::info("level completed if condition");
+        log::info("(allkill = ", PlayerPref::KillEnemy);
+        invoke("TimeControll", 3.0f, [this] { TimeControll(); });
+    } else if (PlayerPref::ExtraTask_achivement == 0 && banners) {
+        banners->TargetTaskTextShow();
+    }
+}
+
+void GP_manager::myafterlevel() {
+    aftrlvl = engine().findWithTag("L1");
+    if (!aftrlvl) return;
+    if (Object* cutScene = aftrlvl->child(1)) cutScene->setActive(true);
+    rfpscamera = engine().findWithTag("ME");
+    if (!rfpscamera) return;
+    rfpscamera->setActive(false);
+    for (const char* name : {"Canves fps", "Menu_main"})
+        if (Object* o = engine().find(name)) o->setActive(false);
+}
+
+void GP_manager::TimeControll() { setTimeScale(0); }
+
+void GP_manager::GameCompleted() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showSuccessAdd();
+    a.BigBanner();
+    setMasterVolume(0);
+    pauseMusic();
+    PlayerPref::IsGameOver = true;
+    addMissionTimeToStatistics();
+    show(GPGameCompleted.Gamecompleted, true);
+    show(GPMain.Menu, false);
+    show(GPMain.FPSMenu, false);
+    setText(GPGameCompleted.Hint, randomHint());
+    setText(GPGameCompleted.TxtQuest, std::to_string(PlayerPref::TotalQuest));
+    payReward(GPGameCompleted.TxtCash1);
+    setTimeScale(0);
+}
+
+void GP_manager::ratesusandlevelcompletesave() {
+    PreferenceStore& prefs = engine().prefs();
+    if (Network::reachable() && prefs.getInt(keys::kIsRate) == 0) {
+        startRoutine("RateUsLater", [](GP_manager& self) -> Routine {
+            co_await waitRealtime(2.7);  // runs while the game is frozen
+            if (auto* extras = self.object().getComponent<ExtraItemADs>())
+                extras->EnjoyingWindwoAnimate_in();
+        }(*this));
+    }
+    if (prefs.getInt(keys::kTotalUnlockLevels) <= PlayerPref::MissionNo)
+        prefs.setInt(keys::kTotalUnlockLevels, PlayerPref::MissionNo + 1);
+    if (PlayerPref::MissionNo == 10) prefs.setInt(keys::kTotalUnlockLevels, 10);
+}
+
+// ---- failure --------------------------------------------------------------------------------
+
+void GP_manager::Timeover(const Vec3& point) {
+    (void)point;
+    if (Object* player = engine().find("FPS Player"))
+        if (auto* fps = player->getComponent<FPSPlayer>()) fps->ApplyDamage(200, nullptr, false);
+    Health(0);
+    if (!isInvoking("GameOver")) invoke("GameOver", 1.0f, [this] { GameOver(); });
+}
+
+void GP_manager::GameOver() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showFailAdd();
+    a.BigBanner();
+    setMasterVolume(0);
+    pauseMusic();
+    PlayerPref::IsGameOver = true;
+    show(GPMain.Menu, false);
+    show(GPMain.FPSMenu, false);
+    show(GPGameOver.GameOver, true);
+    setText(GPGameOver.Hint, randomHint());
+    setText(GPGameOver.Quest, std::to_string(PlayerPref::TotalQuest));
+    payReward(GPGameOver.Cash);
+    setTimeScale(0);
+}
+
+void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
+    int reward = missionReward(PlayerPref::KillEnemy);
+    PlayerPref::TotalDoller += reward;
+    setText(rewardText, "+" + std::to_string(reward));
+    engine().prefs().setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+}
+
+void GP_manager::addMissionTimeToStatistics() {
+    PreferenceStore& prefs = engine().prefs();
+    PlayerPref::TotalTimePlayed = prefs.getFloat(keys::kTotalTimePlayed);
+    PlayerPref::TotalTimePlayed += timer;
+    prefs.setFloat(keys::kTotalTimePlayed, PlayerPref::TotalTimePlayed);
+}
+
+// ---- pause, replay, next, home, settings ----------------------------------------------------
+
+void GP_manager::Pause() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showPauseAdd();
+    a.BigBanner();
+    setMasterVolume(0);
+    pauseMusic();
+    setTimeScale(0);
+    setText(GPGamePause.hint, randomHint());
+    PlayerPref::IsGamePause = true;
+    if (!GPGamePause.Pause) return;
+    Object* withNet = GPGamePause.Pause->find("Panel/BOTTOM");
+    Object* withoutNet = GPGamePause.Pause->find("Panel/BOTTOM_withoutnet");
+    if (withNet) withNet->setActive(false);
+    if (withoutNet) withoutNet->setActive(false);
+    Object* shown = Network::reachable() ? withNet : withoutNet;
+    if (shown) shown->setActive(true);
+}
+
+void GP_manager::Resume() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showMidScene2Add();
+    a.BannerTopLeft();
+    setMasterVolume(1);
+    if (AudioSource* music = GPGamePause.music.get()) {
+        if (engine().prefs().getInt(keys::kMusic) == 1)
+            music->play();
+        else
+            music->unPause();
+    }
+    setTimeScale(1);
+    PlayerPref::IsGamePause = false;
+}
+
+void GP_manager::Replay() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showMidScene2Add();
+    PlayerPref::IsReplayGame = true;
+    setTimeScale(1);
+    engine().scenes().load(engine().scenes().activeName());
+}
+
+void GP_manager::NextMission() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showMidScene1Add();
+    PlayerPref::IsComeFromMenu = true;
+    Object* table = engine().find("AllMissionInfo");
+    info = table ? table->getComponent<AllMissionInfo>() : nullptr;
+    if (!info) return;
+    nextlevel = PlayerPref::MissionNo + 1;
+    if (!info->hasMission(nextlevel)) {
+        // After the last mission there is nothing further: back to the menu.
+        Home();
+        return;
+    }
+    PlayerPref::LevelNo = PlayerPref::MissionNo = nextlevel;
+    PlayerPref::MissionTask = info->MissionTask[nextlevel - 1];
+    PlayerPref::TotalEnemy = info->TotalKillInMission[nextlevel - 1];
+    log::info("Totalkillenmies==  ", PlayerPref::TotalEnemy);
+    setTimeScale(1);
+    engine().scenes().load(1);
+    PlayerPref::IsComeFromMenu = true;
+    PlayerPref::IsReplayGame = false;
+}
+
+void GP_manager::Home() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showMainMenuAdd();
+    setTimeScale(1);
+    addMissionTimeToStatistics();
+    engine().scenes().load(0);
+}
+
+void GP_manager::setting() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.showMidScene2Add();
+    a.BigBanner();
+    setTimeScale(0);
+}
+
+void GP_manager::unsetting() {
+    AdsManager& a = ads(engine());
+    a.Hidebanner();
+    a.BannerTopLeft();
+    setTimeScale(1);
+}
+
+// ---- armor and grenades ----------------------------------------------------------------------
+
+void GP_manager::usearmor() {
+    PreferenceStore& prefs = engine().prefs();
+    PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor);
+    if (PlayerPref::IsPickArmor || PlayerPref::TotalArmor < 1) return;
+    PlayerPref::TotalArmor = std::max(0, PlayerPref::TotalArmor - 1);
+    prefs.setInt(keys::kTotalArmor, PlayerPref::TotalArmor);
+    setText(GPMain.TxtArmor, twoDigits(PlayerPref::TotalArmor));
+    if (GPMain.ImgArmor) GPMain.ImgArmor->fillAmount = 1;
+    PlayerPref::IsPickArmor = true;
+    show(GPMain.GlowArmor, true);
+    if (auto* extras = object().getComponent<ExtraItemADs>()) extras->armorPick_in();
+}
+
+void GP_manager::StartArmor() {
+    // A missing level counts as 1, the level the shop starts from.
+    int level = engine().prefs().getInt(keys::kUpgradeArmor, 1);
+    float runningTime = 5.0f * static_cast<float>(level);
+    TweenService* tweens = engine().service<TweenService>();
+    if (!tweens) return;
+    TweenSpec spec;
+    spec.from = armortime;
+    spec.to = 0;
+    spec.duration = runningTime;
+    spec.ease = Ease::OutExpo;
+    spec.onStep = [this](float v) { UpdateArmor(v); };
+    spec.onEnd = [this] { armorend(); };
+    tweens->start(*this, std::move(spec));
+}
+
+void GP_manager::UpdateArmor(float value) {
+    if (GPMain.ImgArmor) GPMain.ImgArmor->fillAmount = value;
+}
+
+void GP_manager::armorend() {
+    PlayerPref::IsPickArmor = false;
+    PlayerPref::IsStartArmor = false;
+    show(GPMain.GlowArmor, false);
+    ArmorAdsShow();
+}
+
+void GP_manager::ArmorAdsShow() {
+    PlayerPref::IsPickArmor = false;
+    PlayerPref::IsStartArmor = false;
+    show(GPMain.ArmorAds, PlayerPref::TotalArmor <= 0);
+}
+
+void GP_manager::usegarnade() {
+    PreferenceStore& prefs = engine().prefs();
+    PlayerPref::TotalGrenade = std::max(0, prefs.getInt(keys::kTotalGarnade) - 1);
+    prefs.setInt(keys::kTotalGarnade, PlayerPref::TotalGrenade);
+    setText(GPMain.TxtGarnade, std::to_string(PlayerPref::TotalGrenade));
+}
+
+// ---- HUD readouts --------------------------------------------------------------------------
+
+void GP_manager::Health(float health) {
+    PlayerPref::Health = static_cast<int>(std::clamp(health, 0.0f, 100.0f));
+    float rounded = std::clamp(std::nearbyint(health), 0.0f, 100.0f);  // halves to even
+    bool low = rounded < 40;
+    show(GPMain.healthanimation, low);
+    if (!GPMain.powerbar) return;
+    Object* simple = GPMain.powerbar->find("bar_simple");
+    Object* glow = GPMain.powerbar->find("bar_glow");
+    if (simple) simple->setActive(!low);
+    if (glow) glow->setActive(low);
+    for (Object* bar : {simple, glow})
+        if (bar)
+            if (auto* img = bar->getComponent<ui::Image>())
+                img->fillAmount = static_cast<float>(PlayerPref::Health) * 0.01f;
+}
+
+void GP_manager::Ammo() {
+    if (PlayerPref::BulletLeft == bulletLeft) return;
+    bulletLeft = PlayerPref::BulletLeft;
+    setText(GPMain.TxtAmmo,
+            std::to_string(PlayerPref::BulletLeft) + "/" + std::to_string(PlayerPref::Ammo));
+}
+
+void GP_manager::Reset() {
+    setText(GPMain.TxtCash, std::to_string(PlayerPref::TotalDoller));
+    setText(GPMain.TxtMedal, std::to_string(PlayerPref::TotalMedal));
+    setText(GPMain.TxtGarnade, twoDigits(PlayerPref::TotalGrenade));
+    setText(GPMain.TxtArmor, twoDigits(PlayerPref::TotalArmor));
+}
+
+// ---- scope view and crosshair -----------------------------------------------------------
+
+void GP_manager::Zoom_in1() {
+    for (auto* o : {&GPZoom.MainMenu, &GPZoom.Jump, &GPZoom.garnade, &GPZoom.Gun, &GPZoom.MoveInput})
+        show(*o, false);
+    startRoutine("SetLayerOnAll", SetLayerOnAll(22, 0.25f));
+    if (GPZoom.ZoomSlider) {
+        GPZoom.ZoomSlider->setValue(25);
+        PlayerPref::Fov = static_cast<int>(GPZoom.ZoomSlider->value());
+    }
+    setCrosshairImagesEnabled(false);
+    CrossHairHide();
+    PlayerPref::IsZoom = true;
+}
+
+void GP_manager::Zoom_out() {
+    PlayerPref::IsZoom = false;
+    show(GPZoom.Zoomimage, false);
+    for (auto* o : {&GPZoom.MainMenu, &GPZoom.Jump, &GPZoom.garnade, &GPZoom.Gun, &GPZoom.MoveInput})
+        show(*o, true);
+    startRoutine("SetLayerOnAll", SetLayerOnAll(8, 0));
+    setCrosshairImagesEnabled(true);
+    CrossHairHide();
+}
+
+Routine GP_manager::SetLayerOnAll(int layer, float delay) {
+    co_await wait(delay);
+    CrossHairHide();
+    if (Object* gun = PlayerPref::CurrentGun.get()) gun->setLayerRecursively(layer);
+    if (layer == 22) show(GPZoom.Zoomimage, true);
+}
+
+void GP_manager::ValueChangeCheck(float value) {
+    PlayerPref::Fov = static_cast<int>(value);
+    PlayerPref::IsGameOver = false;
+    PlayerPref::IsGamePause = false;
+}
+
+void GP_manager::setCrosshairImagesEnabled(bool enabled) {
+    for (auto* o : {&GPMain.crossHair1, &GPMain.crossCentre})
+        if (*o)
+            if (auto* img = (*o)->getComponent<ui::Image>()) img->setEnabled(enabled);
+}
+
+void GP_manager::CrossHairShow() { show(GPMain.crossHair1, true); }
+void GP_manager::CrossHairHide() { show(GPMain.crossHair1, false); }
+
+void GP_manager::CrossHairColer_red() {
+    if (GPMain.crossHair1)
+        if (auto* img = GPMain.crossHair1->getComponent<ui::Image>()) img->color = Color::red();
+}
+
+void GP_manager::CrossHairColer_white() {
+    if (GPMain.crossHair1)
+        if (auto* img = GPMain.crossHair1->getComponent<ui::Image>()) img->color = Color::white();
+}
+
+// ---- statistics and notices ------------------------------------------------------------------
+
+void GP_manager::SaveTotalHeadShoot(const std::string& shottype) {
+    PreferenceStore& prefs = engine().prefs();
+    std::string key = keys::totalShotArea(shottype);
+    prefs.setInt(key, prefs.getInt(key) + 1);
+    if (shottype == "HeadShot")
+        if (auto* extras = object().getComponent<ExtraItemADs>()) extras->headshoot_in();
+}
+
+void GP_manager::healthTextanimate() {
+    if (auto* extras = object().getComponent<ExtraItemADs>()) extras->healthfull_in();
+}
+
+void GP_manager::magzinefullanimation() {
+    if (auto* extras = object().getComponent<ExtraItemADs>()) extras->Resetmagzine();
+}
+
+void GP_manager::EnjoyingWindow_out() {
+    if (auto* extras = object().getComponent<ExtraItemADs>()) extras->EnjoyingWindwoAnimate_out();
+}
+
+void GP_manager::RateUs(const std::string& url) {
+    if (auto* extras = object().getComponent<ExtraItemADs>()) extras->RateusAnimate_out();
+    engine().prefs().setInt(keys::kIsRate, 1);
+    if (!engine().headless()) openUrl(url);
+}
+
+void GP_manager::ShowBigBanner() { ads(engine()).BigBanner(); }
+void GP_manager::ShowTopBanner() { ads(engine()).BannerTopLeft(); }
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+void GP_manager::setTimeScale(float scale) { engine().time().timeScale = scale; }
+
+void GP_manager::setMasterVolume(float volume) {
+    if (auto* audio = engine().service<AudioService>()) audio->setMasterVolume(volume);
+}
+
+void GP_manager::pauseMusic() {
+    if (AudioSource* music = GPGamePause.music.get()) music->pause();
+}
+
+const std::string& GP_manager::randomHint() {
+    static const std::string none;
+    if (hints.empty()) return none;
+    return hints[engine().random().range(0, static_cast<int>(hints.size()))];
+}
+
+}  // namespace velkrin

@@ -1,0 +1,138 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/math/Math.h"
+
+namespace velkrin {
+namespace ui {
+class Text;
+class Image;
+class Slider;
+}  // namespace ui
+class AudioSource;
+class Camera;
+class AllMissionInfo;
+
+/// The mission controller on "GP_Manager": the HUD, the mission clock, kills and
+/// statistics, completion and failure with their rewards, pause and the other HUD buttons,
+/// armor, grenades, health bar, ammunition text and the scope view.
+class GP_manager : public Behaviour {
+public:
+    struct GP_MainC {
+        Ref<ui::Text> TxtCash, TxtMedal, TxtHealth, TxtBulletLeft, TxtTime, TxtKill, TxtAmmo,
+            TxtGarnade, TxtArmor;
+        Ref<ui::Image> ImgArmor, PowerBar;
+        Ref<Object> crossHair1, crossCentre, Menu, Pause, FPSMenu, GlowArmor, powerbar,
+            ArmorAds, healthanimation;
+    };
+    struct Zoom {
+        Ref<Object> Zoomimage, MainMenu, Jump, garnade, Gun, MoveInput;
+        Ref<ui::Slider> ZoomSlider;
+        Ref<Camera> WeaponCamera;
+    };
+    struct GP_GameComplete {
+        Ref<ui::Text> TxtCash1, TxtQuest, Hint;
+        Ref<Object> Gamecompleted;
+    };
+    struct GP_GamePause {
+        Ref<ui::Text> hint;
+        Ref<Object> Pause;
+        Ref<AudioSource> music;
+    };
+    struct GP_GameOver {
+        Ref<Object> GameOver;
+        Ref<ui::Text> Cash, Quest, Hint;
+    };
+    struct GP_MissionInfo {
+        int TotalExtraItemTime = 0;
+        bool IsExtraItemPick = false;
+        int TotalExtraItemPick = 0;
+    };
+
+    GP_MainC GPMain;
+    Zoom GPZoom;
+    GP_GameComplete GPGameCompleted;
+    GP_GamePause GPGamePause;
+    GP_GameOver GPGameOver;
+    GP_MissionInfo GPMissionInfo;
+
+    bool is_apply_change = true;
+    std::vector<std::string> hints;
+    Ref<AllMissionInfo> info;
+    Ref<Object> aftrlvl;
+    Ref<Object> rfpscamera;
+    float minutes = 0;
+    float seconds = 0;
+    float tempt = 0;
+    float armortime = 1.0f;
+    int bulletLeft = 0;
+    int nextlevel = 0;
+    int saveleve = 0;
+    static float timer;
+
+    /// Mission reward paid on completion and on failure alike.
+    static int missionReward(int kills) { return 2 * kills + 12; }
+    /// "m:ss" with the seconds rounded, halves up (so 4:60 can show for half a second).
+    static std::string clockText(float minutes, float seconds);
+
+    void start() override;
+    void update() override;
+
+    // Called by the player, weapons and enemies.
+    void KillEnemy();
+    void CheckMissionCompleteCondition();
+    void Health(float health);
+    void Timeover(const Vec3& point);
+    void GameOver();
+    void GameCompleted();
+    void ratesusandlevelcompletesave();
+    void Ammo();
+    void usegarnade();
+    void StartArmor();
+    void Zoom_in1();
+    void Zoom_out();
+    void CrossHairShow();
+    void CrossHairHide();
+    void SaveTotalHeadShoot(const std::string& shottype);
+    void healthTextanimate();
+    void magzinefullanimation();
+    void ArmorAdsShow();
+
+    // Bound to HUD and panel buttons.
+    void Pause();
+    void Resume();
+    void Replay();
+    void NextMission();
+    void Home();
+    void setting();
+    void unsetting();
+    void usearmor();
+    void RateUs(const std::string& url);
+    void EnjoyingWindow_out();
+    void ShowBigBanner();
+    void ShowTopBanner();
+    void Reset();
+    void CrossHairColer_red();
+    void CrossHairColer_white();
+    void ValueChangeCheck(float value);
+
+    // Run by name after a delay.
+    void myafterlevel();
+    void TimeControll();
+
+private:
+    void setTimeScale(float scale);
+    void setMasterVolume(float volume);
+    void pauseMusic();
+    const std::string& randomHint();
+    void addMissionTimeToStatistics();
+    void payReward(const Ref<ui::Text>& rewardText);
+    void UpdateArmor(float value);
+    void armorend();
+    Routine SetLayerOnAll(int layer, float delay);
+    void setCrosshairImagesEnabled(bool enabled);
+};
+
+}  // namespace velkrin

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+namespace velkrin {
+
+class GP_manager;
+
+/// The player's hit points: damage (with the shop's armor), healing and death, each change
+/// reported to the mission controller.
+class FPSPlayer : public Behaviour {
+public:
+    float hitPoints = 100;
+    float maximumHitPoints = 200;
+    bool invulnerable = false;
+    bool showHpUnderZero = true;
+
+    void start() override;
+
+    /// While armor is switched on nothing is lost; its first hit starts the armor's time.
+    void ApplyDamage(float damage, Object* attacker = nullptr, bool isMeleeAttack = false);
+    /// Heals up to `maximumHitPoints`, then clamps to 100.
+    void HealPlayer(float amount);
+    bool dead() const { return dead_; }
+
+private:
+    GP_manager* controller() const;
+    void Die();
+    bool dead_ = false;
+};
+
+}  // namespace velkrin

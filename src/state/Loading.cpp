@@ -1,0 +1,35 @@
+#include "state/Loading.h"
+
+#include "mission/AllMissionInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Slider.h"
+#include "state/PlayerPref.h"
+
+namespace velkrin {
+
+void Loading::start() { is_open_scene = false; }
+
+void Loading::LoadLevel(int levelname) {
+    if (!info || !info->hasMission(levelname)) {
+        log::error("there is no mission ", levelname);
+        return;
+    }
+    PlayerPref::LevelNo = PlayerPref::MissionNo = levelname;
+    size_t card = static_cast<size_t>(levelname - 1);
+    PlayerPref::Menu_Loading = card < LoadingSlder.size() ? LoadingSlder[card] : nullptr;
+    PlayerPref::MissionTask = info->MissionTask[card];
+    PlayerPref::TotalEnemy = info->TotalKillInMission[card];
+    if (ui::Slider* slider = PlayerPref::Menu_Loading.get()) slider->object().setActive(true);
+    is_open_scene = true;
+    async = engine().scenes().loadAsync(1);
+    PlayerPref::IsComeFromMenu = true;
+    PlayerPref::IsReplayGame = false;
+}
+
+void Loading::update() {
+    if (!is_open_scene || !async) return;
+    if (ui::Slider* slider = PlayerPref::Menu_Loading.get()) slider->setValue(async->progress());
+}
+
+}  // namespace velkrin
