@@ -1,0 +1,203 @@
+// The casts and the overlap test of the physics world.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/WorldNative.h"
+
+namespace velkrin {
+
+using namespace physics_detail;
+
+namespace {
+
+// Rays of "infinite" length stop here; far beyond any level.
+constexpr float kFarthest = 1e5f;
+
+struct QueryFilter {
+    LayerMask mask;
+    QueryTriggers triggers;
+
+    bool accepts(const btBroadphaseProxy* proxy) const {
+        const Handle* h = handleOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!h) return false;
+        if (h->trigger && triggers == QueryTriggers::Ignore) return false;
+        return (mask >> h->layer) & 1u;
+    }
+};
+
+// For a compound body Bullet reports the child's index as the "triangle index".
+int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
+
+RaycastHit makeHit(const WorldNative& w, const btCollisionObject* o, int child,
+                   const btVector3& point, const btVector3& normal, float distance) {
+    RaycastHit hit;
+    hit.collider = w.colliderAt(o, child);
+    const Handle* h = handleOf(o);
+    hit.object = h->object;
+    hit.rigidbody = h->body;
+    hit.point = toVec(point);
+    hit.normal = glm::normalize(toVec(normal));
+    hit.distance = distance;
+    return hit;
+}
+
+struct ClosestRay : btCollisionWorld::RayResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* object = nullptr;
+    int child = -1;
+    btVector3 normal;
+
+    explicit ClosestRay(QueryFilter f) : filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = object = r.m_collisionObject;
+        child = childIndexOf(r.m_localShapeInfo);
+        normal = normalInWorld ? r.m_hitNormalLocal
+                               : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+
+struct AllRays : btCollisionWorld::RayResultCallback {
+    struct Entry {
+        const btCollisionObject* object;
+        int child;
+        float fraction;
+        btVector3 normal;
+    };
+    QueryFilter filter;
+    std::vector<Entry> entries;
+
+    explicit AllRays(QueryFilter f) : filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        m_collisionObject = r.m_collisionObject;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
+        entries.push_back(
+            {r.m_collisionObject, childIndexOf(r.m_localShapeInfo), r.m_hitFraction, n});
+        return m_closestHitFraction;  // keep looking beyond this hit
+    }
+};
+
+struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* object = nullptr;
+    int child = -1;
+    btVector3 point, normal;
+
+    explicit ClosestSweep(QueryFilter f) : filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        m_closestHitFraction = r.m_hitFraction;
+        object = r.m_hitCollisionObject;
+        child = childIndexOf(r.m_localShapeInfo);
+        point = r.m_hitPointLocal;  // Bullet gives this point in world space
+        normal = normalInWorld ? r.m_hitNormalLocal
+                               : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+    QueryFilter filter;
+    const WorldNative& world;
+    std::vector<Collider*> found;
+
+    Overlaps(QueryFilter f, const WorldNative& w) : filter(f), world(w) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int ia,
+                             const btCollisionObjectWrapper* b, int, int ib) override {
+        if (cp.getDistance() > 0) return 0;
+        // Our query sphere is `a`; the other side is the world's object.
+        bool otherIsB = handleOf(a->getCollisionObject()) == nullptr;
+        const btCollisionObject* other =
+            otherIsB ? b->getCollisionObject() : a->getCollisionObject();
+        Collider* c = world.colliderAt(other, otherIsB ? ib : ia);
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+    }
+};
+
+float lengthOf(float maxDistance) {
+    return std::isfinite(maxDistance) ? maxDistance : kFarthest;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) const {
+    float len = glm::length(direction);
+    if (len <= 0 || maxDistance <= 0) return std::nullopt;
+    float range = lengthOf(maxDistance);
+    btVector3 from = toBt(origin), to = toBt(origin + direction * (range / len));
+    ClosestRay cb({mask, triggers});
+    native_->world.rayTest(from, to, cb);
+    if (!cb.object) return std::nullopt;
+    float f = cb.m_closestHitFraction;
+    return makeHit(*native_, cb.object, cb.child, from.lerp(to, f), cb.normal, f * range);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,
+                                                 float maxDistance, LayerMask mask,
+                                                 QueryTriggers triggers) const {
+    float len = glm::length(direction);
+    if (len <= 0 || maxDistance <= 0) return {};
+    float range = lengthOf(maxDistance);
+    btVector3 from = toBt(origin), to = toBt(origin + direction * (range / len));
+    AllRays cb({mask, triggers});
+    native_->world.rayTest(from, to, cb);
+    std::sort(cb.entries.begin(), cb.entries.end(),
+              [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+    std::vector<RaycastHit> hits;
+    hits.reserve(cb.entries.size());
+    for (auto& e : cb.entries)
+        hits.push_back(makeHit(*native_, e.object, e.child, from.lerp(to, e.fraction), e.normal,
+                               e.fraction * range));
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float radius,
+                                                   const Vec3& direction, float maxDistance,
+                                                   LayerMask mask, QueryTriggers triggers) const {
+    float len = glm::length(direction);
+    if (len <= 0 || maxDistance <= 0 || radius <= 0) return std::nullopt;
+    float range = lengthOf(maxDistance);
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), toBt(origin));
+    btTransform to(btQuaternion::getIdentity(), toBt(origin + direction * (range / len)));
+    ClosestSweep cb({mask, triggers});
+    native_->world.convexSweepTest(&sphere, from, to, cb);
+    if (!cb.object) return std::nullopt;
+    return makeHit(*native_, cb.object, cb.child, cb.point, cb.normal,
+                   cb.m_closestHitFraction * range);
+}
+
+std::optional<RaycastHit> PhysicsWorld::linecast(const Vec3& start, const Vec3& end, LayerMask mask,
+                                                 QueryTriggers triggers) const {
+    Vec3 d = end - start;
+    return raycast(start, d, glm::length(d), mask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) const {
+    if (radius <= 0) return {};
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+    Overlaps cb({mask, triggers}, *native_);
+    native_->world.contactTest(&probe, cb);
+    return std::move(cb.found);
+}
+
+}  // namespace velkrin

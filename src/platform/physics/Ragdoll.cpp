@@ -1,0 +1,203 @@
+#include "platform/physics/Ragdoll.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace velkrin {
+namespace {
+
+using Kind = ColliderShape::Kind;
+
+RagdollBone capsuleBone(std::string node, std::string parent, Vec3 dir, float radius, float length,
+                        float share) {
+    RagdollBone b;
+    b.node = std::move(node);
+    b.parent = std::move(parent);
+    b.shape = Kind::Capsule;
+    b.axis = dir.x != 0 ? 0 : 1;
+    b.center = dir * (length * 0.5f);
+    b.radius = radius;
+    b.length = length;
+    b.massShare = share;
+    b.jointAxis = dir;
+    return b;
+}
+
+Joint::Limits cone(float swing1, float swing2, float twist) {
+    Joint::Limits l;
+    l.swing1 = swing1;
+    l.swing2 = swing2;
+    l.twist = twist;
+    return l;
+}
+
+Joint::Limits hinge(float lower, float upper) {
+    Joint::Limits l;
+    l.lower = lower;
+    l.upper = upper;
+    return l;
+}
+
+Object* findBelow(Object& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i)
+        if (Object* found = findBelow(*root.child(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<RagdollBone> Ragdoll::humanoid(float height) {
+    float s = height / 1.8f;
+    std::vector<RagdollBone> bones;
+
+    RagdollBone hips;
+    hips.node = "Hips";
+    hips.shape = Kind::Box;
+    hips.size = Vec3(0.34f, 0.2f, 0.2f) * s;
+    hips.massShare = 0.15f;
+    bones.push_back(hips);
+
+    RagdollBone spine = hips;
+    spine.node = "Spine";
+    spine.parent = "Hips";
+    spine.size = Vec3(0.34f, 0.45f, 0.2f) * s;
+    spine.center = Vec3(0, 0.225f, 0) * s;
+    spine.massShare = 0.2f;
+    spine.jointAxis = Vec3(0, 1, 0);
+    spine.limits = cone(30, 30, 20);
+    bones.push_back(spine);
+
+    RagdollBone head;
+    head.node = "Head";
+    head.parent = "Spine";
+    head.shape = Kind::Sphere;
+    head.radius = 0.12f * s;
+    head.center = Vec3(0, 0.12f, 0) * s;
+    head.massShare = 0.08f;
+    head.jointAxis = Vec3(0, 1, 0);
+    head.limits = cone(40, 40, 45);
+    bones.push_back(head);
+
+    for (float side : {-1.0f, 1.0f}) {
+        std::string prefix = side < 0 ? "Left" : "Right";
+        Vec3 out(side, 0, 0);
+        RagdollBone upperArm =
+            capsuleBone(prefix + "UpperArm", "Spine", out, 0.06f * s, 0.3f * s, 0.04f);
+        upperArm.limits = cone(80, 80, 45);
+        bones.push_back(upperArm);
+        RagdollBone lowerArm =
+            capsuleBone(prefix + "LowerArm", prefix + "UpperArm", out, 0.05f * s, 0.28f * s, 0.03f);
+        lowerArm.joint = Joint::Kind::Hinge;
+        lowerArm.jointAxis = Vec3(0, 1, 0);  // the elbow bends forward about the up axis
+        lowerArm.limits = side < 0 ? hinge(-140, 0) : hinge(0, 140);
+        bones.push_back(lowerArm);
+        Vec3 down(0, -1, 0);
+        RagdollBone upperLeg =
+            capsuleBone(prefix + "UpperLeg", "Hips", down, 0.08f * s, 0.44f * s, 0.11f);
+        upperLeg.limits = cone(60, 30, 20);
+        bones.push_back(upperLeg);
+        RagdollBone lowerLeg = capsuleBone(prefix + "LowerLeg", prefix + "UpperLeg", down,
+                                           0.06f * s, 0.44f * s, 0.105f);
+        lowerLeg.joint = Joint::Kind::Hinge;
+        lowerLeg.jointAxis = Vec3(1, 0, 0);  // the knee bends backward about the right axis
+        lowerLeg.limits = hinge(-140, 0);
+        bones.push_back(lowerLeg);
+    }
+    return bones;
+}
+
+Object* Ragdoll::findNode(const std::string& name) const {
+    return findBelow(object(), name);
+}
+
+Collider* Ragdoll::addCollider(Object& node, const RagdollBone& bone) {
+    if (auto* existing = node.getComponent<Collider>()) return existing;
+    Collider* c = nullptr;
+    switch (bone.shape) {
+        case Kind::Box: {
+            auto* box = node.addComponent<BoxCollider>();
+            box->setSize(bone.size);
+            c = box;
+            break;
+        }
+        case Kind::Sphere: {
+            auto* sphere = node.addComponent<SphereCollider>();
+            sphere->setRadius(bone.radius);
+            c = sphere;
+            break;
+        }
+        case Kind::Capsule:
+        case Kind::Mesh: {
+            auto* capsule = node.addComponent<CapsuleCollider>();
+            capsule->setRadius(bone.radius);
+            capsule->setHeight(bone.length);
+            capsule->setAxis(bone.axis);
+            c = capsule;
+            break;
+        }
+    }
+    c->setCenter(bone.center);
+    return c;
+}
+
+void Ragdoll::build() {
+    if (built()) return;
+    for (const RagdollBone& bone : bones_) {
+        Object* node = findNode(bone.node);
+        if (!node) {
+            log::warn("ragdoll of \"", object().name(), "\": no bone node \"", bone.node, "\"");
+            continue;
+        }
+        colliders_.push_back(addCollider(*node, bone));
+        auto* body = node->getComponent<Rigidbody>();
+        if (!body) body = node->addComponent<Rigidbody>();
+        body->setKinematic(!physical_);
+        body->setMass(totalMass_ * bone.massShare);
+        bodies_.push_back(body);
+    }
+    for (const RagdollBone& bone : bones_) {
+        Object* node = findNode(bone.node);
+        Object* parent = bone.parent.empty() ? nullptr : findNode(bone.parent);
+        Rigidbody* parentBody = parent ? parent->getComponent<Rigidbody>() : nullptr;
+        if (!node || !parentBody) continue;
+        auto* joint = node->addComponent<Joint>();
+        const Joint::Limits& l = bone.limits;
+        if (bone.joint == Joint::Kind::Hinge)
+            joint->configureHinge(*parentBody, Vec3(0), bone.jointAxis, l.lower, l.upper);
+        else
+            joint->configureConeTwist(*parentBody, Vec3(0), bone.jointAxis, l.swing1, l.swing2,
+                                      l.twist);
+    }
+}
+
+void Ragdoll::setPhysical(bool physical) {
+    physical_ = physical;
+    for (auto& body : bodies_) {
+        if (!body) continue;
+        body->setKinematic(!physical);
+        if (physical) {
+            body->setVelocity(Vec3(0));
+            body->wakeUp();
+        }
+    }
+}
+
+void Ragdoll::hit(Rigidbody& bone, const Vec3& impulse, const Vec3& point) {
+    if (!physical_) setPhysical(true);
+    bone.addForceAtPosition(impulse, point, ForceMode::Impulse);
+}
+
+void Ragdoll::ignoreCollisionsWith(Collider& other, bool ignore) {
+    PhysicsWorld* world = engine().service<PhysicsWorld>();
+    if (!world) return;
+    for (auto& c : colliders_)
+        if (c) world->ignoreCollision(*c, other, ignore);
+}
+
+}  // namespace velkrin

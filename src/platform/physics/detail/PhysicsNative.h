@@ -1,0 +1,66 @@
+#pragma once
+// The Bullet side of colliders, bodies and joints. Internal to the physics folder: nothing
+// outside src/platform/physics includes this header.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/math/Math.h"
+
+namespace velkrin {
+class Object;
+class Collider;
+class Rigidbody;
+struct TriangleMesh;
+}  // namespace velkrin
+
+namespace velkrin::physics_detail {
+
+/// What every Bullet collision object of ours points at (its user pointer). The layer and
+/// flags are cached here so that casts filter without touching the scene objects.
+struct Handle {
+    Object* object = nullptr;
+    Collider* collider = nullptr;  // null for a body: its colliders are the compound's children
+    Rigidbody* body = nullptr;     // the body of the object, if any
+    int layer = 0;
+    bool trigger = false;
+    bool dynamic = false;  // a body that is neither kinematic nor asleep by choice
+};
+
+inline Handle* handleOf(const btCollisionObject* object) {
+    return static_cast<Handle*>(object->getUserPointer());
+}
+
+struct ColliderNative {
+    Handle handle;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::shared_ptr<const TriangleMesh> mesh;   // kept alive while Bullet reads it
+    std::unique_ptr<btCollisionObject> object;  // when the collider stands alone
+    bool inWorld = false;
+    bool inBody = false;  // the shape is a child of its body's compound
+    bool gone = false;    // destroyed: never registered again
+    unsigned syncedVersion = ~0u;
+};
+
+struct BodyNative {
+    Handle handle;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> colliders;  // in compound child order
+    bool inWorld = false;
+    bool gone = false;
+    unsigned syncedVersion = ~0u;
+    Vec3 builtScale{1};
+    Vec3 velocityBeforeStep{0};  // what a new contact reports as the impact velocity
+    int depth = 0;               // hierarchy depth, so poses are written parents first
+};
+
+struct JointNative {
+    std::unique_ptr<btTypedConstraint> constraint;
+    const btRigidBody* bodyA = nullptr;
+    const btRigidBody* bodyB = nullptr;
+};
+
+}  // namespace velkrin::physics_detail

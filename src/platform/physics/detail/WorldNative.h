@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/PhysicsNative.h"
+
+namespace velkrin {
+class Engine;
+class Joint;
+}  // namespace velkrin
+
+namespace velkrin::physics_detail {
+
+struct WorldNative;
+
+/// The key of a pair of colliders, the same whichever comes first.
+inline std::pair<const Collider*, const Collider*> pairKey(const Collider* a, const Collider* b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
+/// Applies the layer matrix and the ignored pairs before Bullet tests or solves a pair, so
+/// that changing them takes effect at the next step without rebuilding the broadphase.
+class FilteringDispatcher : public btCollisionDispatcher {
+public:
+    FilteringDispatcher(btCollisionConfiguration* config, const WorldNative& world)
+        : btCollisionDispatcher(config), world_(world) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+
+private:
+    const WorldNative& world_;
+};
+
+/// Keeps pairs out of the broadphase that can never matter: two triggers, or two things
+/// of which none is a dynamic body (unless one is a trigger touching a body).
+struct BroadphaseFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+struct WorldNative {
+    explicit WorldNative(Engine& e);
+    ~WorldNative();
+
+    Engine& engine;
+    btDefaultCollisionConfiguration config;
+    FilteringDispatcher dispatcher{&config, *this};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BroadphaseFilter broadphaseFilter;
+
+    std::array<uint32_t, 32> layerCollides;  // bit b of entry a: layers a and b touch
+    std::set<std::pair<const Collider*, const Collider*>> ignoredPairs;
+    std::vector<Collider*> standalone;  // colliders with their own collision object
+    std::vector<Rigidbody*> bodies;     // bodies in the world
+    std::vector<Joint*> joints;         // enabled joints, with or without a constraint
+    bool bodiesSorted = true;
+    ContactTracker contacts;
+
+    /// Whether two collision objects may touch now (layers and ignored pairs included).
+    bool contactAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
+    /// The collider of a collision object; `child` picks one of a body's colliders.
+    Collider* colliderAt(const btCollisionObject* object, int child) const;
+
+    /// Brings the Bullet objects of an object's colliders and body in line with their
+    /// components. `leaving` ones are treated as gone.
+    void refresh(Object& object, const Collider* leavingCollider = nullptr,
+                 const Rigidbody* leavingBody = nullptr);
+    void syncBeforeStep();
+    void syncAfterStep();
+    /// Caps the spin of every body at its maximum angular velocity.
+    void limitSpin();
+    void buildJoints();
+    void dropJointsOf(const btRigidBody* body);
+    void dropJoint(Joint& joint);
+
+private:
+    void removeStandalone(Collider& c);
+    void addStandalone(Collider& c, Rigidbody* body);
+    void removeBody(Rigidbody& rb);
+    void addBody(Rigidbody& rb, std::vector<Collider*> colliders);
+    void applyBodyProperties(Rigidbody& rb);
+    void sortBodies();
+    bool pairIgnored(const Handle& a, const Handle& b) const;
+};
+
+}  // namespace velkrin::physics_detail
