@@ -1,0 +1,70 @@
+#include "content/sound/SoundBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/sound/Reverb.h"
+
+namespace velkrin::content {
+
+SoundBuffer::SoundBuffer(float seconds, int channels)
+    : channels_(std::clamp(channels, 1, 2)),
+      frames_(std::max(1, static_cast<int>(seconds * kRate))),
+      samples_(static_cast<size_t>(frames_ * channels_), 0.0f) {}
+
+void SoundBuffer::mix(const SoundBuffer& other, float start, float gain, float pan) {
+    const int offset = static_cast<int>(start * kRate);
+    const int first = std::max(0, -offset);
+    const int last = std::min(other.frames_, frames_ - offset);
+    const float* src = other.samples_.data();
+    float* dst = samples_.data();
+    if (channels_ == 1) {
+        for (int i = first; i < last; ++i)
+            dst[i + offset] += gain * (other.channels_ == 1 ? src[i] : 0.5f * (src[2 * i] + src[2 * i + 1]));
+        return;
+    }
+    const float left = gain * std::min(1.0f, 1 - pan), right = gain * std::min(1.0f, 1 + pan);
+    const int step = other.channels_, second = other.channels_ - 1;
+    for (int i = first; i < last; ++i) {
+        dst[2 * (i + offset)] += left * src[step * i];
+        dst[2 * (i + offset) + 1] += right * src[step * i + second];
+    }
+}
+
+void SoundBuffer::reverb(float size, float feedback, float damping, float wet) {
+    for (int c = 0; c < channels_; ++c) {
+        Reverb room(size, feedback, damping, c * 23);
+        for (int i = 0; i < frames_; ++i) at(i, c) += wet * room.process(at(i, c));
+    }
+}
+
+void SoundBuffer::normalize(float peak) {
+    float loudest = 0;
+    for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
+    if (loudest <= 0) return;
+    const float scale = peak / loudest;
+    for (float& s : samples_) s *= scale;
+}
+
+void SoundBuffer::fadeEdges(float fadeIn, float fadeOut) {
+    const int in = std::min(frames_, static_cast<int>(fadeIn * kRate));
+    const int out = std::min(frames_, static_cast<int>(fadeOut * kRate));
+    for (int i = 0; i < in; ++i)
+        for (int c = 0; c < channels_; ++c) at(i, c) *= static_cast<float>(i) / in;
+    for (int i = 0; i < out; ++i)
+        for (int c = 0; c < channels_; ++c) at(frames_ - 1 - i, c) *= static_cast<float>(i) / out;
+}
+
+void SoundBuffer::foldLoop(float loopLength) {
+    const int loopFrames = std::min(frames_, static_cast<int>(loopLength * kRate));
+    for (int i = loopFrames; i < frames_; ++i)
+        for (int c = 0; c < channels_; ++c) at((i - loopFrames) % loopFrames, c) += at(i, c);
+    frames_ = loopFrames;
+    samples_.resize(static_cast<size_t>(frames_ * channels_));
+}
+
+ClipRef SoundBuffer::toClip(std::string name) const {
+    return std::make_shared<AudioClip>(std::move(name), channels_, kRate, samples_);
+}
+
+}  // namespace velkrin::content

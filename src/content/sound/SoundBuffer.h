@@ -1,0 +1,55 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace velkrin::content {
+
+/// A sound being made: mono or stereo float samples at 48 kHz, with the few operations the
+/// recipes share.
+class SoundBuffer {
+public:
+    static constexpr int kRate = 48000;
+    static constexpr float kRateF = 48000.0f;
+
+    SoundBuffer(float seconds, int channels = 1);
+
+    int channels() const { return channels_; }
+    int frames() const { return frames_; }
+    float seconds() const { return static_cast<float>(frames_) / kRate; }
+    float& at(int frame, int channel = 0) { return samples_[frame * channels_ + channel]; }
+
+    /// Adds `f(t)` (t in seconds from `start`) to every channel over `length` seconds.
+    template <class F>
+    void add(float start, float length, F&& f) {
+        const int first = std::max(0, static_cast<int>(start * kRate));
+        const int last = std::min(frames_, static_cast<int>((start + length) * kRate));
+        for (int i = first; i < last; ++i) {
+            const float value = f(static_cast<float>(i - first) / kRate);
+            for (int c = 0; c < channels_; ++c) at(i, c) += value;
+        }
+    }
+    /// Adds another buffer at `start` seconds, scaled by `gain` (mono spreads to both sides,
+    /// with `pan` -1..1).
+    void mix(const SoundBuffer& other, float start, float gain = 1, float pan = 0);
+    /// Adds a reverb tail of the buffer onto itself (`wet` is the tail's level).
+    void reverb(float size, float feedback, float damping, float wet);
+    /// Scales so the loudest sample is `peak`.
+    void normalize(float peak);
+    /// Short linear fades at both ends, so the clip starts and ends on silence.
+    void fadeEdges(float fadeIn = 0.002f, float fadeOut = 0.01f);
+    /// Folds the part past `loopLength` seconds back onto the start and cuts it there, so the
+    /// clip loops without a seam.
+    void foldLoop(float loopLength);
+
+    ClipRef toClip(std::string name) const;
+
+private:
+    int channels_;
+    int frames_;
+    std::vector<float> samples_;
+};
+
+}  // namespace velkrin::content

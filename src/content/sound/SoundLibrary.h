@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+
+namespace velkrin::content {
+
+class SoundBuffer;
+
+/// Every sound and music clip of the game, synthesised once when first asked for (well under
+/// a second) and shared from then on. Names:
+///   shot.sniper, shot.rifle, shot.shotgun, shot.pistol, shot.smg, reload, reload.last,
+///   ready, empty, pull.pin, explosion.grenade, explosion.barrel;
+///   impact.<surface> for concrete, metal, wood, dirt, flesh, water, glass;
+///   step.<surface>.<1..3> for concrete, dirt, grass, gravel, sand, wood, metal, water, and
+///   land.<surface> for concrete, dirt, wood, metal, water;
+///   zombie.groan.<1..3>, zombie.attack, zombie.hurt, zombie.death, zombie.scream,
+///   dog.bark, dog.growl, dog.bite, car.horn, car.crash;
+///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, heartbeat;
+///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
+class SoundLibrary {
+public:
+    /// The process-wide library, built on first use.
+    static const SoundLibrary& shared();
+
+    SoundLibrary();
+
+    /// The clip with this name, or null (with a warning) when there is none.
+    ClipRef get(std::string_view name) const;
+    const std::map<std::string, ClipRef, std::less<>>& clips() const { return clips_; }
+
+    void add(std::string name, const SoundBuffer& buffer);
+
+private:
+    std::map<std::string, ClipRef, std::less<>> clips_;
+};
+
+// The sets of recipes, one file each.
+void addWeaponSounds(SoundLibrary& library);
+void addSurfaceSounds(SoundLibrary& library);
+void addCreatureSounds(SoundLibrary& library);
+void addInterfaceSounds(SoundLibrary& library);
+void addMusic(SoundLibrary& library);
+
+}  // namespace velkrin::content
