@@ -3,9 +3,14 @@
 #include "mission/Panels.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiAnimationService.h"
+#include "player/FPSPlayer.h"
 #include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
 
 namespace velkrin {
 
@@ -26,6 +31,52 @@ void ExtraItemADs::start() {
 }
 
 void ExtraItemADs::Resetmagzine() { MagazineFull_in(); }
+
+// ---- purchases --------------------------------------------------------------------------
+
+void ExtraItemADs::useButon_health() {
+    PreferenceStore& prefs = engine().prefs();
+    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
+    if (PlayerPref::Health > 99) {
+        healthfull_in();
+        return;
+    }
+    if (PlayerPref::TotalDoller < kPrice) {
+        if (LackoffCash_Health) LackoffCash_Health->setActive(true);
+        if (LackoffCash_Bullet) LackoffCash_Bullet->setActive(false);
+        Lackofcashw();
+        return;
+    }
+    if (PlayerPref::IsSoundOn && counting) counting->play();
+    runCashCounter(PlayerPref::TotalDoller, PlayerPref::TotalDoller - kPrice);
+    PlayerPref::TotalDoller -= kPrice;
+    prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+    healthPick_in();
+    if (player) player->HealPlayer(kHealthBought);
+}
+
+void ExtraItemADs::runCashCounter(int from, int to) {
+    auto* tweens = engine().service<TweenService>();
+    if (!tweens) {
+        if (TxtCash) TxtCash->text = std::to_string(to);
+        return;
+    }
+    TweenSpec spec;
+    spec.from = static_cast<float>(from);
+    spec.to = static_cast<float>(to);
+    spec.duration = 1.0f;
+    spec.realTime = true;  // the offer windows freeze the game while the cash counts down
+    spec.onStep = [this](float v) {
+        if (TxtCash) TxtCash->text = std::to_string(static_cast<int>(v));
+        movePanel(engine(), Cash, true);
+    };
+    spec.onEnd = [this] { stopsound(); };
+    tweens->start(*this, std::move(spec));
+}
+
+void ExtraItemADs::stopsound() {
+    if (counting) counting->stop();
+}
 
 // ---- windows ---------------------------------------------------------------------------
 

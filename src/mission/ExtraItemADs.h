@@ -7,11 +7,15 @@ class Canvas;
 class Text;
 }  // namespace ui
 class AudioSource;
+class FPSPlayer;
 
 /// The in-mission extras on "GP_Manager": the windows that offer health and ammunition,
 /// the rate-us windows, and the short notices that slide in and out.
 class ExtraItemADs : public Behaviour {
 public:
+    static constexpr int kPrice = 100;
+    static constexpr float kHealthBought = 10;
+
     Ref<ui::Canvas> m_Canvas;
     Ref<Object> health, Lackofcash, bullets, Cash;
     Ref<Object> AmmoEquiped, armorEquiped, healthEquiped, healthFull, HeadShoot, MagazineFull,
@@ -20,10 +24,13 @@ public:
     Ref<ui::Text> TxtCash, TxtAmo;
     Ref<AudioSource> counting, AudioHeadShoot, AudioSwipe;
     Ref<Object> LackoffCash_Health, LackoffCash_Bullet;
+    Ref<FPSPlayer> player;
 
     void onEnable() override;
     void start() override;
 
+    /// Buys 10 health for 100 cash.
+    void useButon_health();
     /// After an ammunition pickup: the magazine-full notice.
     void Resetmagzine();
 
@@ -52,6 +59,9 @@ public:
 private:
     void notice(const Ref<Object>& panel, const Ref<AudioSource>& sound, const char* hideName,
                 float delay);
+    /// Counts the cash text from one balance to the other over 1 s.
+    void runCashCounter(int from, int to);
+    void stopsound();
 };
 
 }  // namespace velkrin

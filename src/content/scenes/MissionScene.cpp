@@ -1,9 +1,85 @@
 #include "content/scenes/MissionScene.h"
 
+#include "content/data/MissionTable.h"
+#include "content/mission/MissionHud.h"
+#include "content/sound/SoundLibrary.h"
+#include "content/ui/UiFactory.h"
+#include "mission/AllMissionInfo.h"
+#include "mission/ExtraItemADs.h"
+#include "mission/GP_animation.h"
+#include "mission/GP_manager.h"
+#include "mission/mlevelcompleted.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "player/FPSPlayer.h"
+#include "state/PlayerPref.h"
 
 namespace velkrin::content {
 
-void buildMissionScene(SceneBuild& build) { build.engine().createObject("GP_Manager"); }
+namespace {
+
+const std::vector<std::string> kHints = {
+    "Aim for the head: a head shot drops most infected at once.",
+    "Reload behind cover, never in the open.",
+    "Armor holds every hit while it runs; its time starts with the first hit.",
+    "Runners close the distance fast. Keep moving backwards while you fire.",
+    "Every mission pays, even a lost one: 12 cash plus 2 for each kill.",
+    "Upgrades raise damage, range and accuracy. Visit the shop between missions.",
+    "Grenades clear a crowd. Throw them where the infected bunch up.",
+};
+
+AudioSource* addSound(Object* holder, const char* name, float volume = 1, bool loop = false) {
+    Object* o = holder->engine().createObject(name, holder);
+    auto* source = o->addComponent<AudioSource>();
+    source->clip = SoundLibrary::shared().get(name);
+    source->volume = volume;
+    source->loop = loop;
+    source->playOnAwake = false;
+    return source;
+}
+
+void buildControllers(SceneBuild& build, UiFactory& ui, FPSPlayer& player) {
+    Engine& engine = build.engine();
+    Object* table = engine.createObject("AllMissionInfo");
+    loadMissionTable(missionTableFile(), *table->addComponent<AllMissionInfo>());
+
+    Object* manager = engine.createObject("GP_Manager");
+    auto* gp = manager->addComponent<GP_manager>();
+    auto* extras = manager->addComponent<ExtraItemADs>();
+    auto* banners = manager->addComponent<GP_animation>();
+    gp->hints = kHints;
+    gp->info = table->getComponent<AllMissionInfo>();
+    extras->player = &player;
+    extras->counting = addSound(manager, "ui.count");
+    extras->AudioHeadShoot = addSound(manager, "ui.headshot");
+    extras->AudioSwipe = addSound(manager, "ui.swipe", 0.7f);
+    AudioSource* music = addSound(manager, "music.mission", 0.45f, true);
+    music->playOnAwake = true;
+    gp->GPGamePause.music = music;
+    buildMissionHud(ui, *gp, *extras, *banners);
+
+    // The end cut-scene holder: its second child plays when the last enemy falls.
+    Object* holder = engine.createObject("AfterLevel");
+    holder->setTag("L1");
+    engine.createObject("Intro", holder);
+    Object* cutScene = engine.createObject("EndCutScene", holder);
+    cutScene->addComponent<mlevelcompleted>();
+    cutScene->setActive(false);
+}
+
+}  // namespace
+
+void buildMissionScene(SceneBuild& build) {
+    Engine& engine = build.engine();
+    UiFactory ui(engine);
+    Object* camera = engine.createObject("Main Camera");
+    camera->setTag("MainCamera");
+    camera->transform().setPosition({0, 1.7f, 0});
+
+    Object* playerObject = engine.createObject("FPS Player");
+    playerObject->setTag("ME");
+    auto* player = playerObject->addComponent<FPSPlayer>();
+    buildControllers(build, ui, *player);
+}
 
 }  // namespace velkrin::content

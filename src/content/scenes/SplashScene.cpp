@@ -1,9 +1,67 @@
 #include "content/scenes/SplashScene.h"
 
+#include "content/ui/Theme.h"
+#include "content/ui/UiFactory.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "state/SplashManage.h"
 
 namespace velkrin::content {
 
-void buildSplashScene(SceneBuild& build) { build.engine().createObject("Splash"); }
+namespace {
+TextStyle titleStyle(float size, const Color& color, bool bold) {
+    TextStyle s;
+    s.size = size;
+    s.color = color;
+    s.style = bold ? FontStyle::Bold : FontStyle::Regular;
+    return s;
+}
+
+Object* buildTermsPanel(UiFactory& ui, Object* root, SplashManage& splash) {
+    Object* shade = &ui.image("TermsPanel", root, Place::fill(), theme::kShade)->object();
+    Object* box = &ui.panel("Panel", shade, Place::centre({720, 380}), theme::kPanel)->object();
+    ui.text("Title", box, Place::at({0.5f, 0}, {0, 26}, {640, 50}), "BEFORE YOU PLAY",
+            titleStyle(36, theme::kAccent, true));
+    TextStyle body = titleStyle(22, theme::kText, false);
+    ui.text("Body", box, Place::at({0.5f, 0}, {0, 96}, {640, 150}),
+            "Velkrin shows advertising to stay free. May we use this device's advertising "
+            "identifier to choose ads that suit you? You can change your answer at any time "
+            "with the privacy button.",
+            body);
+    ui.button("Yes", box, Place::at({0.5f, 1}, {-130, -34}, {230, 64}), "YES",
+              [&splash] { splash.OnClickYes(); }, theme::kAccent);
+    ui.button("No", box, Place::at({0.5f, 1}, {130, -34}, {230, 64}), "NO, THANKS",
+              [&splash] { splash.OnClickNo(); }, theme::kButton);
+    shade->setActive(false);
+    return shade;
+}
+}  // namespace
+
+void buildSplashScene(SceneBuild& build) {
+    Engine& engine = build.engine();
+    UiFactory ui(engine);
+    Object* camera = engine.createObject("Main Camera");
+    camera->setTag("MainCamera");
+    Object* root = ui.canvas("SplashCanvas");
+    auto* splash = root->addComponent<SplashManage>();
+
+    Object* background = &ui.image("Background", root, Place::fill(), {0.04f, 0.05f, 0.04f, 1})
+                              ->object();
+    ui.text("Title", background, Place::centre({900, 140}, {0, -40}), "VELKRIN",
+            titleStyle(120, theme::kAccent, true));
+    ui.text("Subtitle", background, Place::centre({900, 40}, {0, 50}), "THE HARLOW CREEK OUTBREAK",
+            titleStyle(26, theme::kTextDim, false));
+    ui.text("Loading", background, Place::at({0.5f, 1}, {0, -40}, {400, 30}), "loading...",
+            titleStyle(20, theme::kTextDim, false));
+
+    splash->Background = background;
+    splash->TermsPanel = buildTermsPanel(ui, root, *splash);
+    ui::Button* privacy = ui.button("PrivacyButton", root, Place::at({1, 1}, {-16, -16}, {150, 44}),
+                                    "PRIVACY", [splash] { splash->ShowTerms(); }, theme::kPanel);
+    splash->PrivacyButton = &privacy->object();
+    privacy->object().setActive(false);
+}
 
 }  // namespace velkrin::content

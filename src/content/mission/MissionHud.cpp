@@ -1,0 +1,382 @@
+#include "content/mission/MissionHud.h"
+
+#include "content/ui/Theme.h"
+#include "content/ui/UiFactory.h"
+#include "mission/ExtraItemADs.h"
+#include "mission/GP_animation.h"
+#include "mission/GP_manager.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "state/PrefKeys.h"
+
+namespace velkrin::content {
+
+namespace {
+using ui::PanelMotion;
+
+constexpr const char* kRateUrl = "https://velkrin.example/rate";
+
+TextStyle style(float size, const Color& color = theme::kText,
+                HorizontalAlign align = HorizontalAlign::Center, bool bold = false) {
+    TextStyle s;
+    s.size = size;
+    s.color = color;
+    s.align = align;
+    s.style = bold ? FontStyle::Bold : FontStyle::Regular;
+    return s;
+}
+
+/// A counter with an icon: the top bar's cash and medals, the buttons' grenade and armor.
+ui::Text* counter(UiFactory& ui, Object* parent, const char* name, const char* textName,
+                  const Place& place, const char* icon, const Color& iconColor) {
+    Object* box = &ui.panel(name, parent, place, theme::kPanel)->object();
+    float h = place.size.y;
+    ui.image("Icon", box, Place::at({0, 0.5f}, {6, 0}, {h - 10, h - 10}), iconColor, icon);
+    return ui.text(textName, box, {{-1, -1}, {h, 0}, {0, 0}}, "0",
+                   style(h * 0.55f, theme::kText, HorizontalAlign::Left, true));
+}
+
+void buildTopBar(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
+    // The cash counter is also the panel the extras slide in while cash is counted.
+    ui::Text* cash = counter(ui, hud, "Cash", "TxtCash", Place::at({0, 0}, {16, 14}, {170, 44}),
+                             "cash", theme::kAccent);
+    gp.GPMain.TxtCash = cash;
+    extras.TxtCash = cash;
+    extras.Cash = cash->object().parent();
+    ui.animate(extras.Cash.get(), PanelMotion::SlideLeft, PanelMotion::None, 0.3f);
+    gp.GPMain.TxtMedal = counter(ui, hud, "Medal", "TxtMedal",
+                                 Place::at({0, 0}, {196, 14}, {140, 44}), "medal", theme::kAccent);
+
+    Object* clock = &ui.panel("Clock", hud, Place::at({0.5f, 0}, {0, 12}, {220, 74}),
+                              theme::kPanel)->object();
+    gp.GPMain.TxtTime = ui.text("TxtTime", clock, Place::at({0.5f, 0}, {0, 2}, {200, 42}), "0:00",
+                                style(34, theme::kText, HorizontalAlign::Center, true));
+    gp.GPMain.TxtKill = ui.text("TxtKill", clock, Place::at({0.5f, 1}, {0, -4}, {200, 28}), "0/0",
+                                style(22, theme::kAccent));
+
+    Object* menu = ui.node("MainMenu", hud, Place::at({1, 0}, {-16, 14}, {64, 64}));
+    gp.GPZoom.MainMenu = menu;
+    ui::Button* pause = ui.button("PauseButton", menu, Place::fill(), "II", [&gp] {
+        gp.Pause();
+        if (gp.GPGamePause.Pause) gp.GPGamePause.Pause->setActive(true);
+    }, theme::kPanel);
+    (void)pause;
+}
+
+void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
+    Object* bar = &ui.panel("powerbar", hud, Place::at({0, 0}, {16, 70}, {320, 26}),
+                            theme::kPanel)->object();
+    gp.GPMain.powerbar = bar;
+    for (auto [name, color] : {std::pair{"bar_simple", theme::kGood},
+                               std::pair{"bar_glow", theme::kDanger}}) {
+        ui::Image* fill = ui.image(name, bar, Place::fill(4), color);
+        fill->type = ui::ImageType::Filled;
+        fill->fillMethod = ui::FillMethod::Horizontal;
+    }
+    bar->find("bar_glow")->setActive(false);
+    ui.image("HealthIcon", bar, Place::at({1, 0.5f}, {-6, 0}, {18, 18}), theme::kText, "circle");
+
+    ui::Text* warning = ui.text("healthanimation", hud, Place::at({0, 0}, {16, 100}, {320, 24}),
+                                "LOW HEALTH", style(18, theme::kDanger, HorizontalAlign::Left, true));
+    gp.GPMain.healthanimation = &warning->object();
+    warning->object().setActive(false);
+
+    Object* armorBar = &ui.panel("ArmorBar", hud, Place::at({0, 0}, {16, 126}, {220, 14}),
+                                 theme::kPanel)->object();
+    ui::Image* armorFill = ui.image("ImgArmor", armorBar, Place::fill(3), {0.35f, 0.7f, 1.0f, 1});
+    armorFill->type = ui::ImageType::Filled;
+    armorFill->fillAmount = 0;
+    gp.GPMain.ImgArmor = armorFill;
+    ui::Image* glow = ui.image("GlowArmor", hud, Place::at({0, 0}, {10, 64}, {332, 82}),
+                               {0.35f, 0.7f, 1.0f, 0.25f}, "rounded");
+    glow->type = ui::ImageType::Sliced;
+    glow->raycastTarget = false;
+    gp.GPMain.GlowArmor = &glow->object();
+    glow->object().setActive(false);
+}
+
+void buildCrosshairAndScope(UiFactory& ui, Object* hud, Object* root, GP_manager& gp) {
+    ui::Image* cross = ui.image("crossHair1", hud, Place::centre({56, 56}), theme::kText,
+                                "crosshair");
+    cross->raycastTarget = false;
+    gp.GPMain.crossHair1 = &cross->object();
+    ui::Image* dot = ui.image("crossCentre", hud, Place::centre({6, 6}), theme::kText, "circle");
+    dot->raycastTarget = false;
+    gp.GPMain.crossCentre = &dot->object();
+
+    // The scope: a dark vignette with a clear round lens and fine cross lines.
+    Object* scope = ui.node("Zoomimage", root, Place::fill());
+    gp.GPZoom.Zoomimage = scope;
+    for (auto [name, place] : {std::pair{"Left", Place::at({0, 0.5f}, {0, 0}, {300, 720})},
+                               std::pair{"Right", Place::at({1, 0.5f}, {0, 0}, {300, 720})}}) {
+        ui.image(name, scope, place, Color::black())->raycastTarget = false;
+    }
+    ui.image("Lens", scope, Place::centre({860, 860}), Color::black(), "ring")->raycastTarget = false;
+    ui.image("LineH", scope, Place::centre({680, 2}), {0, 0, 0, 0.85f})->raycastTarget = false;
+    ui.image("LineV", scope, Place::centre({2, 680}), {0, 0, 0, 0.85f})->raycastTarget = false;
+    ui.image("Dot", scope, Place::centre({6, 6}), theme::kDanger, "circle")->raycastTarget = false;
+    ui::Slider* zoom = ui.slider("ZoomSlider", scope, Place::at({1, 0.5f}, {-40, 0}, {260, 26}),
+                                 5, 25, 25, true);
+    zoom->object().transform().setLocalEulerAngles({0, 0, -90});
+    gp.GPZoom.ZoomSlider = zoom;
+    scope->setActive(false);
+}
+
+void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
+    gp.GPMain.TxtAmmo = ui.text("TxtAmmo", hud, Place::at({1, 1}, {-24, -250}, {220, 48}), "0/0",
+                                style(40, theme::kText, HorizontalAlign::Right, true));
+
+    Object* grenade = ui.node("garnade", hud, Place::at({1, 1}, {-236, -150}, {96, 96}));
+    gp.GPZoom.garnade = grenade;
+    ui::Button* g = ui.button("GrenadeButton", grenade, Place::fill(), "", nullptr, theme::kPanel,
+                              "grenade");
+    (void)g;
+    gp.GPMain.TxtGarnade = ui.text("TxtGarnade", grenade, Place::at({1, 1}, {-4, -2}, {48, 28}),
+                                   "00", style(22, theme::kAccent, HorizontalAlign::Right, true));
+
+    Object* armor = ui.node("Armor", hud, Place::at({0, 0}, {16, 150}, {84, 84}));
+    ui.button("ArmorButton", armor, Place::fill(), "", [&gp] { gp.usearmor(); }, theme::kPanel,
+              "armor");
+    gp.GPMain.TxtArmor = ui.text("TxtArmor", armor, Place::at({1, 1}, {-4, -2}, {48, 26}), "00",
+                                 style(20, theme::kAccent, HorizontalAlign::Right, true));
+    ui::Button* armorAds = ui.button("ArmorAds", hud, Place::at({0, 0}, {108, 170}, {150, 44}),
+                                     "FREE ARMOR", nullptr, theme::kButton);
+    gp.GPMain.ArmorAds = &armorAds->object();
+
+    Object* gun = ui.node("Gun", hud, Place::at({1, 1}, {-24, -300}, {120, 56}));
+    gp.GPZoom.Gun = gun;
+    ui.button("SwitchGun", gun, Place::fill(), "", nullptr, theme::kPanel, "gun_assault");
+
+    Object* health = ui.node("HealthShop", hud, Place::at({0, 0}, {16, 244}, {84, 56}));
+    ui.button("HealthButton", health, Place::fill(), "+HP", [&extras] { extras.healthAnimate_in(); },
+              theme::kPanel);
+}
+
+ui::Text* panelTitle(UiFactory& ui, Object* panel, const std::string& title, const Color& color) {
+    return ui.text("Title", panel, Place::at({0.5f, 0}, {0, 24}, {600, 60}), title,
+                   style(46, color, HorizontalAlign::Center, true));
+}
+
+ui::Text* hintLine(UiFactory& ui, Object* panel, const char* name) {
+    TextStyle s = style(20, theme::kTextDim);
+    return ui.text(name, panel, Place::at({0.5f, 1}, {0, -112}, {620, 56}), "", s);
+}
+
+/// A dimmed full-screen backdrop with a centred dialog: the pause and result panels.
+Object* dialog(UiFactory& ui, Object* root, const char* name, Vec2 size) {
+    Object* shade = &ui.image(name, root, Place::fill(), theme::kShade)->object();
+    ui.animate(shade, PanelMotion::Fade, PanelMotion::Fade, 0.25f);
+    Object* box = &ui.panel("Panel", shade, Place::centre(size), theme::kPanel)->object();
+    ui.animate(box, PanelMotion::Pop, PanelMotion::Fade, 0.3f);
+    shade->setActive(false);
+    return box;
+}
+
+void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
+    Object* box = dialog(ui, root, "Pause", {640, 440});
+    Object* pause = box->parent();
+    gp.GPGamePause.Pause = pause;
+    gp.GPMain.Pause = pause;
+    panelTitle(ui, box, "PAUSED", theme::kAccent);
+    gp.GPGamePause.hint = hintLine(ui, box, "hint");
+    auto close = [pause] { pause->setActive(false); };
+    ui.button("Resume", box, Place::at({0.5f, 0}, {0, 110}, {360, 64}), "RESUME",
+              [&gp, close] { gp.Resume(); close(); }, theme::kAccent);
+    ui.button("Replay", box, Place::at({0.5f, 0}, {-95, 190}, {170, 56}), "RESTART",
+              [&gp] { gp.Replay(); }, theme::kButton);
+    ui.button("Home", box, Place::at({0.5f, 0}, {95, 190}, {170, 56}), "HOME",
+              [&gp] { gp.Home(); }, theme::kButton);
+    ui.button("Settings", box, Place::at({0.5f, 0}, {0, 256}, {360, 50}), "SETTINGS",
+              [&gp, settings] { gp.setting(); settings->setActive(true); }, theme::kButton);
+    Object* withNet = ui.node("BOTTOM", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
+    ui.text("Text", withNet, Place::fill(), "More missions and rewards wait in the menu.",
+            style(18, theme::kTextDim));
+    Object* withoutNet = ui.node("BOTTOM_withoutnet", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
+    ui.text("Text", withoutNet, Place::fill(), "Offline: rewards are saved on this device.",
+            style(18, theme::kTextDim));
+}
+
+void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& settingsOut) {
+    Object* box = dialog(ui, root, "Settings", {560, 360});
+    Object* panel = box->parent();
+    settingsOut = panel;
+    panelTitle(ui, box, "SETTINGS", theme::kAccent);
+    PreferenceStore& prefs = ui.engine().prefs();
+    auto toggleButton = [&](const char* name, const char* label, const char* key, float y) {
+        auto caption = [label, key, &prefs] {
+            return std::string(label) + (prefs.getInt(key, 1) == 1 ? ": ON" : ": OFF");
+        };
+        ui::Button* b = ui.button(name, box, Place::at({0.5f, 0}, {0, y}, {360, 56}), caption(),
+                                  nullptr, theme::kButton);
+        ui::Text* t = b->object().find("Text")->getComponent<ui::Text>();
+        b->onClick.push_back([key, t, caption, &prefs] {
+            prefs.setInt(key, prefs.getInt(key, 1) == 1 ? 0 : 1);
+            t->text = caption();
+        });
+    };
+    toggleButton("Sound", "SOUND", keys::kSound, 110);
+    toggleButton("Music", "MUSIC", keys::kMusic, 180);
+    ui.button("Close", box, Place::at({0.5f, 1}, {0, -28}, {220, 56}), "BACK",
+              [&gp, panel] { gp.unsetting(); panel->setActive(false); }, theme::kAccent);
+}
+
+void buildResult(UiFactory& ui, Object* root, GP_manager& gp, bool won) {
+    Object* box = dialog(ui, root, won ? "Gamecompleted" : "GameOver", {680, 480});
+    Object* panel = box->parent();
+    panelTitle(ui, box, won ? "MISSION COMPLETE" : "MISSION FAILED",
+               won ? theme::kGood : theme::kDanger);
+    ui.text("RewardLabel", box, Place::at({0.5f, 0}, {-90, 110}, {220, 40}), "REWARD",
+            style(24, theme::kTextDim, HorizontalAlign::Right));
+    ui::Text* reward = ui.text("Reward", box, Place::at({0.5f, 0}, {80, 106}, {200, 48}), "+0",
+                               style(38, theme::kAccent, HorizontalAlign::Left, true));
+    ui.text("QuestLabel", box, Place::at({0.5f, 0}, {-90, 162}, {220, 36}), "QUESTS READY",
+            style(22, theme::kTextDim, HorizontalAlign::Right));
+    ui::Text* quests = ui.text("Quest", box, Place::at({0.5f, 0}, {80, 160}, {200, 40}), "0",
+                               style(30, theme::kText, HorizontalAlign::Left, true));
+    ui::Text* hint = hintLine(ui, box, "Hint");
+    float y = 250;
+    if (won)
+        ui.button("Next", box, Place::at({0.5f, 0}, {0, y}, {360, 62}), "NEXT MISSION",
+                  [&gp] { gp.NextMission(); }, theme::kAccent);
+    float row = won ? y + 78 : y;
+    ui.button("Replay", box, Place::at({0.5f, 0}, {-95, row}, {170, 56}), "REPLAY",
+              [&gp] { gp.Replay(); }, won ? theme::kButton : theme::kAccent);
+    ui.button("Home", box, Place::at({0.5f, 0}, {95, row}, {170, 56}), "HOME",
+              [&gp] { gp.Home(); }, theme::kButton);
+    if (won) {
+        gp.GPGameCompleted = {reward, quests, hint, panel};
+    } else {
+        gp.GPGameOver.GameOver = panel;
+        gp.GPGameOver.Cash = reward;
+        gp.GPGameOver.Quest = quests;
+        gp.GPGameOver.Hint = hint;
+    }
+}
+
+void buildRateUs(UiFactory& ui, Object* root, GP_manager& gp, ExtraItemADs& extras) {
+    Object* enjoying = dialog(ui, root, "EnjoyingWindow", {560, 260});
+    panelTitle(ui, enjoying, "ENJOYING VELKRIN?", theme::kAccent);
+    ui.button("Yes", enjoying, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "YES",
+              [&gp, &extras] { gp.EnjoyingWindow_out(); extras.RateusAnimate_in(); },
+              theme::kAccent);
+    ui.button("No", enjoying, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "NOT REALLY",
+              [&gp] { gp.EnjoyingWindow_out(); }, theme::kButton);
+    extras.EnjoyingWindow = enjoying->parent();
+
+    Object* rate = dialog(ui, root, "RateusWindow", {560, 260});
+    panelTitle(ui, rate, "RATE US", theme::kAccent);
+    ui.text("Ask", rate, Place::at({0.5f, 0}, {0, 90}, {500, 60}),
+            "A rating helps the survivors. It takes a moment.", style(22, theme::kTextDim));
+    ui.button("Rate", rate, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "RATE",
+              [&gp] { gp.RateUs(kRateUrl); }, theme::kAccent);
+    ui.button("Later", rate, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "LATER",
+              [&extras] { extras.RateusAnimate_out(); }, theme::kButton);
+    extras.RateusWindow = rate->parent();
+}
+
+void buildOffers(UiFactory& ui, Object* root, ExtraItemADs& extras) {
+    Object* health = dialog(ui, root, "health", {520, 280});
+    panelTitle(ui, health, "FIRST AID", theme::kGood);
+    ui.text("Offer", health, Place::at({0.5f, 0}, {0, 96}, {460, 40}), "+10 health for 100 cash",
+            style(24));
+    ui.button("Buy", health, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "BUY",
+              [&extras] { extras.useButon_health(); }, theme::kAccent, "cash");
+    ui.button("Close", health, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "CLOSE",
+              [&extras] { extras.healthAnimate_out(); }, theme::kButton);
+    extras.health = health->parent();
+
+    Object* bullets = dialog(ui, root, "bullets", {520, 280});
+    panelTitle(ui, bullets, "AMMUNITION", theme::kAccent);
+    ui.text("Offer", bullets, Place::at({0.5f, 0}, {0, 96}, {460, 40}), "+6 rounds for 100 cash",
+            style(24));
+    ui.button("Close", bullets, Place::at({0.5f, 1}, {0, -30}, {200, 60}), "CLOSE",
+              [&extras] { extras.bulletAnimate_out(); }, theme::kButton);
+    extras.bullets = bullets->parent();
+
+    Object* lack = dialog(ui, root, "Lackofcash", {520, 260});
+    panelTitle(ui, lack, "NOT ENOUGH CASH", theme::kDanger);
+    extras.LackoffCash_Health = &ui.text("LackoffCash_Health", lack,
+                                         Place::at({0.5f, 0}, {0, 96}, {460, 60}),
+                                         "Finish missions to earn cash for first aid.",
+                                         style(22, theme::kTextDim))->object();
+    extras.LackoffCash_Bullet = &ui.text("LackoffCash_Bullet", lack,
+                                         Place::at({0.5f, 0}, {0, 96}, {460, 60}),
+                                         "Finish missions to earn cash for ammunition.",
+                                         style(22, theme::kTextDim))->object();
+    ui.button("Close", lack, Place::at({0.5f, 1}, {0, -30}, {200, 60}), "OK",
+              [&extras] { extras.lackofcash_out(); }, theme::kButton);
+    extras.Lackofcash = lack->parent();
+}
+
+/// A notice that slides in from the right below the clock.
+Object* notice(UiFactory& ui, Object* root, const char* name, const std::string& message,
+               const Color& color) {
+    Object* n = &ui.panel(name, root, Place::at({1, 0}, {-16, 120}, {360, 54}),
+                          theme::kPanel)->object();
+    ui.image("Stripe", n, Place::at({0, 0.5f}, {0, 0}, {8, 54}), color);
+    ui.text("Text", n, {{-1, -1}, {20, 0}, {0, 0}}, message,
+            style(24, color, HorizontalAlign::Left, true));
+    ui.animate(n, PanelMotion::SlideRight, PanelMotion::SlideRight, 0.35f);
+    n->setActive(false);
+    return n;
+}
+
+void buildNotices(UiFactory& ui, Object* root, ExtraItemADs& extras, GP_animation& banners) {
+    extras.healthEquiped = notice(ui, root, "healthEquiped", "+10 HEALTH", theme::kGood);
+    extras.healthFull = notice(ui, root, "healthFull", "HEALTH IS FULL", theme::kText);
+    extras.AmmoEquiped = notice(ui, root, "AmmoEquiped", "+6 ROUNDS", theme::kAccent);
+    extras.MagazineFull = notice(ui, root, "MagazineFull", "AMMUNITION FULL", theme::kText);
+    extras.armorEquiped = notice(ui, root, "armorEquiped", "ARMOR ON", {0.35f, 0.7f, 1, 1});
+    extras.HeadShoot = notice(ui, root, "HeadShoot", "HEAD SHOT!", theme::kDanger);
+    extras.FreeGrenade = notice(ui, root, "FreeGrenade", "+1 GRENADE", theme::kAccent);
+    extras.TextMinesNearby = notice(ui, root, "TextMinesNearby", "MINES NEARBY", theme::kDanger);
+    extras.TextExtraWarning =
+        notice(ui, root, "TextExtraWarning", "BOMBER CLOSING IN", theme::kDanger);
+
+    auto banner = [&](const char* name, const char* textName, const Color& color) {
+        Object* b = &ui.panel(name, root, Place::at({0.5f, 0}, {0, 100}, {760, 64}),
+                              theme::kPanel)->object();
+        ui::Text* t = ui.text(textName, b, Place::fill(10), "", style(26, color, HorizontalAlign::Center, true));
+        ui.animate(b, PanelMotion::SlideTop, PanelMotion::SlideTop, 0.4f);
+        b->setActive(false);
+        return t;
+    };
+    banners.TxtTargetTask = banner("TargetTask", "TxtTargetTask", theme::kText);
+    banners.TargetTask = banners.TxtTargetTask->object().parent();
+    banners.TxtExtraTaskComple = banner("ExtraTaskComplete", "TxtExtraTaskComple", theme::kGood);
+    banners.ExtraTaskComplete = banners.TxtExtraTaskComple->object().parent();
+}
+}  // namespace
+
+void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_animation& banners) {
+    Object* root = ui.canvas("Canves fps", 10);
+    extras.m_Canvas = root->getComponent<ui::Canvas>();
+    banners.m_Canvas = extras.m_Canvas;
+    Object* hud = ui.node("Menu", root, Place::fill());
+    gp.GPMain.Menu = hud;
+    Object* controls = ui.node("FPSMenu", root, Place::fill());
+    gp.GPMain.FPSMenu = controls;
+    gp.GPZoom.Jump = ui.node("Jump", controls, Place::at({1, 1}, {-140, -40}, {90, 90}));
+    gp.GPZoom.MoveInput = ui.node("MoveInput", controls, Place::at({0, 1}, {40, -40}, {260, 260}));
+
+    buildTopBar(ui, hud, gp, extras);
+    buildHealthAndArmor(ui, hud, gp);
+    buildCrosshairAndScope(ui, hud, root, gp);
+    buildActionButtons(ui, hud, gp, extras);
+    buildNotices(ui, root, extras, banners);
+    Object* settings = nullptr;
+    buildSettings(ui, root, gp, settings);
+    buildPause(ui, root, gp, settings);
+    settings->transform().setSiblingIndex(root->childCount());  // drawn over the pause panel
+    buildResult(ui, root, gp, true);
+    buildResult(ui, root, gp, false);
+    buildRateUs(ui, root, gp, extras);
+    buildOffers(ui, root, extras);
+}
+
+}  // namespace velkrin::content

@@ -1,0 +1,23 @@
+#include "mission/mlevelcompleted.h"
+
+#include "mission/GP_manager.h"
+#include "platform/core/Engine.h"
+
+namespace velkrin {
+
+void mlevelcompleted::start() {
+    Object* holder = engine().find("GP_Manager");
+    controller_ = holder ? holder->getComponent<GP_manager>() : nullptr;
+    mUI_ = engine().findWithTag("mUI");
+    invoke("GameCompleted", kCutSceneSeconds, [this] {
+        if (!controller_) return;
+        controller_->GameCompleted();
+        controller_->ratesusandlevelcompletesave();
+    });
+}
+
+void mlevelcompleted::rateuswindow() {
+    if (controller_) controller_->ratesusandlevelcompletesave();
+}
+
+}  // namespace velkrin

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "mission/GP_manager.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
+#include "support/GameFixture.h"
+
+namespace velkrin {
+namespace {
+
+class MissionTest : public test::GameFixture {
+protected:
+    void startMission(int mission, int target = 10) {
+        PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
+        PlayerPref::TotalEnemy = target;
+        load("mission");
+        gp = engine->find("GP_Manager")->getComponent<GP_manager>();
+        ASSERT_NE(gp, nullptr);
+    }
+    void kill(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            ++PlayerPref::KillEnemy;
+            gp->KillEnemy();
+        }
+    }
+    PreferenceStore& prefs() { return engine->prefs(); }
+    GP_manager* gp = nullptr;
+};
+
+TEST_F(MissionTest, RewardIsTwicePerKillPlusTwelveOnWinAndOnLoss) {
+    struct Case {
+        int kills;
+        bool won;
+        int reward;
+    };
+    for (Case c : {Case{0, true, 12}, Case{10, true, 32}, Case{0, false, 12}, Case{10, false, 32}}) {
+        prefs().setInt(keys::kTotalDoller, 100);
+        startMission(2, 50);
+        PlayerPref::KillEnemy = c.kills;
+        if (c.won)
+            gp->GameCompleted();
+        else
+            gp->GameOver();
+        const char* text = c.won ? "Canves fps/Gamecompleted/Panel/Reward" : "Canves fps/GameOver/Panel/Reward";
+        EXPECT_EQ(textOf(text), "+" + std::to_string(c.reward));
+        EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 100 + c.reward);
+        EXPECT_EQ(PlayerPref::TotalDoller, 100 + c.reward);
+        EXPECT_EQ(engine->time().timeScale, 0.0f);
+        EXPECT_TRUE(PlayerPref::IsGameOver);
+        EXPECT_FALSE(shown("Canves fps/Menu"));
+        engine->time().timeScale = 1;
+    }
+}
+
+TEST_F(MissionTest, FirstKillUnlocksTheNextMissionForGoodAndMissionTenStaysAtTen) {
+    prefs().setInt(keys::kTotalUnlockLevels, 4);
+    startMission(4, 5);
+    kill();
+    EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 5);
+    gp->GameOver();
+    EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 5);
+
+    prefs().setInt(keys::kTotalUnlockLevels, 8);
+    startMission(4, 5);
+    kill(5);
+    gp->ratesusandlevelcompletesave();
+    EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 8);  // a completion never lowers it
+
+    startMission(10, 3);
+    kill(3);
+    gp->ratesusandlevelcompletesave();
+    EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 10);
+}
+
+TEST_F(MissionTest, LastKillStartsTheCutSceneAfterTwoSecondsAndTheResultFiveSecondsLater) {
+    startMission(1, 3);
+    kill(3);
+    EXPECT_EQ(textOf("Canves fps/Menu/Clock/TxtKill"), "3/3");
+    run(1.9);
+    EXPECT_FALSE(shown("AfterLevel/EndCutScene"));
+    run(0.2);
+    EXPECT_TRUE(shown("AfterLevel/EndCutScene"));
+    EXPECT_FALSE(shown("FPS Player"));
+    run(4.8);
+    EXPECT_FALSE(shown("Canves fps/Gamecompleted"));
+    run(0.3);
+    EXPECT_TRUE(shown("Canves fps/Gamecompleted"));
+    EXPECT_EQ(engine->time().timeScale, 0.0f);
+    EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 18);
+    EXPECT_GT(prefs().getFloat(keys::kTotalTimePlayed), 7.0f);
+}
+
+TEST_F(MissionTest, ClockTextRoundsSecondsHalvesUp) {
+    struct Case {
+        float minutes, seconds;
+        const char* text;
+    };
+    for (Case c : {Case{5, 0, "5:00"}, Case{4, 59.6f, "4:60"}, Case{4, 59.4f, "4:59"},
+                   Case{0, 9.5f, "0:10"}, Case{12, 3.2f, "12:03"}})
+        EXPECT_EQ(GP_manager::clockText(c.minutes, c.seconds), c.text);
+}
+
+TEST_F(MissionTest, TimedMissionCountsDownTurnsRedAtTenSecondsAndBlowsUpAtZero) {
+    startMission(3, 99);
+    gp->GPMissionInfo.IsExtraItemPick = true;
+    gp->GPMissionInfo.TotalExtraItemTime = 5;
+    gp->start();  // start again with the timed rules
+    frames(1, 1e-6);
+    EXPECT_EQ(textOf("Canves fps/Menu/Clock/TxtTime"), "5:00");
+    auto* clock = at("Canves fps/Menu/Clock/TxtTime")->getComponent<ui::Text>();
+    EXPECT_NE(clock->color, Color::red());
+    GP_manager::timer = 289.5f;
+    frames(1);
+    EXPECT_EQ(clock->color, Color::red());
+    GP_manager::timer = 299.99f;
+    frames(2);
+    EXPECT_EQ(PlayerPref::Health, 0);
+    EXPECT_FALSE(shown("Canves fps/GameOver"));
+    run(1.1);
+    EXPECT_TRUE(shown("Canves fps/GameOver"));
+    EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 12);  // paid once, however often the blast came
+}
+
+TEST_F(MissionTest, GrenadeCountShowsTwoDigitsAtStartAndPlainAfterAThrowNeverBelowZero) {
+    prefs().setInt(keys::kTotalGarnade, 5);
+    startMission(1);
+    EXPECT_EQ(textOf("Canves fps/Menu/garnade/TxtGarnade"), "05");
+    gp->usegarnade();
+    EXPECT_EQ(textOf("Canves fps/Menu/garnade/TxtGarnade"), "4");
+    prefs().setInt(keys::kTotalGarnade, 0);
+    gp->usegarnade();
+    EXPECT_EQ(prefs().getInt(keys::kTotalGarnade), 0);
+    EXPECT_EQ(textOf("Canves fps/Menu/garnade/TxtGarnade"), "0");
+}
+
+TEST_F(MissionTest, ArmorRunsFiveSecondsPerUpgradeLevelAndCannotBeUsedTwice) {
+    struct Case {
+        int level;  // 0: no key
+        double seconds;
+    };
+    for (Case c : {Case{0, 5}, Case{2, 10}, Case{4, 20}}) {
+        if (c.level)
+            prefs().setInt(keys::kUpgradeArmor, c.level);
+        else
+            prefs().deleteKey(keys::kUpgradeArmor);
+        prefs().setInt(keys::kTotalArmor, 2);
+        startMission(1);
+        press("Canves fps/Menu/Armor/ArmorButton");
+        press("Canves fps/Menu/Armor/ArmorButton");  // already running: nothing spent
+        EXPECT_EQ(prefs().getInt(keys::kTotalArmor), 1);
+        EXPECT_EQ(textOf("Canves fps/Menu/Armor/TxtArmor"), "01");
+        EXPECT_TRUE(PlayerPref::IsPickArmor);
+        EXPECT_TRUE(shown("Canves fps/Menu/GlowArmor"));
+        gp->StartArmor();
+        run(c.seconds - 0.2);
+        EXPECT_TRUE(PlayerPref::IsPickArmor) << "level " << c.level;
+        run(0.4);
+        EXPECT_FALSE(PlayerPref::IsPickArmor) << "level " << c.level;
+        EXPECT_FALSE(shown("Canves fps/Menu/GlowArmor"));
+    }
+}
+
+TEST_F(MissionTest, HealthBarGlowsBelowFortyWithHalvesRoundedToEven) {
+    startMission(1);
+    gp->Health(39.5f);
+    EXPECT_TRUE(shown("Canves fps/Menu/powerbar/bar_simple"));
+    EXPECT_FALSE(shown("Canves fps/Menu/healthanimation"));
+    EXPECT_EQ(PlayerPref::Health, 39);
+    gp->Health(39.4f);
+    EXPECT_FALSE(shown("Canves fps/Menu/powerbar/bar_simple"));
+    EXPECT_TRUE(shown("Canves fps/Menu/powerbar/bar_glow"));
+    EXPECT_TRUE(shown("Canves fps/Menu/healthanimation"));
+    auto* glow = at("Canves fps/Menu/powerbar/bar_glow")->getComponent<ui::Image>();
+    EXPECT_FLOAT_EQ(glow->fillAmount, 0.39f);
+}
+
+TEST_F(MissionTest, ZoomSliderSetsTheFieldOfViewAndClearsTheEndFlags) {
+    startMission(1);
+    gp->Zoom_in1();
+    EXPECT_EQ(PlayerPref::Fov, 25);
+    EXPECT_TRUE(PlayerPref::IsZoom);
+    EXPECT_FALSE(shown("Canves fps/Menu/MainMenu"));
+    run(0.3);
+    EXPECT_TRUE(shown("Canves fps/Zoomimage"));
+    PlayerPref::IsGameOver = PlayerPref::IsGamePause = true;
+    at("Canves fps/Zoomimage/ZoomSlider")->getComponent<ui::Slider>()->setValue(12);
+    EXPECT_EQ(PlayerPref::Fov, 12);
+    EXPECT_FALSE(PlayerPref::IsGameOver);
+    EXPECT_FALSE(PlayerPref::IsGamePause);
+    gp->Zoom_out();
+    EXPECT_FALSE(shown("Canves fps/Zoomimage"));
+    EXPECT_TRUE(shown("Canves fps/Menu/MainMenu"));
+}
+
+TEST_F(MissionTest, PauseFreezesAndResumeThawsThroughTheHudButtons) {
+    startMission(1);
+    run(1.0);
+    press("Canves fps/Menu/MainMenu/PauseButton");
+    EXPECT_TRUE(PlayerPref::IsGamePause);
+    EXPECT_EQ(engine->time().timeScale, 0.0f);
+    EXPECT_TRUE(shown("Canves fps/Pause"));
+    bool withNet = shown("Canves fps/Pause/Panel/BOTTOM");
+    EXPECT_NE(withNet, shown("Canves fps/Pause/Panel/BOTTOM_withoutnet"));
+    std::string frozen = textOf("Canves fps/Menu/Clock/TxtTime");
+    run(2.0);
+    EXPECT_EQ(textOf("Canves fps/Menu/Clock/TxtTime"), frozen);
+    press("Canves fps/Pause/Panel/Resume");
+    EXPECT_FALSE(PlayerPref::IsGamePause);
+    EXPECT_EQ(engine->time().timeScale, 1.0f);
+    EXPECT_FALSE(shown("Canves fps/Pause"));
+}
+
+TEST_F(MissionTest, NextMissionLoadsTheFollowingMissionAndHomeGoesThroughTheSplash) {
+    startMission(2, 1);
+    kill();
+    press("Canves fps/Gamecompleted/Panel/Next");
+    frames(2);
+    EXPECT_EQ(PlayerPref::MissionNo, 3);
+    EXPECT_EQ(engine->scenes().activeName(), "mission");
+    EXPECT_EQ(PlayerPref::TotalEnemy, 12);  // the table's target of mission 3
+    gp = engine->find("GP_Manager")->getComponent<GP_manager>();
+    press("Canves fps/Pause/Panel/Home");
+    frames(2);
+    EXPECT_EQ(engine->scenes().activeName(), "splash");
+}
+
+TEST_F(MissionTest, AMissionWritesExactlyTheKnownKeys) {
+    startMission(3, 2);
+    PlayerPref::CurrentWeaponName = "M4";
+    kill(2);
+    gp->SaveTotalHeadShoot("HeadShot");
+    run(8);
+    std::set<std::string> expected = {keys::kTotalUnlockLevels,
+                                      keys::totalEnemyInMission(3),
+                                      keys::totalEnemiesKillInMission(3),
+                                      keys::kTotalKillsAllMissions,
+                                      keys::killsByWeapon("M4"),
+                                      keys::kTotalHeadShot,
+                                      keys::kTotalTimePlayed,
+                                      keys::kTotalDoller};
+    for (const std::string& k : expected) EXPECT_TRUE(prefs().hasKey(k)) << k;
+    EXPECT_EQ(prefs().size(), expected.size());
+    EXPECT_EQ(prefs().getInt("Total Enemy In Mission 3"), 2);
+    EXPECT_EQ(prefs().getInt("Total Enemies Kill In Mission3"), 2);
+}
+
+}  // namespace
+}  // namespace velkrin

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Slider.h"
+#include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
+#include "support/GameFixture.h"
+
+namespace velkrin {
+namespace {
+
+class SceneFlowTest : public test::GameFixture {};
+
+TEST_F(SceneFlowTest, FirstStartAsksAndWaitsThenGoesOnAfterEitherAnswer) {
+    for (const char* answer : {"Yes", "No"}) {
+        engine->prefs().deleteKey(keys::kTermsShown);
+        load("splash");
+        EXPECT_TRUE(shown("SplashCanvas/TermsPanel"));
+        run(5);
+        EXPECT_EQ(engine->scenes().activeName(), "splash");
+        press(std::string("SplashCanvas/TermsPanel/Panel/") + answer);
+        EXPECT_EQ(engine->prefs().getInt(keys::kTermsShown), 1);
+        EXPECT_EQ(engine->prefs().getInt(keys::kUserConsent), std::string(answer) == "Yes" ? 1 : 0);
+        run(0.6);
+        EXPECT_EQ(engine->scenes().activeName(), "menu");
+    }
+}
+
+TEST_F(SceneFlowTest, SecondStartWaitsTwoSecondsWithoutAsking) {
+    engine->prefs().setInt(keys::kTermsShown, 1);
+    load("splash");
+    EXPECT_FALSE(shown("SplashCanvas/TermsPanel"));
+    run(1.9);
+    EXPECT_EQ(engine->scenes().activeName(), "splash");
+    run(0.2);
+    EXPECT_EQ(engine->scenes().activeName(), "menu");
+}
+
+TEST_F(SceneFlowTest, PlayOnALevelCardLoadsTheMissionWithItsSliderGoingFromZeroToOne) {
+    load("menu");
+    EXPECT_EQ(engine->prefs().getInt(keys::kTotalUnlockLevels), 1);
+    EXPECT_FALSE(at("MenuCanvas/LevelSelection/Level2/Play"));  // locked
+    press("MenuCanvas/LevelSelection/Level1/Play");
+    EXPECT_EQ(PlayerPref::MissionNo, 1);
+    EXPECT_EQ(PlayerPref::TotalEnemy, 8);
+    ui::Slider* slider = PlayerPref::Menu_Loading.get();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->object().activeInHierarchy());
+    float last = -1;
+    int framesSeen = 0;
+    while (engine->scenes().activeName() == "menu" && framesSeen < 30) {
+        frames(1);
+        if (PlayerPref::Menu_Loading) {
+            EXPECT_GE(slider->value(), last);
+            last = slider->value();
+        }
+        ++framesSeen;
+    }
+    EXPECT_GT(last, 0.0f);
+    EXPECT_EQ(engine->scenes().activeName(), "mission");
+    EXPECT_TRUE(PlayerPref::IsComeFromMenu);
+}
+
+}  // namespace
+}  // namespace velkrin
