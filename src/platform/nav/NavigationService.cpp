@@ -1,0 +1,382 @@
+#include "platform/nav/NavigationService.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavObstacle.h"
+#include "platform/nav/detail/NavMeshNative.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace velkrin {
+
+namespace nav_detail {
+struct CrowdFree {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+struct CrowdNative {
+    std::unique_ptr<dtCrowd, CrowdFree> crowd;
+};
+}  // namespace nav_detail
+
+using nav_detail::CrowdNative;
+
+namespace {
+
+constexpr int kMaxAgents = 512;
+constexpr float kMaxAgentRadius = 2;
+constexpr float kArrivalDistance = 0.1f;  // closer than this to the end counts as there
+
+Vec3 placementExtents(const NavAgent& a) {
+    float across = std::max(1.0f, 2 * a.radius());
+    return {across, a.height(), across};
+}
+
+Vec3 destinationExtents(const NavAgent& a) {
+    float across = std::max(2.0f, 4 * a.radius());
+    return {across, std::max(4.0f, 2 * a.height()), across};
+}
+
+dtCrowdAgentParams agentParams(NavAgent& a) {
+    dtCrowdAgentParams p;
+    std::memset(&p, 0, sizeof(p));
+    p.radius = a.radius();
+    p.height = a.height();
+    p.maxAcceleration = a.acceleration();
+    p.maxSpeed = a.isStopped() ? 0 : a.speed();
+    p.collisionQueryRange = a.radius() * 12;
+    p.pathOptimizationRange = a.radius() * 30;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.separationWeight = 2;
+    p.userData = &a;
+    return p;
+}
+
+// An avoidance obstacle is a crowd member that never moves by itself.
+dtCrowdAgentParams obstacleParams(NavObstacle& o) {
+    dtCrowdAgentParams p;
+    std::memset(&p, 0, sizeof(p));
+    Vec3 size = o.size() * o.transform().lossyScale();
+    p.radius = std::min(kMaxAgentRadius, 0.5f * std::max(size.x, size.z));
+    p.height = size.y;
+    p.collisionQueryRange = p.radius * 4;
+    p.pathOptimizationRange = p.radius * 4;
+    p.userData = &o;
+    return p;
+}
+
+Vec3 obstaclePosition(const NavObstacle& o) {
+    Vec3 c = o.transform().transformPoint(o.center());
+    return {c.x, c.y - 0.5f * o.size().y * o.transform().lossyScale().y, c.z};
+}
+
+float remainingAlong(const dtCrowdAgent& ag) {
+    float d = 0;
+    const float* from = ag.npos;
+    for (int i = 0; i < ag.ncorners; ++i) {
+        d += dtVdist(from, &ag.cornerVerts[i * 3]);
+        from = &ag.cornerVerts[i * 3];
+    }
+    bool endInSight = ag.ncorners > 0 && (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END);
+    return endInSight ? d : d + dtVdist(from, ag.targetPos);
+}
+
+void turnToward(Transform& t, const Vec3& velocity, float degreesPerSecond, float dt) {
+    Vec3 flat(velocity.x, 0, velocity.z);
+    if (glm::length(flat) < 0.1f) return;
+    float current = t.eulerAngles().y;
+    float target = math::degrees(std::atan2(flat.x, flat.z));  // +z forward, +x right
+    float step = degreesPerSecond * dt;
+    float delta = std::clamp(math::deltaAngle(current, target), -step, step);
+    Vec3 e = t.eulerAngles();
+    t.setEulerAngles(Vec3(e.x, current + delta, e.z));
+}
+
+}  // namespace
+
+NavigationService::NavigationService(Engine& engine)
+    : EngineService(engine), crowd_(std::make_unique<CrowdNative>()) {}
+
+NavigationService::~NavigationService() = default;
+
+// ---- baking ---------------------------------------------------------------------------
+
+bool NavigationService::bake(const TriangleMesh& geometry, const NavMeshSettings& settings) {
+    bool ok = navMesh_.bake(geometry, settings);
+    if (!ok)
+        log::warn("navigation: the level has no walkable surface (", geometry.triangleCount(),
+                  " triangles); agents will stand still");
+    refreshCarves();
+    rebuildCrowd();
+    return ok;
+}
+
+bool NavigationService::bakeScene(const NavMeshSettings& settings, LayerMask layers) {
+    return bake(collectStaticGeometry(layers), settings);
+}
+
+TriangleMesh NavigationService::collectStaticGeometry(LayerMask layerMask) const {
+    TriangleMesh out;
+    std::vector<Scene*> scenes{&engine().scenes().persistent()};
+    if (Scene* active = engine().scenes().active()) scenes.push_back(active);
+    for (Scene* scene : scenes)
+        for (auto& o : scene->objects()) {
+            if (!o->activeInHierarchy() || o->destroyed()) continue;
+            if (!layers::contains(layerMask, o->layer())) continue;
+            if (auto* rb = o->getComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) continue;
+            const Mat4& toWorld = o->transform().localToWorld();
+            for (auto* box : o->getComponents<BoxCollider>())
+                if (box->isActiveAndEnabled() && !box->isTrigger())
+                    out.addBox(glm::translate(toWorld, box->center()), box->size() * 0.5f);
+            for (auto* mesh : o->getComponents<MeshCollider>())
+                if (mesh->isActiveAndEnabled() && !mesh->isTrigger() && mesh->mesh())
+                    out.append(*mesh->mesh(), glm::translate(toWorld, mesh->center()));
+        }
+    return out;
+}
+
+std::optional<Vec3> NavigationService::samplePosition(const Vec3& point, float maxDistance) const {
+    auto found = navMesh_.nearestPoint(point, Vec3(maxDistance));
+    if (found && glm::distance(*found, point) > maxDistance) return std::nullopt;
+    return found;
+}
+
+void NavigationService::onSceneUnloading(Scene& scene) {
+    if (&scene != engine().scenes().active()) return;
+    navMesh_.clear();
+    rebuildCrowd();
+}
+
+// ---- the crowd ------------------------------------------------------------------------
+
+void NavigationService::rebuildCrowd() {
+    for (NavAgent* a : agents_) a->crowdIndex_ = -1;
+    for (NavObstacle* o : obstacles_) o->crowdIndex_ = -1;
+    crowd_->crowd.reset();
+    if (navMesh_.empty()) return;
+    crowd_->crowd.reset(dtAllocCrowd());
+    crowd_->crowd->init(kMaxAgents, kMaxAgentRadius, navMesh_.native().mesh.get());
+    for (NavObstacle* o : obstacles_) placeObstacle(*o);
+    for (NavAgent* a : agents_) {
+        a->offMeshReported_ = false;
+        placeAgent(*a);
+    }
+}
+
+void NavigationService::placeAgent(NavAgent& a) {
+    const std::string& name = a.object().name();
+    Vec3 at = a.transform().position();
+    auto spot = navMesh_.nearestPoint(at, placementExtents(a));
+    if (!spot || !crowd_->crowd) {
+        if (!a.offMeshReported_)
+            log::warn("navigation: agent \"", name, "\" at (", at.x, ", ", at.y, ", ", at.z,
+                      navMesh_.empty() ? ") has no navmesh" : ") is off the navmesh",
+                      "; it stands still");
+        a.offMeshReported_ = true;
+        return;
+    }
+    dtCrowdAgentParams params = agentParams(a);
+    a.crowdIndex_ = crowd_->crowd->addAgent(&spot->x, &params);
+    if (a.crowdIndex_ < 0) {
+        log::warn("navigation: the crowd is full; agent \"", name, "\" stands still");
+        return;
+    }
+    a.syncedVersion_ = a.transform().version();
+    if (a.moving_) setDestination(a, a.destination_);
+}
+
+void NavigationService::removeFromCrowd(NavAgent& a) {
+    if (a.crowdIndex_ >= 0 && crowd_->crowd) crowd_->crowd->removeAgent(a.crowdIndex_);
+    a.crowdIndex_ = -1;
+}
+
+void NavigationService::agentEnabled(NavAgent& a) {
+    if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) agents_.push_back(&a);
+    placeAgent(a);
+}
+
+void NavigationService::agentDisabled(NavAgent& a) {
+    removeFromCrowd(a);
+    std::erase(agents_, &a);
+}
+
+void NavigationService::agentChanged(NavAgent& a) {
+    if (a.crowdIndex_ < 0) return;
+    dtCrowdAgentParams params = agentParams(a);
+    crowd_->crowd->updateAgentParameters(a.crowdIndex_, &params);
+}
+
+bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
+    if (a.crowdIndex_ < 0) {
+        log::warn("navigation: agent \"", a.object().name(),
+                  "\" cannot walk: it is not on a navmesh");
+        return false;
+    }
+    auto& native = navMesh_.native();
+    dtPolyRef ref = 0;
+    Vec3 spot;
+    Vec3 extents = destinationExtents(a);
+    native.query->findNearestPoly(&target.x, &extents.x, &native.filter, &ref, &spot.x);
+    if (!ref) return false;
+    crowd_->crowd->requestMoveTarget(a.crowdIndex_, ref, &spot.x);
+    a.destination_ = spot;
+    a.moving_ = true;
+    a.pathPending_ = true;
+    a.hasPath_ = false;
+    a.remainingDistance_ = std::numeric_limits<float>::infinity();
+    return true;
+}
+
+void NavigationService::resetPath(NavAgent& a) {
+    if (a.crowdIndex_ >= 0) crowd_->crowd->resetMoveTarget(a.crowdIndex_);
+    a.moving_ = a.pathPending_ = a.hasPath_ = false;
+}
+
+bool NavigationService::warp(NavAgent& a, const Vec3& position) {
+    auto spot = navMesh_.nearestPoint(position, placementExtents(a));
+    if (!spot || !crowd_->crowd) return false;
+    removeFromCrowd(a);
+    a.transform().setPosition(*spot);
+    placeAgent(a);
+    return a.crowdIndex_ >= 0;
+}
+
+void NavigationService::placeObstacle(NavObstacle& o) {
+    o.syncedVersion_ = o.transform().version();
+    if (o.carving_) {
+        carvesDirty_ = true;
+        return;
+    }
+    if (!crowd_->crowd) return;
+    Vec3 at = obstaclePosition(o);
+    dtCrowdAgentParams params = obstacleParams(o);
+    o.crowdIndex_ = crowd_->crowd->addAgent(&at.x, &params);
+}
+
+void NavigationService::removeFromCrowd(NavObstacle& o) {
+    if (o.crowdIndex_ >= 0 && crowd_->crowd) crowd_->crowd->removeAgent(o.crowdIndex_);
+    o.crowdIndex_ = -1;
+}
+
+void NavigationService::obstacleEnabled(NavObstacle& o) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &o) == obstacles_.end())
+        obstacles_.push_back(&o);
+    placeObstacle(o);
+}
+
+void NavigationService::obstacleDisabled(NavObstacle& o) {
+    removeFromCrowd(o);
+    std::erase(obstacles_, &o);
+    if (o.carving_) carvesDirty_ = true;
+}
+
+void NavigationService::obstacleChanged(NavObstacle& o) {
+    removeFromCrowd(o);
+    carvesDirty_ = true;  // it may have stopped or started carving
+    placeObstacle(o);
+}
+
+void NavigationService::refreshCarves() {
+    std::vector<NavCarve> carves;
+    for (NavObstacle* o : obstacles_) {
+        if (!o->carving_) continue;
+        const Transform& t = o->transform();
+        NavCarve c;
+        c.center = t.transformPoint(o->center());
+        c.halfExtents = 0.5f * o->size() * t.lossyScale();
+        c.yawDegrees = t.eulerAngles().y;
+        carves.push_back(c);
+    }
+    navMesh_.setCarves(std::move(carves));
+    carvesDirty_ = false;
+}
+
+// ---- the frame ------------------------------------------------------------------------
+
+void NavigationService::onAnimate() {
+    float dt = engine().time().deltaTime;
+    if (dt > 0) updateCrowd(dt);
+}
+
+void NavigationService::updateCrowd(float dt) {
+    syncInbound();
+    if (carvesDirty_) refreshCarves();
+    if (!crowd_->crowd) return;
+    crowd_->crowd->update(dt, nullptr);
+    syncOutbound(dt);
+}
+
+// Objects moved by someone else: agents are put where their object now is, obstacles
+// follow theirs.
+void NavigationService::syncInbound() {
+    for (NavObstacle* o : obstacles_) {
+        unsigned v = o->transform().version();
+        if (v == o->syncedVersion_) continue;
+        o->syncedVersion_ = v;
+        if (o->carving_) carvesDirty_ = true;
+        if (o->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(o->crowdIndex_);
+        Vec3 at = obstaclePosition(*o);
+        dtVcopy(ag->npos, &at.x);
+    }
+    for (NavAgent* a : agents_) {
+        if (a->crowdIndex_ >= 0 && a->transform().version() != a->syncedVersion_)
+            warp(*a, a->transform().position());
+        else if (a->crowdIndex_ < 0 && crowd_->crowd)
+            placeAgent(*a);  // it may have been moved onto the mesh
+    }
+}
+
+void NavigationService::syncOutbound(float dt) {
+    for (NavObstacle* o : obstacles_) {
+        if (o->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(o->crowdIndex_);
+        dtVset(ag->vel, 0, 0, 0);
+        dtVset(ag->nvel, 0, 0, 0);
+    }
+    for (NavAgent* a : agents_) {
+        if (a->crowdIndex_ < 0) continue;
+        const dtCrowdAgent* ag = crowd_->crowd->getAgent(a->crowdIndex_);
+        Transform& t = a->transform();
+        t.setPosition(Vec3(ag->npos[0], ag->npos[1], ag->npos[2]));
+        a->velocity_ = Vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
+        if (a->updateRotation_) turnToward(t, a->velocity_, a->angularSpeed_, dt);
+        a->syncedVersion_ = t.version();
+        track(*a);
+    }
+}
+
+void NavigationService::track(NavAgent& a) {
+    const dtCrowdAgent& ag = *crowd_->crowd->getAgent(a.crowdIndex_);
+    switch (ag.targetState) {
+        case DT_CROWDAGENT_TARGET_REQUESTING:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
+            a.pathPending_ = true;
+            return;
+        case DT_CROWDAGENT_TARGET_VALID:
+            a.pathPending_ = false;
+            break;
+        default:
+            a.pathPending_ = false;
+            a.hasPath_ = a.moving_ = false;
+            return;
+    }
+    if (!a.moving_) return;
+    a.hasPath_ = true;
+    a.remainingDistance_ = remainingAlong(ag);
+    if (a.remainingDistance_ <= std::max(a.stoppingDistance_, kArrivalDistance)) {
+        crowd_->crowd->resetMoveTarget(a.crowdIndex_);
+        a.moving_ = a.hasPath_ = false;
+    }
+}
+
+}  // namespace velkrin

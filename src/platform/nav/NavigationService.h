@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/EngineService.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/TriangleMesh.h"
+
+namespace velkrin {
+
+class NavAgent;
+class NavObstacle;
+namespace nav_detail {
+struct CrowdNative;
+}
+
+/// The level's navmesh and the crowd of agents on it. A level loader bakes the mesh once
+/// the static geometry stands (`bakeScene`), or hands over triangles (`bake`). Agents move
+/// once per frame by the scaled frame time, so a frozen game stands still.
+class NavigationService : public EngineService {
+public:
+    explicit NavigationService(Engine& engine);
+    ~NavigationService() override;
+
+    /// Bakes `geometry` and puts every agent on the new mesh. False (with a log line)
+    /// when the level has nothing walkable: agents then stand still.
+    bool bake(const TriangleMesh& geometry, const NavMeshSettings& settings = {});
+    /// Bakes the static colliders (boxes and triangle meshes without a moving body) of the
+    /// active scene on the given layers.
+    bool bakeScene(const NavMeshSettings& settings = {}, LayerMask layers = layers::kAll);
+    /// The static collider geometry that `bakeScene` uses, in world space.
+    TriangleMesh collectStaticGeometry(LayerMask layers = layers::kAll) const;
+
+    const NavMesh& navMesh() const { return navMesh_; }
+    NavPath findPath(const Vec3& from, const Vec3& to) const { return navMesh_.findPath(from, to); }
+    /// The closest point on the mesh within `maxDistance` of `point`.
+    std::optional<Vec3> samplePosition(const Vec3& point, float maxDistance) const;
+
+    void onAnimate() override;
+    void onSceneUnloading(Scene& scene) override;
+
+    // Called by the components.
+    void agentEnabled(NavAgent& agent);
+    void agentDisabled(NavAgent& agent);
+    void agentChanged(NavAgent& agent);
+    bool setDestination(NavAgent& agent, const Vec3& target);
+    void resetPath(NavAgent& agent);
+    bool warp(NavAgent& agent, const Vec3& position);
+    void obstacleEnabled(NavObstacle& obstacle);
+    void obstacleDisabled(NavObstacle& obstacle);
+    void obstacleChanged(NavObstacle& obstacle);
+
+    /// Moves the crowd by `dt` seconds (the frame hook does this with the frame time).
+    void updateCrowd(float dt);
+
+private:
+    void placeAgent(NavAgent& agent);
+    void removeFromCrowd(NavAgent& agent);
+    void placeObstacle(NavObstacle& obstacle);
+    void removeFromCrowd(NavObstacle& obstacle);
+    void rebuildCrowd();
+    void refreshCarves();
+    void syncInbound();
+    void syncOutbound(float dt);
+    void track(NavAgent& agent);
+
+    NavMesh navMesh_;
+    std::unique_ptr<nav_detail::CrowdNative> crowd_;
+    std::vector<NavAgent*> agents_;
+    std::vector<NavObstacle*> obstacles_;
+    bool carvesDirty_ = false;
+};
+
+}  // namespace velkrin

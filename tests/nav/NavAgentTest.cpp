@@ -1,0 +1,133 @@
+#include "NavFixture.h"
+
+#include "support/LogCapture.h"
+
+#include "platform/nav/NavObstacle.h"
+
+namespace velkrin::test {
+namespace {
+
+class NavAgentTest : public NavTest {
+protected:
+    void SetUp() override {
+        floor(30);
+        bake();
+    }
+};
+
+TEST_F(NavAgentTest, AnAgentWalksToItsDestinationAndArrives) {
+    NavAgent* a = agent(Vec3(-8, 0, 0), 4);
+    ASSERT_TRUE(a->isOnNavMesh());
+    ASSERT_TRUE(a->setDestination(Vec3(8, 0, 2)));
+    EXPECT_TRUE(a->pathPending());
+    engine.step(1 / 60.0f);
+    EXPECT_FALSE(a->pathPending());
+    EXPECT_TRUE(a->hasPath());
+    EXPECT_NEAR(a->remainingDistance(), std::hypot(16.0f, 2.0f), 0.3f);
+    run(1);
+    EXPECT_NEAR(glm::length(a->velocity()), 4, 0.2f);
+    EXPECT_GT(a->transform().forward().x, 0.9f) << "turned toward where it walks";
+    run(5);
+    EXPECT_LT(flatDistance(a->transform().position(), Vec3(8, 0, 2)), 0.2f);
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_LT(a->remainingDistance(), 0.2f);
+}
+
+TEST_F(NavAgentTest, StoppingDistanceEndsTheWalkEarly) {
+    NavAgent* a = agent(Vec3(-8, 0, 0), 4);
+    a->setStoppingDistance(3);
+    a->setDestination(Vec3(8, 0, 0));
+    run(6);
+    float d = flatDistance(a->transform().position(), Vec3(8, 0, 0));
+    EXPECT_GT(d, 2.0f);
+    EXPECT_LT(d, 3.2f);
+}
+
+TEST_F(NavAgentTest, AStoppedAgentHaltsKeepingItsPathAndResumes) {
+    NavAgent* a = agent(Vec3(-8, 0, 0), 4);
+    a->setDestination(Vec3(8, 0, 0));
+    run(1);
+    a->stop();
+    run(1);  // time to brake
+    Vec3 held = a->transform().position();
+    run(1);
+    EXPECT_LT(flatDistance(a->transform().position(), held), 0.05f);
+    EXPECT_TRUE(a->isStopped());
+    EXPECT_TRUE(a->hasPath());
+    a->resume();
+    run(5);
+    EXPECT_LT(flatDistance(a->transform().position(), Vec3(8, 0, 0)), 0.2f);
+}
+
+TEST_F(NavAgentTest, TwoAgentsWalkingAtEachOtherPassWithoutOverlapping) {
+    NavAgent* a = agent(Vec3(-8, 0, 0), 3);
+    NavAgent* b = agent(Vec3(8, 0, 0.05f), 3);
+    a->setDestination(Vec3(8, 0, 0));
+    b->setDestination(Vec3(-8, 0, 0));
+    float closest = 100;
+    for (int i = 0; i < 60 * 10; ++i) {
+        engine.step(1 / 60.0f);
+        closest =
+            std::min(closest, flatDistance(a->transform().position(), b->transform().position()));
+    }
+    EXPECT_GT(closest, 0.8f) << "two agents of radius 0.5 kept apart";
+    EXPECT_LT(flatDistance(a->transform().position(), Vec3(8, 0, 0)), 0.5f);
+    EXPECT_LT(flatDistance(b->transform().position(), Vec3(-8, 0, 0)), 0.5f);
+}
+
+TEST_F(NavAgentTest, AgentsSteerAroundAnAvoidanceObstacle) {
+    Object* crate = engine.createObject("crate");
+    crate->transform().setPosition(Vec3(0, 0.5f, 0));
+    crate->addComponent<NavObstacle>()->setSize(Vec3(1.5f, 1, 1.5f));
+    NavAgent* a = agent(Vec3(-8, 0, 0.1f), 3);
+    a->setDestination(Vec3(8, 0, 0));
+    float closest = 100;
+    for (int i = 0; i < 60 * 8; ++i) {
+        engine.step(1 / 60.0f);
+        closest = std::min(closest, flatDistance(a->transform().position(), Vec3(0)));
+    }
+    EXPECT_GT(closest, 1.0f);
+    EXPECT_LT(flatDistance(a->transform().position(), Vec3(8, 0, 0)), 0.5f);
+}
+
+TEST_F(NavAgentTest, AFrozenGameHoldsAgentsStill) {
+    NavAgent* a = agent(Vec3(-8, 0, 0));
+    a->setDestination(Vec3(8, 0, 0));
+    run(0.5f);
+    Vec3 held = a->transform().position();
+    engine.time().timeScale = 0;
+    run(1);
+    EXPECT_EQ(a->transform().position(), held);
+}
+
+TEST_F(NavAgentTest, AnAgentOffTheMeshSaysSoAndStandsStill) {
+    LogCapture log;
+    NavAgent* a = agent(Vec3(40, 0, 0));
+    EXPECT_FALSE(a->isOnNavMesh());
+    EXPECT_TRUE(log.contains("\"zombie\" at (40, 0, 0) is off the navmesh"));
+    EXPECT_FALSE(a->setDestination(Vec3(0)));
+    run(0.5f);
+    EXPECT_EQ(a->transform().position(), Vec3(40, 0, 0));
+    EXPECT_TRUE(a->warp(Vec3(2, 0, 2))) << "put back on the mesh";
+    EXPECT_TRUE(a->setDestination(Vec3(5, 0, 2)));
+}
+
+TEST_F(NavAgentTest, MovingTheObjectOrDisablingTheAgentIsHonoured) {
+    NavAgent* a = agent(Vec3(-8, 0, 0));
+    a->setDestination(Vec3(8, 0, 0));
+    run(0.5f);
+    a->transform().setPosition(Vec3(0, 0, -6));  // a teleport by the game
+    run(0.1f);
+    EXPECT_NEAR(a->transform().position().z, -6, 0.2f);
+    a->setEnabled(false);
+    Vec3 held = a->transform().position();
+    run(0.5f);
+    EXPECT_EQ(a->transform().position(), held);
+    a->setEnabled(true);
+    EXPECT_TRUE(a->setDestination(Vec3(8, 0, 0)));
+    run(5);
+    EXPECT_LT(flatDistance(a->transform().position(), Vec3(8, 0, 0)), 0.2f);
+}
+
+}  // namespace
+}  // namespace velkrin::test
