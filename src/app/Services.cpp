@@ -6,6 +6,9 @@
 #include "platform/events/EventHub.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UiAnimationService.h"
+#include "platform/ui/UiService.h"
 
 namespace velkrin {
 
@@ -14,6 +17,9 @@ void installPlatformServices(Engine& engine, const CliOptions& cli) {
     engine.addService<EventHub>();
     engine.addService<PhysicsWorld>();
     engine.addService<NavigationService>();
+    engine.addService<TweenService>();
+    engine.addService<ui::UiService>();
+    engine.addService<ui::UiAnimationService>();
     engine.addService<AudioService>();
 }
 

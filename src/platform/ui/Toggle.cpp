@@ -1,0 +1,34 @@
+#include "platform/ui/Toggle.h"
+
+#include "platform/ui/Graphic.h"
+
+namespace velkrin::ui {
+
+void Toggle::awake() {
+    Selectable::awake();
+    showState();
+}
+
+void Toggle::setIsOn(bool on) {
+    if (on == isOn_) return;
+    setIsOnWithoutNotify(on);
+    auto actions = onValueChanged;
+    for (auto& action : actions)
+        if (action) action(isOn_);
+}
+
+void Toggle::setIsOnWithoutNotify(bool on) {
+    isOn_ = on;
+    showState();
+}
+
+void Toggle::showState() {
+    if (Graphic* g = graphic.get()) g->setEnabled(isOn_);
+}
+
+void Toggle::pointerUp(bool clicked) {
+    Selectable::pointerUp(clicked);
+    if (clicked && acceptsPointer()) setIsOn(!isOn_);
+}
+
+}  // namespace velkrin::ui

@@ -1,0 +1,141 @@
+#include "platform/ui/UiService.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/events/EventHub.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawBuilder.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace velkrin::ui {
+
+UiService::UiService(Engine& engine)
+    : EngineService(engine),
+      screen_(engine.settings().window.width, engine.settings().window.height) {
+    if (!fonts_.available()) log::error(fonts_.error());
+    if (auto* hub = engine.service<EventHub>()) {
+        // The hub may outlive this service while the engine shuts down.
+        hub->subscribe([this, alive = alive_](const InputEvent& e) {
+            if (*alive) receive(e);
+        });
+    }
+}
+
+UiService::~UiService() { *alive_ = false; }
+
+void UiService::receive(const InputEvent& event) {
+    if (event.type == InputEvent::Type::WindowResized) {
+        screen_ = {event.x, event.y};
+        return;
+    }
+    pending_.push_back(event);
+}
+
+void UiService::onEvents() {
+    // Each event sees the UI as the events before it left it.
+    std::vector<InputEvent> events;
+    events.swap(pending_);
+    for (const InputEvent& e : events) {
+        layout();
+        pointers_.handle(e);
+    }
+}
+
+void UiService::addCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.emplace_back(&canvas);
+}
+
+void UiService::removeCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+std::vector<Canvas*> UiService::canvasesInOrder() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> out;
+    for (auto& c : canvases_)
+        if (c->isActiveAndEnabled() && !c->object().destroyed()) out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+void UiService::layout() {
+    entries_.clear();
+    for (Canvas* canvas : canvasesInOrder()) layoutCanvas(*canvas);
+}
+
+void UiService::layoutCanvas(Canvas& canvas) {
+    canvas.fitScreen(screen_);
+    Affine2D toScreen = Affine2D::scaling(Vec2(canvas.scaleFactor()));
+    Rect rect{0, 0, canvas.size().x, canvas.size().y};
+    float alpha = 1;
+    if (auto* own = canvas.object().getComponent<RectTransform>()) {
+        // A canvas always covers the whole screen.
+        own->stretch();
+        own->layoutIn(toScreen, rect, 1);
+        toScreen = own->localToScreen();
+        rect = own->localRect();
+        alpha = own->effectiveAlpha();
+    }
+    layoutChildren(canvas.object(), canvas, toScreen, rect, alpha);
+}
+
+void UiService::layoutChildren(Object& parent, Canvas& canvas, const Affine2D& toScreen,
+                               const Rect& rect, float alpha) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        Object& child = *parent.child(i);
+        if (!child.activeInHierarchy() || child.destroyed()) continue;
+        auto* rt = child.getComponent<RectTransform>();
+        if (!rt) continue;
+        for (auto* s : child.getComponents<Selectable>())
+            if (s->enabled()) s->refresh();
+        rt->layoutIn(toScreen, rect, alpha);
+        for (auto* g : child.getComponents<Graphic>())
+            if (g->enabled()) entries_.push_back({g, &canvas, rt});
+        layoutChildren(child, canvas, rt->localToScreen(), rt->localRect(), rt->effectiveAlpha());
+    }
+}
+
+Graphic* UiService::graphicAt(Vec2 screen) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (!it->canvas->raycasterEnabled() || !it->graphic->raycastTarget) continue;
+        if (it->rect->effectiveAlpha() <= 0) continue;
+        if (it->rect->containsScreenPoint(screen)) return it->graphic;
+    }
+    return nullptr;
+}
+
+Selectable* UiService::selectableAt(Vec2 screen) {
+    Graphic* hit = graphicAt(screen);
+    for (Object* o = hit ? &hit->object() : nullptr; o; o = o->parent()) {
+        for (auto* s : o->getComponents<Selectable>())
+            if (s->enabled()) return s->acceptsPointer() ? s : nullptr;
+        if (o->getComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+void UiService::draw(DrawList2D& out) {
+    layout();
+    DrawBuilder builder(out);
+    for (const Entry& e : entries_) {
+        float alpha = e.rect->effectiveAlpha();
+        if (alpha <= 0) continue;
+        DrawContext ctx{builder,  e.rect->localToScreen(), e.rect->localRect(), alpha,
+                        e.canvas->scaleFactor(), sprites_, fonts_};
+        e.graphic->draw(ctx);
+    }
+}
+
+void UiService::build2D(DrawList2D& out, int screenWidth, int screenHeight) {
+    screen_ = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    draw(out);
+}
+
+}  // namespace velkrin::ui
