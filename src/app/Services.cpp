@@ -4,22 +4,18 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
+#include "platform/input/InputService.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/tween/TweenService.h"
-#include "platform/ui/UiAnimationService.h"
-#include "platform/ui/UiService.h"
 
 namespace velkrin {
 
 void installPlatformServices(Engine& engine, const CliOptions& cli) {
     (void)cli;
     engine.addService<EventHub>();
+    engine.addService<InputService>();
     engine.addService<PhysicsWorld>();
     engine.addService<NavigationService>();
-    engine.addService<TweenService>();
-    engine.addService<ui::UiService>();
-    engine.addService<ui::UiAnimationService>();
     engine.addService<AudioService>();
 }
 

@@ -1,0 +1,201 @@
+#include "platform/input/InputService.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/events/EventHub.h"
+
+namespace velkrin {
+namespace {
+
+/// Stick noise below this is no input; the game shapes the rest with its own dead zone.
+constexpr float kStickDeadZone = 0.1f;
+constexpr float kTriggerDeadZone = 0.05f;
+constexpr long long kMousePointer = -1;
+
+const std::unordered_map<std::string, std::string>& controllerButtons() {
+    static const std::unordered_map<std::string, std::string> map{
+        {"a", "Jump"},          {"b", "Crouch"},          {"x", "Reload"},
+        {"y", "Select Next Weapon"}, {"leftshoulder", "Throw Grenade"},
+        {"rightshoulder", "Use"}, {"leftstick", "Sprint"}, {"rightstick", "Melee"},
+        {"back", "Device Back"}, {"start", "Device Back"}};
+    return map;
+}
+
+bool isMouseButton(const std::string& key) { return key.rfind("Mouse ", 0) == 0; }
+
+}  // namespace
+
+InputService::InputService(Engine& engine)
+    : EngineService(engine),
+      bindings_(engine.settings().keyBindings),
+      touch_(state_) {
+    touch_.setScreenSize(engine.settings().window.width, engine.settings().window.height);
+    // The hub and this service live and die with the engine, so the listener is never
+    // left dangling while the hub dispatches.
+    if (auto* hub = engine.service<EventHub>())
+        hub->subscribe([this](const InputEvent& e) { handle(e); });
+    else
+        log::warn("input: no event hub to listen to; add the input service after it");
+}
+
+InputService::~InputService() = default;
+
+void InputService::onEvents() { state_.commitFrame(); }
+
+bool InputService::mouseLooking() const {
+    return !pointerReleased_ && focused_ && !touch_.visible();
+}
+
+void InputService::setPointerReleased(bool released) {
+    pointerReleased_ = released;
+    if (released) {
+        touch_.setVisible(false);
+        // Only the mouse buttons let go: a key held while a panel opens (the back key that
+        // opened it) must not report a release it never had.
+        releaseKeys(true);
+    }
+    applyPointerMode();
+}
+
+void InputService::applyPointerMode() {
+    if (engine().headless() || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SDL_SetRelativeMouseMode(mouseLooking() ? SDL_TRUE : SDL_FALSE);
+}
+
+void InputService::key(const std::string& name, bool down) {
+    // Several keys may drive one action: it is held while any of them is.
+    if (down == heldKeys_.contains(name)) return;
+    if (down)
+        heldKeys_.insert(name);
+    else
+        heldKeys_.erase(name);
+    for (const std::string& action : bindings_.actionsFor(name)) {
+        int& holds = keysHolding_[action];
+        holds = std::max(0, holds + (down ? 1 : -1));
+        state_.setButton(action, holds > 0, InputSource::Keyboard);
+    }
+}
+
+void InputService::releaseKeys(bool mouseButtonsOnly) {
+    std::vector<std::string> held(heldKeys_.begin(), heldKeys_.end());
+    for (const std::string& k : held)
+        if (!mouseButtonsOnly || isMouseButton(k)) key(k, false);
+}
+
+void InputService::pointer(const InputEvent& e) {
+    using T = InputEvent::Type;
+    if (e.type == T::MouseDown && !focused_) {
+        focused_ = true;
+        applyPointerMode();
+    }
+    if (mouseLooking()) {
+        if (e.type == T::MouseMove) {
+            state_.addAxisMotion("Mouse X", e.dx * kMousePerPixel);
+            state_.addAxisMotion("Mouse Y", -e.dy * kMousePerPixel);
+        } else if (e.type != T::MouseWheel) {
+            key(e.name, e.type == T::MouseDown);
+        }
+    } else if (touch_.visible()) {
+        if (e.type == T::MouseDown) touch_.pointerDown(kMousePointer, e.x, e.y);
+        if (e.type == T::MouseMove) touch_.pointerMove(kMousePointer, e.x, e.y, e.dx, e.dy);
+        if (e.type == T::MouseUp) touch_.pointerUp(kMousePointer);
+    }
+    if (e.type == T::MouseUp) key(e.name, false);
+    if (e.type == T::MouseWheel && !pointerReleased_)
+        state_.addAxisMotion("Mouse Scroll Wheel", e.dy * kWheelPerStep);
+}
+
+void InputService::controllerButton(const std::string& name, bool down) {
+    static const char* const kDpad[] = {"dpleft", "dpright", "dpup", "dpdown"};
+    for (int i = 0; i < 4; ++i)
+        if (name == kDpad[i]) {
+            bool* d = dpad_;
+            d[i] = down;
+            state_.setAxis("Xbox Dpad X", (d[1] ? 1.0f : 0.0f) - (d[0] ? 1.0f : 0.0f), InputSource::Controller);
+            state_.setAxis("Xbox Dpad Y", (d[2] ? 1.0f : 0.0f) - (d[3] ? 1.0f : 0.0f), InputSource::Controller);
+            return;
+        }
+    auto it = controllerButtons().find(name);
+    if (it != controllerButtons().end()) state_.setButton(it->second, down, InputSource::Controller);
+}
+
+void InputService::controllerAxis(const std::string& name, float value) {
+    if (name == "lefttrigger" || name == "righttrigger") {
+        state_.setAxis(name == "lefttrigger" ? "Xbox L Trigger" : "Xbox R Trigger",
+                       value < kTriggerDeadZone ? 0.0f : value, InputSource::Controller);
+        return;
+    }
+    static const char* const kSticks[] = {"leftx", "lefty", "rightx", "righty"};
+    int index = -1;
+    for (int i = 0; i < 4; ++i)
+        if (name == kSticks[i]) index = i;
+    if (index < 0) return;
+    sticks_[index] = value;
+    const int pair = index / 2 * 2;
+    const bool live = std::hypot(sticks_[pair], sticks_[pair + 1]) >= kStickDeadZone;
+    const float x = live ? sticks_[pair] : 0.0f, y = live ? -sticks_[pair + 1] : 0.0f;  // up is +
+    const char* axisX = pair == 0 ? "Joystick Move X" : "Joystick Look X";
+    const char* axisY = pair == 0 ? "Joystick Move Y" : "Joystick Look Y";
+    state_.setAxis(axisX, x, InputSource::Controller);
+    state_.setAxis(axisY, y, InputSource::Controller);
+}
+
+void InputService::handle(const InputEvent& e) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+        case T::KeyDown:
+        case T::KeyUp:
+            if (!e.repeat) key(e.name, e.type == T::KeyDown);
+            break;
+        case T::MouseMove:
+        case T::MouseDown:
+        case T::MouseUp:
+        case T::MouseWheel:
+            pointer(e);
+            break;
+        case T::FingerDown:
+            if (!pointerReleased_ && !touch_.visible()) {
+                touch_.setVisible(true);
+                applyPointerMode();
+            }
+            touch_.pointerDown(e.id, e.x, e.y);
+            break;
+        case T::FingerMove:
+            touch_.pointerMove(e.id, e.x, e.y, e.dx, e.dy);
+            break;
+        case T::FingerUp:
+            touch_.pointerUp(e.id);
+            break;
+        case T::ControllerAdded:  // the window opens and closes the controllers
+            break;
+        case T::ControllerRemoved:
+            state_.releaseAll(InputSource::Controller);
+            break;
+        case T::ControllerButtonDown:
+        case T::ControllerButtonUp:
+            controllerButton(e.name, e.type == T::ControllerButtonDown);
+            break;
+        case T::ControllerAxis:
+            controllerAxis(e.name, e.value);
+            break;
+        case T::WindowResized:
+            touch_.setScreenSize(static_cast<int>(e.x), static_cast<int>(e.y));
+            break;
+        case T::FocusLost:
+            focused_ = false;
+            releaseKeys(false);
+            applyPointerMode();
+            break;
+        case T::Quit:
+            break;
+    }
+}
+
+}  // namespace velkrin

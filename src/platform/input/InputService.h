@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/core/EngineService.h"
+#include "platform/input/InputState.h"
+#include "platform/input/KeyBindings.h"
+#include "platform/input/TouchControls.h"
+
+namespace velkrin {
+
+struct InputEvent;
+
+/// Turns the window's input events into the named buttons and axes of `InputState`:
+/// keyboard and mouse through the key bindings (mouse motion on "Mouse X"/"Mouse Y" while the
+/// pointer is held for looking, the wheel on "Mouse Scroll Wheel"), a game controller (sticks
+/// with a dead zone, triggers, buttons, the pad's cross; the window opens the controllers)
+/// and the on-screen touch controls.
+/// Add it right after the event hub: it listens there, and commits each frame's state in
+/// its own event step, after the hub has dispatched.
+class InputService : public EngineService {
+public:
+    explicit InputService(Engine& engine);
+    ~InputService() override;
+
+    InputState& state() { return state_; }
+    TouchControls& touchControls() { return touch_; }
+
+    /// Menus and panels set this while open: the mouse leaves look mode and is free to point
+    /// and click, and the on-screen controls hide. The pointer starts released; gameplay
+    /// clears the flag when the player takes control.
+    void setPointerReleased(bool released);
+    bool pointerReleased() const { return pointerReleased_; }
+    /// Whether mouse motion turns the view now (the pointer is held by the game).
+    bool mouseLooking() const;
+
+    /// Look motion per pixel of mouse movement.
+    static constexpr float kMousePerPixel = 0.1f;
+    /// Wheel motion per notch.
+    static constexpr float kWheelPerStep = 0.1f;
+
+    void onEvents() override;
+
+private:
+    void handle(const InputEvent& e);
+    void key(const std::string& name, bool down);
+    void releaseKeys(bool mouseButtonsOnly);
+    void pointer(const InputEvent& e);
+    void controllerButton(const std::string& name, bool down);
+    void controllerAxis(const std::string& name, float value);
+    void applyPointerMode();
+
+    InputState state_;
+    KeyBindings bindings_;
+    TouchControls touch_;
+    std::unordered_set<std::string> heldKeys_;
+    std::unordered_map<std::string, int> keysHolding_;  // per action, its keys held down
+    bool dpad_[4] = {false, false, false, false};  // left, right, up, down
+    bool pointerReleased_ = true;
+    bool focused_ = true;
+    float sticks_[4] = {0, 0, 0, 0};  // raw left x, left y, right x, right y
+};
+
+}  // namespace velkrin

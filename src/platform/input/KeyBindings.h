@@ -1,0 +1,29 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velkrin {
+
+/// Which keys and mouse buttons drive which named buttons. The built-in defaults can be
+/// changed per action from the settings file: the value names one key or several separated
+/// by commas ("Left Ctrl, C"); an empty value leaves the action unbound. Key names are those
+/// of the window's key events ("W", "Left Shift", "Space", "Mouse Left") in any letter case.
+class KeyBindings {
+public:
+    static const std::map<std::string, std::string>& defaults();
+
+    explicit KeyBindings(const std::map<std::string, std::string>& overrides = {});
+
+    /// The actions a key drives (usually one, often none).
+    const std::vector<std::string>& actionsFor(std::string_view key) const;
+
+private:
+    void bind(const std::string& action, std::string_view keys);
+
+    std::unordered_map<std::string, std::vector<std::string>> actionsByKey_;
+};
+
+}  // namespace velkrin
