@@ -7,6 +7,9 @@
 #include "platform/input/InputService.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UiAnimationService.h"
+#include "platform/ui/UiService.h"
 
 namespace velkrin {
 
@@ -16,6 +19,9 @@ void installPlatformServices(Engine& engine, const CliOptions& cli) {
     engine.addService<InputService>();
     engine.addService<PhysicsWorld>();
     engine.addService<NavigationService>();
+    engine.addService<TweenService>();
+    engine.addService<ui::UiService>();
+    engine.addService<ui::UiAnimationService>();
     engine.addService<AudioService>();
 }
 
