@@ -1,6 +1,5 @@
 #include "platform/text/Utf8.h"
 
-#include <algorithm>
 
 namespace velkrin {
 namespace {
@@ -30,16 +29,17 @@ std::u32string decodeUtf8(std::string_view text) {
     while (i < text.size()) {
         char32_t cp = 0;
         int length = sequenceLength(static_cast<unsigned char>(text[i]), cp);
-        int taken = 1;
-        bool ok = length > 0;
-        for (; ok && taken < length; ++taken) {
-            if (i + taken >= text.size()) ok = false;
-            else if ((static_cast<unsigned char>(text[i + taken]) & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3Fu);
+        // Continuation bytes that follow the lead; a broken sequence ends before the first
+        // byte that does not belong, which then starts the next character.
+        int continued = 1;
+        while (length > 0 && continued < length && i + continued < text.size() &&
+               (static_cast<unsigned char>(text[i + continued]) & 0xC0) == 0x80) {
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + continued]) & 0x3Fu);
+            ++continued;
         }
-        if (ok && !validCodePoint(cp, length)) ok = false;
-        out.push_back(ok ? cp : kReplacement);
-        i += ok ? static_cast<size_t>(length) : std::max(1, taken - 1);
+        bool complete = length > 0 && continued == length;
+        out.push_back(complete && validCodePoint(cp, length) ? cp : kReplacement);
+        i += static_cast<size_t>(continued);
     }
     return out;
 }

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/FontCache.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
+
+namespace velkrin {
+namespace {
+
+TEST(Utf8Test, DecodesEveryLengthAndReplacesBrokenSequences) {
+    struct Case {
+        const char* text;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"Ammo", U"Ammo"},
+        {"Caf\xC3\xA9", U"Caf\u00E9"},
+        {"\xE2\x82\xAC" "5", U"\u20AC5"},
+        {"\xF0\x9F\x92\x80", U"\U0001F480"},
+        {"a\xC3", U"a\uFFFD"},             // cut short at the end
+        {"\xC3" "b", U"\uFFFDb"},          // lead byte without its continuation
+        {"\xC0\xAF", U"\uFFFD"},           // overlong encoding
+        {"\xED\xA0\x80", U"\uFFFD"},       // surrogate
+        {"\x80x", U"\uFFFDx"},             // stray continuation byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeUtf8(c.text), c.expected) << c.text;
+}
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fonts.available()) GTEST_SKIP() << fonts.error();
+        font = fonts.get(FontStyle::Regular, 20);
+    }
+    FontCache fonts;
+    Font* font = nullptr;
+};
+
+TEST_F(TextLayoutTest, WrapsBetweenWordsWithinTheWidth) {
+    TextBox box;
+    box.width = 150;
+    box.wrap = true;
+    TextLayout l = layoutText(*font, "Kill twenty zombies before the sun goes down", box);
+    EXPECT_GE(l.lineCount, 3);
+    EXPECT_LE(l.width, 150.0f);
+    for (const PlacedGlyph& g : l.glyphs) EXPECT_LE(g.x1, 150.5f);
+    TextLayout unwrapped = layoutText(*font, "Kill twenty zombies before the sun goes down", {});
+    EXPECT_EQ(unwrapped.lineCount, 1);
+    EXPECT_EQ(unwrapped.glyphs.size(), l.glyphs.size());  // spaces at breaks draw nothing anyway
+}
+
+TEST_F(TextLayoutTest, BreaksAtNewLinesAndInsideWordsLongerThanTheLine) {
+    TextBox box;
+    box.width = 60;
+    box.wrap = true;
+    EXPECT_EQ(layoutText(*font, "A\nB\n\nC", {}).lineCount, 4);
+    TextLayout l = layoutText(*font, "SUPERCALIFRAGILISTIC", box);
+    EXPECT_GE(l.lineCount, 3);
+    EXPECT_LE(l.width, 60.0f);
+}
+
+TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
+    TextBox box;
+    box.width = 300;
+    box.height = 100;
+    box.horizontal = HorizontalAlign::Right;
+    box.vertical = VerticalAlign::Bottom;
+    TextLayout l = layoutText(*font, "WAVE 3", box);
+    float right = 0, bottom = 0;
+    for (const PlacedGlyph& g : l.glyphs) {
+        right = std::max(right, g.x1);
+        bottom = std::max(bottom, g.y1);
+    }
+    EXPECT_NEAR(right, 300, 3.0f);
+    EXPECT_GT(bottom, 80.0f);
+    EXPECT_LE(bottom, 100.0f);
+}
+
+TEST_F(TextLayoutTest, NewCharactersAreAddedToTheAtlasOnFirstUse) {
+    uint32_t before = font->atlas().version;
+    const GlyphMetrics& euro = font->glyph(U'\u20AC');
+    EXPECT_GT(euro.width, 0);
+    EXPECT_GT(font->atlas().version, before);
+    uint32_t after = font->atlas().version;
+    font->glyph(U'\u20AC');
+    EXPECT_EQ(font->atlas().version, after);
+    const uint8_t* p = font->atlas().pixel(euro.atlasX + euro.width / 2, euro.atlasY + euro.height / 2);
+    EXPECT_EQ(p[0], 255);  // white, coverage in alpha
+}
+
+TEST(FontCacheTest, AMissingFontIsAClearErrorNotACrash) {
+    FontCache fonts("no-such-font.ttf");
+    EXPECT_FALSE(fonts.available());
+    EXPECT_NE(fonts.error().find("no-such-font.ttf"), std::string::npos);
+    EXPECT_EQ(fonts.get(FontStyle::Regular, 24), nullptr);
+    std::string error;
+    auto bytes = std::make_shared<std::vector<uint8_t>>(64, uint8_t{7});
+    EXPECT_EQ(Font::load(bytes, 24, error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace velkrin
