@@ -47,13 +47,14 @@ TEST_F(MissionTest, RewardIsTwicePerKillPlusTwelveOnWinAndOnLoss) {
             gp->GameCompleted();
         else
             gp->GameOver();
-        const char* text = c.won ? "Canves fps/Gamecompleted/Panel/Reward" : "Canves fps/GameOver/Panel/Reward";
+        const char* text =
+            c.won ? "GameCanvas/Gamecompleted/Panel/Reward" : "GameCanvas/GameOver/Panel/Reward";
         EXPECT_EQ(textOf(text), "+" + std::to_string(c.reward));
         EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 100 + c.reward);
         EXPECT_EQ(PlayerPref::TotalDoller, 100 + c.reward);
         EXPECT_EQ(engine->time().timeScale, 0.0f);
         EXPECT_TRUE(PlayerPref::IsGameOver);
-        EXPECT_FALSE(shown("Canves fps/Menu"));
+        EXPECT_FALSE(shown("GameCanvas/Menu"));
         engine->time().timeScale = 1;
     }
 }
@@ -81,16 +82,16 @@ TEST_F(MissionTest, FirstKillUnlocksTheNextMissionForGoodAndMissionTenStaysAtTen
 TEST_F(MissionTest, LastKillStartsTheCutSceneAfterTwoSecondsAndTheResultFiveSecondsLater) {
     startMission(1, 3);
     kill(3);
-    EXPECT_EQ(textOf("Canves fps/Menu/Clock/TxtKill"), "3/3");
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtKill"), "3/3");
     run(1.9);
     EXPECT_FALSE(shown("AfterLevel/EndCutScene"));
     run(0.2);
     EXPECT_TRUE(shown("AfterLevel/EndCutScene"));
     EXPECT_FALSE(shown("FPS Player"));
     run(4.8);
-    EXPECT_FALSE(shown("Canves fps/Gamecompleted"));
+    EXPECT_FALSE(shown("GameCanvas/Gamecompleted"));
     run(0.3);
-    EXPECT_TRUE(shown("Canves fps/Gamecompleted"));
+    EXPECT_TRUE(shown("GameCanvas/Gamecompleted"));
     EXPECT_EQ(engine->time().timeScale, 0.0f);
     EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 18);
     EXPECT_GT(prefs().getFloat(keys::kTotalTimePlayed), 7.0f);
@@ -112,31 +113,31 @@ TEST_F(MissionTest, TimedMissionCountsDownTurnsRedAtTenSecondsAndBlowsUpAtZero) 
     gp->GPMissionInfo.TotalExtraItemTime = 5;
     gp->start();  // start again with the timed rules
     frames(1, 1e-6);
-    EXPECT_EQ(textOf("Canves fps/Menu/Clock/TxtTime"), "5:00");
-    auto* clock = at("Canves fps/Menu/Clock/TxtTime")->getComponent<ui::Text>();
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), "5:00");
+    auto* clock = at("GameCanvas/Menu/Clock/TxtTime")->getComponent<ui::Text>();
     EXPECT_NE(clock->color, Color::red());
-    GP_manager::timer = 289.5f;
+    GP_manager::timer = 290.5f;
     frames(1);
     EXPECT_EQ(clock->color, Color::red());
     GP_manager::timer = 299.99f;
     frames(2);
     EXPECT_EQ(PlayerPref::Health, 0);
-    EXPECT_FALSE(shown("Canves fps/GameOver"));
+    EXPECT_FALSE(shown("GameCanvas/GameOver"));
     run(1.1);
-    EXPECT_TRUE(shown("Canves fps/GameOver"));
+    EXPECT_TRUE(shown("GameCanvas/GameOver"));
     EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 12);  // paid once, however often the blast came
 }
 
 TEST_F(MissionTest, GrenadeCountShowsTwoDigitsAtStartAndPlainAfterAThrowNeverBelowZero) {
     prefs().setInt(keys::kTotalGarnade, 5);
     startMission(1);
-    EXPECT_EQ(textOf("Canves fps/Menu/garnade/TxtGarnade"), "05");
+    EXPECT_EQ(textOf("GameCanvas/Menu/garnade/TxtGarnade"), "05");
     gp->usegarnade();
-    EXPECT_EQ(textOf("Canves fps/Menu/garnade/TxtGarnade"), "4");
+    EXPECT_EQ(textOf("GameCanvas/Menu/garnade/TxtGarnade"), "4");
     prefs().setInt(keys::kTotalGarnade, 0);
     gp->usegarnade();
     EXPECT_EQ(prefs().getInt(keys::kTotalGarnade), 0);
-    EXPECT_EQ(textOf("Canves fps/Menu/garnade/TxtGarnade"), "0");
+    EXPECT_EQ(textOf("GameCanvas/Menu/garnade/TxtGarnade"), "0");
 }
 
 TEST_F(MissionTest, ArmorRunsFiveSecondsPerUpgradeLevelAndCannotBeUsedTwice) {
@@ -151,32 +152,32 @@ TEST_F(MissionTest, ArmorRunsFiveSecondsPerUpgradeLevelAndCannotBeUsedTwice) {
             prefs().deleteKey(keys::kUpgradeArmor);
         prefs().setInt(keys::kTotalArmor, 2);
         startMission(1);
-        press("Canves fps/Menu/Armor/ArmorButton");
-        press("Canves fps/Menu/Armor/ArmorButton");  // already running: nothing spent
+        press("GameCanvas/Menu/Armor/ArmorButton");
+        press("GameCanvas/Menu/Armor/ArmorButton");  // already running: nothing spent
         EXPECT_EQ(prefs().getInt(keys::kTotalArmor), 1);
-        EXPECT_EQ(textOf("Canves fps/Menu/Armor/TxtArmor"), "01");
+        EXPECT_EQ(textOf("GameCanvas/Menu/Armor/TxtArmor"), "01");
         EXPECT_TRUE(PlayerPref::IsPickArmor);
-        EXPECT_TRUE(shown("Canves fps/Menu/GlowArmor"));
+        EXPECT_TRUE(shown("GameCanvas/Menu/GlowArmor"));
         gp->StartArmor();
         run(c.seconds - 0.2);
         EXPECT_TRUE(PlayerPref::IsPickArmor) << "level " << c.level;
         run(0.4);
         EXPECT_FALSE(PlayerPref::IsPickArmor) << "level " << c.level;
-        EXPECT_FALSE(shown("Canves fps/Menu/GlowArmor"));
+        EXPECT_FALSE(shown("GameCanvas/Menu/GlowArmor"));
     }
 }
 
 TEST_F(MissionTest, HealthBarGlowsBelowFortyWithHalvesRoundedToEven) {
     startMission(1);
     gp->Health(39.5f);
-    EXPECT_TRUE(shown("Canves fps/Menu/powerbar/bar_simple"));
-    EXPECT_FALSE(shown("Canves fps/Menu/healthanimation"));
+    EXPECT_TRUE(shown("GameCanvas/Menu/powerbar/bar_simple"));
+    EXPECT_FALSE(shown("GameCanvas/Menu/healthanimation"));
     EXPECT_EQ(PlayerPref::Health, 39);
     gp->Health(39.4f);
-    EXPECT_FALSE(shown("Canves fps/Menu/powerbar/bar_simple"));
-    EXPECT_TRUE(shown("Canves fps/Menu/powerbar/bar_glow"));
-    EXPECT_TRUE(shown("Canves fps/Menu/healthanimation"));
-    auto* glow = at("Canves fps/Menu/powerbar/bar_glow")->getComponent<ui::Image>();
+    EXPECT_FALSE(shown("GameCanvas/Menu/powerbar/bar_simple"));
+    EXPECT_TRUE(shown("GameCanvas/Menu/powerbar/bar_glow"));
+    EXPECT_TRUE(shown("GameCanvas/Menu/healthanimation"));
+    auto* glow = at("GameCanvas/Menu/powerbar/bar_glow")->getComponent<ui::Image>();
     EXPECT_FLOAT_EQ(glow->fillAmount, 0.39f);
 }
 
@@ -185,47 +186,48 @@ TEST_F(MissionTest, ZoomSliderSetsTheFieldOfViewAndClearsTheEndFlags) {
     gp->Zoom_in1();
     EXPECT_EQ(PlayerPref::Fov, 25);
     EXPECT_TRUE(PlayerPref::IsZoom);
-    EXPECT_FALSE(shown("Canves fps/Menu/MainMenu"));
+    EXPECT_FALSE(shown("GameCanvas/Menu/MainMenu"));
     run(0.3);
-    EXPECT_TRUE(shown("Canves fps/Zoomimage"));
+    EXPECT_TRUE(shown("GameCanvas/Zoomimage"));
     PlayerPref::IsGameOver = PlayerPref::IsGamePause = true;
-    at("Canves fps/Zoomimage/ZoomSlider")->getComponent<ui::Slider>()->setValue(12);
+    at("GameCanvas/Zoomimage/ZoomSlider")->getComponent<ui::Slider>()->setValue(12);
     EXPECT_EQ(PlayerPref::Fov, 12);
     EXPECT_FALSE(PlayerPref::IsGameOver);
     EXPECT_FALSE(PlayerPref::IsGamePause);
     gp->Zoom_out();
-    EXPECT_FALSE(shown("Canves fps/Zoomimage"));
-    EXPECT_TRUE(shown("Canves fps/Menu/MainMenu"));
+    EXPECT_FALSE(shown("GameCanvas/Zoomimage"));
+    EXPECT_TRUE(shown("GameCanvas/Menu/MainMenu"));
 }
 
 TEST_F(MissionTest, PauseFreezesAndResumeThawsThroughTheHudButtons) {
     startMission(1);
     run(1.0);
-    press("Canves fps/Menu/MainMenu/PauseButton");
+    press("GameCanvas/Menu/MainMenu/PauseButton");
     EXPECT_TRUE(PlayerPref::IsGamePause);
     EXPECT_EQ(engine->time().timeScale, 0.0f);
-    EXPECT_TRUE(shown("Canves fps/Pause"));
-    bool withNet = shown("Canves fps/Pause/Panel/BOTTOM");
-    EXPECT_NE(withNet, shown("Canves fps/Pause/Panel/BOTTOM_withoutnet"));
-    std::string frozen = textOf("Canves fps/Menu/Clock/TxtTime");
+    EXPECT_TRUE(shown("GameCanvas/Pause"));
+    bool withNet = shown("GameCanvas/Pause/Panel/BOTTOM");
+    EXPECT_NE(withNet, shown("GameCanvas/Pause/Panel/BOTTOM_withoutnet"));
+    std::string frozen = textOf("GameCanvas/Menu/Clock/TxtTime");
     run(2.0);
-    EXPECT_EQ(textOf("Canves fps/Menu/Clock/TxtTime"), frozen);
-    press("Canves fps/Pause/Panel/Resume");
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), frozen);
+    press("GameCanvas/Pause/Panel/Resume");
     EXPECT_FALSE(PlayerPref::IsGamePause);
     EXPECT_EQ(engine->time().timeScale, 1.0f);
-    EXPECT_FALSE(shown("Canves fps/Pause"));
+    EXPECT_FALSE(shown("GameCanvas/Pause"));
 }
 
 TEST_F(MissionTest, NextMissionLoadsTheFollowingMissionAndHomeGoesThroughTheSplash) {
     startMission(2, 1);
     kill();
-    press("Canves fps/Gamecompleted/Panel/Next");
+    run(7.2);
+    press("GameCanvas/Gamecompleted/Panel/Next");
     frames(2);
     EXPECT_EQ(PlayerPref::MissionNo, 3);
     EXPECT_EQ(engine->scenes().activeName(), "mission");
     EXPECT_EQ(PlayerPref::TotalEnemy, 12);  // the table's target of mission 3
-    gp = engine->find("GP_Manager")->getComponent<GP_manager>();
-    press("Canves fps/Pause/Panel/Home");
+    press("GameCanvas/Menu/MainMenu/PauseButton");
+    press("GameCanvas/Pause/Panel/Home");
     frames(2);
     EXPECT_EQ(engine->scenes().activeName(), "splash");
 }

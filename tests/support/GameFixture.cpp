@@ -25,7 +25,8 @@ GameFixture::~GameFixture() {
 
 void GameFixture::load(const std::string& scene) {
     ASSERT_TRUE(engine->scenes().load(scene));
-    frames(1);
+    // The switch comes at the end of a frame, and the new scene starts in the next one.
+    frames(2);
 }
 
 void GameFixture::run(double seconds, double dt) {

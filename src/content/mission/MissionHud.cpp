@@ -354,13 +354,15 @@ void buildNotices(UiFactory& ui, Object* root, ExtraItemADs& extras, GP_animatio
 }  // namespace
 
 void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_animation& banners) {
-    Object* root = ui.canvas("Canves fps", 10);
+    // The touch controls have a canvas of their own, which the end cut-scene switches off.
+    Object* fps = ui.canvas("Canves fps", 5);
+    Object* controls = ui.node("FPSMenu", fps, Place::fill());
+    gp.GPMain.FPSMenu = controls;
+    Object* root = ui.canvas("GameCanvas", 10);
     extras.m_Canvas = root->getComponent<ui::Canvas>();
     banners.m_Canvas = extras.m_Canvas;
     Object* hud = ui.node("Menu", root, Place::fill());
     gp.GPMain.Menu = hud;
-    Object* controls = ui.node("FPSMenu", root, Place::fill());
-    gp.GPMain.FPSMenu = controls;
     gp.GPZoom.Jump = ui.node("Jump", controls, Place::at({1, 1}, {-140, -40}, {90, 90}));
     gp.GPZoom.MoveInput = ui.node("MoveInput", controls, Place::at({0, 1}, {40, -40}, {260, 260}));
 

@@ -1,5 +1,7 @@
 #include "content/scenes/MissionScene.h"
 
+#include <memory>
+
 #include "content/data/MissionTable.h"
 #include "content/mission/MissionHud.h"
 #include "content/sound/SoundLibrary.h"
@@ -38,8 +40,8 @@ AudioSource* addSound(Object* holder, const char* name, float volume = 1, bool l
     return source;
 }
 
-void buildControllers(SceneBuild& build, UiFactory& ui, FPSPlayer& player) {
-    Engine& engine = build.engine();
+void buildControllers(Engine& engine, FPSPlayer& player) {
+    UiFactory ui(engine);
     Object* table = engine.createObject("AllMissionInfo");
     loadMissionTable(missionTableFile(), *table->addComponent<AllMissionInfo>());
 
@@ -69,17 +71,19 @@ void buildControllers(SceneBuild& build, UiFactory& ui, FPSPlayer& player) {
 
 }  // namespace
 
+// Built in stages, so that a background load shows its progress over several frames.
 void buildMissionScene(SceneBuild& build) {
     Engine& engine = build.engine();
-    UiFactory ui(engine);
     Object* camera = engine.createObject("Main Camera");
     camera->setTag("MainCamera");
     camera->transform().setPosition({0, 1.7f, 0});
-
-    Object* playerObject = engine.createObject("FPS Player");
-    playerObject->setTag("ME");
-    auto* player = playerObject->addComponent<FPSPlayer>();
-    buildControllers(build, ui, *player);
+    auto player = std::make_shared<Ref<FPSPlayer>>();
+    build.stage([&engine, player] {
+        Object* playerObject = engine.createObject("FPS Player");
+        playerObject->setTag("ME");
+        *player = playerObject->addComponent<FPSPlayer>();
+    });
+    build.stage([&engine, player] { buildControllers(engine, **player); });
 }
 
 }  // namespace velkrin::content
