@@ -13,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ColorCorrection.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -195,6 +197,8 @@ void GP_manager::GameOver() {
     a.showFailAdd();
     a.BigBanner();
     setMasterVolume(0);
+    if (Object* cam = engine().find("Main Camera"))
+        if (auto* failedLook = cam->getComponent<ColorCorrection>()) failedLook->setEnabled(true);
     pauseMusic();
     PlayerPref::IsGameOver = true;
     show(GPMain.Menu, false);
@@ -422,6 +426,7 @@ void GP_manager::Zoom_out() {
     for (auto* o : {&GPZoom.MainMenu, &GPZoom.Jump, &GPZoom.garnade, &GPZoom.Gun, &GPZoom.MoveInput})
         show(*o, true);
     startRoutine("SetLayerOnAll", SetLayerOnAll(8, 0));
+    if (GPZoom.WeaponCamera) GPZoom.WeaponCamera->fieldOfView = 90;
     setCrosshairImagesEnabled(true);
     CrossHairHide();
 }

@@ -4,7 +4,10 @@
 #include "content/ui/UiFactory.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
+#include "mission/DesktopBackKey.h"
 #include "mission/GP_manager.h"
+#include "mission/PointerReleasePanel.h"
+#include "mission/TouchControlsPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -61,11 +64,10 @@ void buildTopBar(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extra
 
     Object* menu = ui.node("MainMenu", hud, Place::at({1, 0}, {-16, 14}, {64, 64}));
     gp.GPZoom.MainMenu = menu;
-    ui::Button* pause = ui.button("PauseButton", menu, Place::fill(), "II", [&gp] {
+    ui.button("PauseButton", menu, Place::fill(), "II", [&gp] {
         gp.Pause();
         if (gp.GPGamePause.Pause) gp.GPGamePause.Pause->setActive(true);
     }, theme::kPanel);
-    (void)pause;
 }
 
 void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
@@ -133,9 +135,7 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
 
     Object* grenade = ui.node("garnade", hud, Place::at({1, 1}, {-236, -150}, {96, 96}));
     gp.GPZoom.garnade = grenade;
-    ui::Button* g = ui.button("GrenadeButton", grenade, Place::fill(), "", nullptr, theme::kPanel,
-                              "grenade");
-    (void)g;
+    ui.button("GrenadeButton", grenade, Place::fill(), "", nullptr, theme::kPanel, "grenade");
     gp.GPMain.TxtGarnade = ui.text("TxtGarnade", grenade, Place::at({1, 1}, {-4, -2}, {48, 28}),
                                    "00", style(22, theme::kAccent, HorizontalAlign::Right, true));
 
@@ -170,6 +170,7 @@ ui::Text* hintLine(UiFactory& ui, Object* panel, const char* name) {
 /// A dimmed full-screen backdrop with a centred dialog: the pause and result panels.
 Object* dialog(UiFactory& ui, Object* root, const char* name, Vec2 size) {
     Object* shade = &ui.image(name, root, Place::fill(), theme::kShade)->object();
+    shade->addComponent<PointerReleasePanel>();
     ui.animate(shade, PanelMotion::Fade, PanelMotion::Fade, 0.25f);
     Object* box = &ui.panel("Panel", shade, Place::centre(size), theme::kPanel)->object();
     ui.animate(box, PanelMotion::Pop, PanelMotion::Fade, 0.3f);
@@ -357,6 +358,7 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     // The touch controls have a canvas of their own, which the end cut-scene switches off.
     Object* fps = ui.canvas("Canves fps", 5);
     Object* controls = ui.node("FPSMenu", fps, Place::fill());
+    controls->addComponent<TouchControlsPanel>();
     gp.GPMain.FPSMenu = controls;
     Object* root = ui.canvas("GameCanvas", 10);
     extras.m_Canvas = root->getComponent<ui::Canvas>();
@@ -379,6 +381,10 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     buildResult(ui, root, gp, false);
     buildRateUs(ui, root, gp, extras);
     buildOffers(ui, root, extras);
+
+    auto* back = root->addComponent<DesktopBackKey>();
+    back->pauseButton = hud->find("MainMenu/PauseButton")->getComponent<ui::Button>();
+    back->resumeButton = root->find("Pause/Panel/Resume")->getComponent<ui::Button>();
 }
 
 }  // namespace velkrin::content
