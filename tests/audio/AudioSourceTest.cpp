@@ -26,7 +26,7 @@ TEST(AudioSourceTest, TwoOverlappingScheduledShotsBothSound) {
     EXPECT_FALSE(first->isPlaying());
 }
 
-TEST(AudioSourceTest, PauseThenResumeContinuesFromTheSamePosition) {
+TEST(AudioSourceTest, PauseThenPlayContinuesFromTheSamePosition) {
     AudioScene scene;
     const int length = kRate;
     auto* music = scene.source(test::makeClip(1, [&](int i) { return 0.1f + 0.5f * i / length; }));
@@ -39,7 +39,7 @@ TEST(AudioSourceTest, PauseThenResumeContinuesFromTheSamePosition) {
     scene.run(0.3);
     EXPECT_EQ(music->time(), pausedAt);
     EXPECT_EQ(scene.at(0.45), 0.0f);
-    music->unPause();
+    music->play();  // a paused source continues rather than restarting
     EXPECT_TRUE(music->isPlaying());
     scene.run(0.1);
 

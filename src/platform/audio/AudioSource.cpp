@@ -38,7 +38,12 @@ void AudioSource::start(int64_t startFrame) {
                                     startFrame);
 }
 
-void AudioSource::play() { start(-1); }
+void AudioSource::play() {
+    if (paused_)
+        unPause();
+    else
+        start(-1);
+}
 
 void AudioSource::playScheduled(double dspTime) {
     start(static_cast<int64_t>(std::llround(dspTime * AudioMixer::kSampleRate)));

@@ -32,7 +32,9 @@ public:
     /// Plays `clip` whenever the source is enabled.
     bool playOnAwake = true;
 
-    /// Starts `clip` from the beginning (restarting it if it plays).
+    /// Starts `clip` from the beginning (restarting it if it plays); a paused source
+    /// continues from where it was paused instead, so a switched-off music track picks up
+    /// where it stopped.
     void play();
     /// Starts `clip` exactly at `dspTime` seconds on the audio clock (at once if that has
     /// passed).
@@ -43,7 +45,7 @@ public:
     void playOneShot(ClipRef other, float volumeScale = 1);
     void stop();
     void pause();
-    /// Continues a paused source from where it was paused.
+    /// Continues a paused source from where it was paused; does nothing otherwise.
     void unPause();
 
     /// Playing or scheduled, and not paused.
