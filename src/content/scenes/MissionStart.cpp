@@ -1,0 +1,25 @@
+#include "content/scenes/MissionStart.h"
+
+#include "content/data/MissionTable.h"
+#include "mission/AllMissionInfo.h"
+#include "state/PlayerPref.h"
+
+namespace velkrin::content {
+
+bool prepareMission(int missionNo, std::string& error) {
+    AllMissionInfo table;
+    loadMissionTable(missionTableFile(), table);
+    if (!table.hasMission(missionNo)) {
+        error = "there is no mission " + std::to_string(missionNo) + " (the game has " +
+                std::to_string(table.missionCount()) + ")";
+        return false;
+    }
+    PlayerPref::LevelNo = PlayerPref::MissionNo = missionNo;
+    PlayerPref::MissionTask = table.MissionTask[missionNo - 1];
+    PlayerPref::TotalEnemy = table.TotalKillInMission[missionNo - 1];
+    PlayerPref::IsComeFromMenu = true;
+    PlayerPref::IsReplayGame = false;
+    return true;
+}
+
+}  // namespace velkrin::content
