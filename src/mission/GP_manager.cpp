@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
+#include "state/MissionChoice.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -284,14 +285,10 @@ void GP_manager::NextMission() {
         Home();
         return;
     }
-    PlayerPref::LevelNo = PlayerPref::MissionNo = nextlevel;
-    PlayerPref::MissionTask = info->MissionTask[nextlevel - 1];
-    PlayerPref::TotalEnemy = info->TotalKillInMission[nextlevel - 1];
+    chooseMission(*info, nextlevel);
     log::info("Totalkillenmies==  ", PlayerPref::TotalEnemy);
     setTimeScale(1);
     engine().scenes().load(1);
-    PlayerPref::IsComeFromMenu = true;
-    PlayerPref::IsReplayGame = false;
 }
 
 void GP_manager::Home() {

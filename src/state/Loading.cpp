@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Slider.h"
+#include "state/MissionChoice.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -15,16 +16,12 @@ void Loading::LoadLevel(int levelname) {
         log::error("there is no mission ", levelname);
         return;
     }
-    PlayerPref::LevelNo = PlayerPref::MissionNo = levelname;
+    chooseMission(*info, levelname);
     size_t card = static_cast<size_t>(levelname - 1);
     PlayerPref::Menu_Loading = card < LoadingSlder.size() ? LoadingSlder[card] : nullptr;
-    PlayerPref::MissionTask = info->MissionTask[card];
-    PlayerPref::TotalEnemy = info->TotalKillInMission[card];
     if (ui::Slider* slider = PlayerPref::Menu_Loading.get()) slider->object().setActive(true);
     is_open_scene = true;
     async = engine().scenes().loadAsync(1);
-    PlayerPref::IsComeFromMenu = true;
-    PlayerPref::IsReplayGame = false;
 }
 
 void Loading::update() {

@@ -2,7 +2,7 @@
 
 #include "content/data/MissionTable.h"
 #include "mission/AllMissionInfo.h"
-#include "state/PlayerPref.h"
+#include "state/MissionChoice.h"
 
 namespace velkrin::content {
 
@@ -14,11 +14,7 @@ bool prepareMission(int missionNo, std::string& error) {
                 std::to_string(table.missionCount()) + ")";
         return false;
     }
-    PlayerPref::LevelNo = PlayerPref::MissionNo = missionNo;
-    PlayerPref::MissionTask = table.MissionTask[missionNo - 1];
-    PlayerPref::TotalEnemy = table.TotalKillInMission[missionNo - 1];
-    PlayerPref::IsComeFromMenu = true;
-    PlayerPref::IsReplayGame = false;
+    chooseMission(table, missionNo);
     return true;
 }
 
