@@ -180,7 +180,7 @@ TEST_F(TouchTest, ButtonsHoldPerFingerAndTheRightHalfDragsTheView) {
     EXPECT_FLOAT_EQ(s.state().getAxis("Mouse X"), 20 * TouchControls::kLookPerPixel);
     EXPECT_FLOAT_EQ(s.state().getAxis("Mouse Y"), 10 * TouchControls::kLookPerPixel);
     EXPECT_EQ(s.state().getAxis("Joystick Move X"), 0.0f);
-    s.send(Type::KeyDown, "Mouse Left");  // bound key and screen both hold fire
+    s.state().setButton("Fire", true);  // another source holds fire too
     s.send(Type::FingerUp, "", 0, 0, 0, 0, 1);
     s.frame();
     EXPECT_TRUE(s.state().getButton("Fire"));
@@ -194,6 +194,30 @@ TEST_F(TouchTest, ButtonsHoldPerFingerAndTheRightHalfDragsTheView) {
     touch().build2D(list, 1280, 720);
     EXPECT_TRUE(list.commands.empty());
     EXPECT_FALSE(touch().pointerDown(3, fire.x, fire.y));
+}
+
+TEST_F(TouchTest, ControlsShowForTouchPlayAndStepAsideForTheKeyboard) {
+    EXPECT_FALSE(touch().shown());  // a desktop player looks with the mouse
+    EXPECT_TRUE(s.input->mouseLooking());
+    const auto jump = *touch().button("Jump");
+    s.send(Type::FingerDown, "", jump.x, jump.y, 0, 0, 4);
+    s.frame();
+    EXPECT_TRUE(touch().shown());
+    EXPECT_FALSE(s.input->mouseLooking());
+    EXPECT_TRUE(s.state().getButtonDown("Jump"));
+
+    s.input->setPointerReleased(true);
+    s.frame();
+    EXPECT_FALSE(touch().shown());
+    EXPECT_FALSE(s.state().getButton("Jump"));
+    s.input->setPointerReleased(false);  // the panel closes: the controls come back
+    EXPECT_TRUE(touch().shown());
+
+    s.send(Type::KeyDown, "W");
+    s.frame();
+    EXPECT_FALSE(touch().shown());
+    EXPECT_TRUE(s.input->mouseLooking());
+    EXPECT_TRUE(s.state().getButton("Forward"));
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ InputService::~InputService() = default;
 void InputService::onEvents() { state_.commitFrame(); }
 
 bool InputService::mouseLooking() const {
-    return !pointerReleased_ && focused_ && !touch_.visible();
+    return !pointerReleased_ && focused_ && !touch_.shown();
 }
 
 void InputService::setPointerReleased(bool released) {
     pointerReleased_ = released;
+    touch_.setSuppressed(released);
     if (released) {
-        touch_.setVisible(false);
         // Only the mouse buttons let go: a key held while a panel opens (the back key that
         // opened it) must not report a release it never had.
         releaseKeys(true);
@@ -102,7 +102,7 @@ void InputService::pointer(const InputEvent& e) {
         } else if (e.type != T::MouseWheel) {
             key(e.name, e.type == T::MouseDown);
         }
-    } else if (touch_.visible()) {
+    } else if (touch_.shown()) {
         if (e.type == T::MouseDown) touch_.pointerDown(kMousePointer, e.x, e.y);
         if (e.type == T::MouseMove) touch_.pointerMove(kMousePointer, e.x, e.y, e.dx, e.dy);
         if (e.type == T::MouseUp) touch_.pointerUp(kMousePointer);
@@ -151,8 +151,14 @@ void InputService::handle(const InputEvent& e) {
     using T = InputEvent::Type;
     switch (e.type) {
         case T::KeyDown:
+            if (touch_.shown()) {  // a keyboard player: the screen controls step aside
+                touch_.setInUse(false);
+                applyPointerMode();
+            }
+            if (!e.repeat) key(e.name, true);
+            break;
         case T::KeyUp:
-            if (!e.repeat) key(e.name, e.type == T::KeyDown);
+            key(e.name, false);
             break;
         case T::MouseMove:
         case T::MouseDown:
@@ -161,10 +167,8 @@ void InputService::handle(const InputEvent& e) {
             pointer(e);
             break;
         case T::FingerDown:
-            if (!pointerReleased_ && !touch_.visible()) {
-                touch_.setVisible(true);
-                applyPointerMode();
-            }
+            touch_.setInUse(true);
+            applyPointerMode();
             touch_.pointerDown(e.id, e.x, e.y);
             break;
         case T::FingerMove:

@@ -29,7 +29,8 @@ public:
 
     /// Menus and panels set this while open: the mouse leaves look mode and is free to point
     /// and click, and the on-screen controls hide. The pointer starts released; gameplay
-    /// clears the flag when the player takes control.
+    /// clears the flag when the player takes control. The on-screen controls show once the
+    /// screen is touched and step aside when a key is pressed.
     void setPointerReleased(bool released);
     bool pointerReleased() const { return pointerReleased_; }
     /// Whether mouse motion turns the view now (the pointer is held by the game).

@@ -117,12 +117,27 @@ TouchControls::TouchControls(InputState& state)
                 {"Select Next Weapon", 470, 90, 42, kSwitch}} {}
 
 void TouchControls::setVisible(bool visible) {
-    if (visible == visible_) return;
+    const bool was = shown();
     visible_ = visible;
-    if (!visible_) {
-        for (const auto& [id, finger] : fingers_) releaseFinger(finger);
-        fingers_.clear();
-    }
+    update(was);
+}
+
+void TouchControls::setInUse(bool inUse) {
+    const bool was = shown();
+    inUse_ = inUse;
+    update(was);
+}
+
+void TouchControls::setSuppressed(bool suppressed) {
+    const bool was = shown();
+    suppressed_ = suppressed;
+    update(was);
+}
+
+void TouchControls::update(bool wasShown) {
+    if (!wasShown || shown()) return;
+    for (const auto& [id, finger] : fingers_) releaseFinger(finger);
+    fingers_.clear();
 }
 
 void TouchControls::setScreenSize(int width, int height) {
@@ -148,7 +163,7 @@ std::optional<TouchControls::Circle> TouchControls::button(const std::string& na
 }
 
 bool TouchControls::pointerDown(long long id, float x, float y) {
-    if (!visible_ || fingers_.contains(id)) return false;
+    if (!shown() || fingers_.contains(id)) return false;
     for (size_t i = 0; i < controls_.size(); ++i) {
         Circle c = place(controls_[i]);
         if (std::hypot(x - c.x, y - c.y) <= c.radius * kButtonSlack) {
@@ -223,7 +238,7 @@ void TouchControls::drawIcon(DrawList2D& out, Icon icon, const Circle& at, uint8
 
 void TouchControls::build2D(DrawList2D& out, int screenWidth, int screenHeight) {
     if (screenWidth != width_ || screenHeight != height_) setScreenSize(screenWidth, screenHeight);
-    if (!visible_) return;
+    if (!shown()) return;
     const Circle base = stickBase();
     drawIcon(out, kDisc, base, 50);
     drawIcon(out, kRing, base, 110);

@@ -24,9 +24,15 @@ public:
 
     explicit TouchControls(InputState& state);
 
-    /// Hidden controls neither draw nor take pointers, and let go of all they hold.
+    /// The controls show while the HUD shows them (`setVisible`, on by default), the player
+    /// plays by touch (`setInUse`: a finger touched the screen, not a key) and no menu holds
+    /// the pointer (`setSuppressed`). Controls that are not shown neither draw nor take
+    /// pointers, and let go of all they hold.
     void setVisible(bool visible);
+    void setInUse(bool inUse);
+    void setSuppressed(bool suppressed);
     bool visible() const { return visible_; }
+    bool shown() const { return visible_ && inUse_ && !suppressed_; }
     void setScreenSize(int width, int height);
 
     /// A pointer went down at window pixels (x, y); false when it missed every control.
@@ -67,7 +73,11 @@ private:
     Image atlas_;
     std::vector<Control> controls_;
     std::unordered_map<long long, Finger> fingers_;
-    bool visible_ = false;
+    void update(bool wasShown);
+
+    bool visible_ = true;
+    bool inUse_ = false;
+    bool suppressed_ = false;
     int width_ = 1280, height_ = 720;
     float stickX_ = 0, stickY_ = 0;  // knob offset, -1..1 of the base radius
 };
