@@ -141,6 +141,56 @@ TEST_F(BodyTest, FrozenRotationKeepsABodyUpright) {
     EXPECT_GT(o->transform().position().z, 1);
 }
 
+TEST_F(BodyTest, FrictionAndBounceFollowTheMaterialsAndTheStrongerCombineRule) {
+    PhysicsMaterial slick;
+    slick.dynamicFriction = slick.staticFriction = 0.1f;
+    ground()->setMaterial(slick);
+    PhysicsMaterial grippy;
+    grippy.dynamicFriction = grippy.staticFriction = 1;
+    grippy.frictionCombine = PhysicsMaterial::Combine::Maximum;
+    auto slider = [&](float x, const PhysicsMaterial& m) {
+        BoxCollider* c = box(Vec3(x, 0.5f, 0), Vec3(1));
+        c->setMaterial(m);
+        auto* body = c->object().addComponent<Rigidbody>();
+        body->setVelocity(Vec3(0, 0, 5));
+        return body;
+    };
+    Rigidbody* sliding = slider(-3, slick);
+    Rigidbody* gripping = slider(3, grippy);
+    run(2);
+    float slid = sliding->transform().position().z, gripped = gripping->transform().position().z;
+    EXPECT_GT(slid, 8) << "friction 0.1 brakes at about 1 m/s²";
+    EXPECT_LT(gripped, 2) << "the grippy box's Maximum rule wins over the floor's Average";
+
+    PhysicsMaterial rubber;
+    rubber.bounciness = 1;
+    rubber.bounceCombine = PhysicsMaterial::Combine::Maximum;
+    Rigidbody* ball_ = ball(Vec3(10, 3, 0));
+    ball_->object().getComponent<Collider>()->setMaterial(rubber);
+    float highest = 0;
+    run(0.8f);  // falls 2.5 m in about 0.7 s
+    for (int i = 0; i < 40; ++i) {
+        engine.step(0.02f);
+        highest = std::max(highest, ball_->transform().position().y);
+    }
+    EXPECT_GT(highest, 2) << "bounced back up";
+}
+
+TEST_F(BodyTest, ContactsListWhereABodyTouchesTheFloor) {
+    Collider* floor = ground();
+    BoxCollider* crate = box(Vec3(0, 0.6f, 0), Vec3(1));
+    crate->object().addComponent<Rigidbody>();
+    run(1);
+    auto points = physics.contacts(*crate);
+    ASSERT_FALSE(points.empty());
+    for (const ContactPoint& p : points) {
+        EXPECT_EQ(p.other, floor);
+        EXPECT_NEAR(p.point.y, 0, 0.02f);
+        EXPECT_NEAR(p.normal.y, 1, 1e-3f) << "toward the crate";
+    }
+    EXPECT_NEAR(physics.contacts(*floor).front().normal.y, -1, 1e-3f);
+}
+
 TEST_F(BodyTest, MovingTheObjectOfADynamicBodyTeleportsIt) {
     Rigidbody* b = ball(Vec3(0, 10, 0));
     run(0.2f);

@@ -77,6 +77,33 @@ TEST_F(QueryTest, SphereCastTouchesWhatARayWouldMiss) {
     EXPECT_FALSE(physics.sphereCast(Vec3(0), 0.75f, back, 10, ~layers::bit(3)));
 }
 
+TEST_F(QueryTest, CapsuleCastAndOverlapCoverTheWholeCapsule) {
+    Collider* shelf = box(Vec3(0, 1.8f, -3), Vec3(1, 0.2f, 1), 3);
+    Vec3 feet(0), head(0, 2, 0);
+    EXPECT_FALSE(physics.sphereCast(feet, 0.3f, Vec3(0, 0, -1), 10)) << "passes under the shelf";
+    auto hit = physics.capsuleCast(feet, head, 0.3f, Vec3(0, 0, -1), 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, shelf);
+    EXPECT_NEAR(hit->distance, 3 - 0.5f - 0.3f, 0.02f);
+    EXPECT_NEAR(physics.capsuleCast(feet, head, 0.3f, Vec3(0, 0, 1), 10)->distance, 1.9f - 0.3f,
+                0.02f);
+
+    EXPECT_TRUE(physics.checkCapsule(Vec3(0, 0, 1.5f), Vec3(0, 3, 1.5f), 0.5f));
+    EXPECT_FALSE(physics.checkCapsule(Vec3(0, 0, 1.5f), Vec3(0, 3, 1.5f), 0.3f));
+    EXPECT_EQ(physics.overlapCapsule(Vec3(0, 1, -3), Vec3(0, 2, -3), 0.2f).front(), shelf);
+}
+
+TEST_F(QueryTest, BoundsAreTheShapeInTheWorld) {
+    Aabb b = near->bounds();
+    EXPECT_NEAR(b.min.x, -2, 1e-4f);
+    EXPECT_NEAR(b.max.y, 2, 1e-4f);
+    EXPECT_NEAR(b.min.z, 1.9f, 1e-4f);
+    near->transform().setLocalScale(Vec3(2, 1, 1));
+    engine.step(0.02f);
+    EXPECT_NEAR(near->bounds().max.x, 4, 1e-4f);
+    EXPECT_EQ(physics.raycast(Vec3(3.5f, 0, 0), Vec3(0, 0, 1))->collider, near);
+}
+
 TEST_F(QueryTest, LinecastStopsAtItsEndPoint) {
     EXPECT_FALSE(physics.linecast(Vec3(0), Vec3(0, 0, 1.8f)));
     EXPECT_EQ(physics.linecast(Vec3(0), Vec3(0, 0, 5))->collider, near);

@@ -89,15 +89,16 @@ float remainingAlong(const dtCrowdAgent& ag) {
     return endInSight ? d : d + dtVdist(from, ag.targetPos);
 }
 
+// Agents stand upright: only their yaw follows the walking direction.
 void turnToward(Transform& t, const Vec3& velocity, float degreesPerSecond, float dt) {
     Vec3 flat(velocity.x, 0, velocity.z);
     if (glm::length(flat) < 0.1f) return;
-    float current = t.eulerAngles().y;
-    float target = math::degrees(std::atan2(flat.x, flat.z));  // +z forward, +x right
+    Vec3 facing = t.forward();
+    float current = math::degrees(std::atan2(facing.x, facing.z));  // +z forward, +x right
+    float target = math::degrees(std::atan2(flat.x, flat.z));
     float step = degreesPerSecond * dt;
     float delta = std::clamp(math::deltaAngle(current, target), -step, step);
-    Vec3 e = t.eulerAngles();
-    t.setEulerAngles(Vec3(e.x, current + delta, e.z));
+    t.setRotation(math::angleAxis(current + delta, math::kUp));
 }
 
 }  // namespace

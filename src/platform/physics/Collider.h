@@ -3,6 +3,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/physics/Aabb.h"
+#include "platform/physics/PhysicsMaterial.h"
 
 namespace velkrin {
 
@@ -39,6 +41,12 @@ public:
     const Vec3& center() const { return center_; }
     void setCenter(const Vec3& center);
 
+    const PhysicsMaterial& material() const { return material_; }
+    void setMaterial(const PhysicsMaterial& material);
+    /// World bounds of the shape as the physics world holds it (empty at the object's
+    /// position while the collider is not in the world).
+    Aabb bounds() const;
+
     /// The body this collider belongs to (the Rigidbody on its object), or null.
     Rigidbody* attachedRigidbody() const;
     virtual ColliderShape shape() const = 0;
@@ -57,6 +65,7 @@ private:
     PhysicsWorld* world() const;
 
     std::unique_ptr<physics_detail::ColliderNative> native_;
+    PhysicsMaterial material_;
     Vec3 center_{0};
     bool isTrigger_ = false;
 };

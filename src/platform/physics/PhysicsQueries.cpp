@@ -131,6 +131,43 @@ float lengthOf(float maxDistance) {
     return std::isfinite(maxDistance) ? maxDistance : kFarthest;
 }
 
+/// A capsule between two cap centres, as Bullet's upright capsule turned into place.
+struct Capsule {
+    btCapsuleShape shape;
+    Vec3 center;
+    Quat rotation{1, 0, 0, 0};
+    Capsule(const Vec3& p1, const Vec3& p2, float radius)
+        : shape(radius, glm::length(p2 - p1)), center((p1 + p2) * 0.5f) {
+        Vec3 axis = p2 - p1;
+        if (glm::length(axis) > 1e-6f)
+            rotation = glm::rotation(Vec3(0, 1, 0), glm::normalize(axis));
+    }
+};
+
+std::optional<RaycastHit> sweep(const WorldNative& w, const btConvexShape& shape,
+                                const Vec3& origin, const Quat& rotation, const Vec3& direction,
+                                float maxDistance, QueryFilter filter) {
+    float len = glm::length(direction);
+    if (len <= 0 || maxDistance <= 0) return std::nullopt;
+    float range = lengthOf(maxDistance);
+    btTransform from = toBt(origin, rotation);
+    btTransform to = toBt(origin + direction * (range / len), rotation);
+    ClosestSweep cb(filter);
+    w.world.convexSweepTest(&shape, from, to, cb);
+    if (!cb.object) return std::nullopt;
+    return makeHit(w, cb.object, cb.child, cb.point, cb.normal, cb.m_closestHitFraction * range);
+}
+
+std::vector<Collider*> overlap(WorldNative& w, btCollisionShape& shape, const btTransform& pose,
+                               QueryFilter filter) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
+    Overlaps cb(filter, w);
+    w.world.contactTest(&probe, cb);
+    return std::move(cb.found);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
@@ -169,17 +206,19 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float radius,
                                                    const Vec3& direction, float maxDistance,
                                                    LayerMask mask, QueryTriggers triggers) const {
-    float len = glm::length(direction);
-    if (len <= 0 || maxDistance <= 0 || radius <= 0) return std::nullopt;
-    float range = lengthOf(maxDistance);
+    if (radius <= 0) return std::nullopt;
     btSphereShape sphere(radius);
-    btTransform from(btQuaternion::getIdentity(), toBt(origin));
-    btTransform to(btQuaternion::getIdentity(), toBt(origin + direction * (range / len)));
-    ClosestSweep cb({mask, triggers});
-    native_->world.convexSweepTest(&sphere, from, to, cb);
-    if (!cb.object) return std::nullopt;
-    return makeHit(*native_, cb.object, cb.child, cb.point, cb.normal,
-                   cb.m_closestHitFraction * range);
+    return sweep(*native_, sphere, origin, Quat(1, 0, 0, 0), direction, maxDistance,
+                 {mask, triggers});
+}
+
+std::optional<RaycastHit> PhysicsWorld::capsuleCast(const Vec3& point1, const Vec3& point2,
+                                                    float radius, const Vec3& direction,
+                                                    float maxDistance, LayerMask mask,
+                                                    QueryTriggers triggers) const {
+    if (radius <= 0) return std::nullopt;
+    Capsule c(point1, point2, radius);
+    return sweep(*native_, c.shape, c.center, c.rotation, direction, maxDistance, {mask, triggers});
 }
 
 std::optional<RaycastHit> PhysicsWorld::linecast(const Vec3& start, const Vec3& end, LayerMask mask,
@@ -192,12 +231,37 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float rad
                                                    QueryTriggers triggers) const {
     if (radius <= 0) return {};
     btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    Overlaps cb({mask, triggers}, *native_);
-    native_->world.contactTest(&probe, cb);
-    return std::move(cb.found);
+    return overlap(*native_, sphere, toBt(center, Quat(1, 0, 0, 0)), {mask, triggers});
+}
+
+std::vector<Collider*> PhysicsWorld::overlapCapsule(const Vec3& point1, const Vec3& point2,
+                                                    float radius, LayerMask mask,
+                                                    QueryTriggers triggers) const {
+    if (radius <= 0) return {};
+    Capsule c(point1, point2, radius);
+    return overlap(*native_, c.shape, toBt(c.center, c.rotation), {mask, triggers});
+}
+
+std::vector<ContactPoint> PhysicsWorld::contacts(const Collider& collider) const {
+    std::vector<ContactPoint> out;
+    btDispatcher& d = native_->dispatcher;
+    for (int i = 0; i < d.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            if (pt.getDistance() > kTouchDistance) continue;
+            Collider* a = native_->colliderAt(m->getBody0(), pt.m_index0);
+            Collider* b = native_->colliderAt(m->getBody1(), pt.m_index1);
+            if (a != &collider && b != &collider) continue;
+            if (!native_->contactAllowed(m->getBody0(), m->getBody1())) break;
+            bool first = a == &collider;
+            Vec3 normalOnB = toVec(pt.m_normalWorldOnB);
+            out.push_back({first ? b : a,
+                           toVec(first ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB()),
+                           first ? normalOnB : -normalOnB});
+        }
+    }
+    return out;
 }
 
 }  // namespace velkrin

@@ -6,6 +6,7 @@
 
 #include "platform/core/EngineService.h"
 #include "platform/math/Math.h"
+#include "platform/physics/ContactPoint.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -47,6 +48,11 @@ public:
                                          float maxDistance = kInfinity,
                                          LayerMask mask = layers::kDefaultCastMask,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+    /// A capsule whose cap centres are `point1` and `point2`, swept along the ray.
+    std::optional<RaycastHit> capsuleCast(const Vec3& point1, const Vec3& point2, float radius,
+                                          const Vec3& direction, float maxDistance = kInfinity,
+                                          LayerMask mask = layers::kDefaultCastMask,
+                                          QueryTriggers triggers = QueryTriggers::Collide) const;
     /// The first hit between two points.
     std::optional<RaycastHit> linecast(const Vec3& start, const Vec3& end,
                                        LayerMask mask = layers::kDefaultCastMask,
@@ -55,6 +61,18 @@ public:
     std::vector<Collider*> overlapSphere(const Vec3& center, float radius,
                                          LayerMask mask = layers::kAll,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+
+    /// Every collider touching or inside the capsule.
+    std::vector<Collider*> overlapCapsule(const Vec3& point1, const Vec3& point2, float radius,
+                                          LayerMask mask = layers::kAll,
+                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+    bool checkCapsule(const Vec3& point1, const Vec3& point2, float radius,
+                      LayerMask mask = layers::kAll,
+                      QueryTriggers triggers = QueryTriggers::Collide) const {
+        return !overlapCapsule(point1, point2, radius, mask, triggers).empty();
+    }
+    /// Where `collider` touched other (non-trigger) colliders in the last step.
+    std::vector<ContactPoint> contacts(const Collider& collider) const;
 
     // Contact filtering: the 32-layer matrix and single pairs of colliders.
     void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -9,9 +9,6 @@
 namespace velkrin::physics_detail {
 namespace {
 
-// Manifold points this close count as touching; Bullet keeps points a little apart too.
-constexpr float kTouchDistance = 0.01f;
-
 template <class F>
 void forBehaviours(Collider& on, F&& call) {
     for (Behaviour* b : on.object().getComponents<Behaviour>())

@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/math/Math.h"
+#include "platform/physics/PhysicsMaterial.h"
 
 namespace velkrin {
 class Object;
@@ -17,6 +18,9 @@ struct TriangleMesh;
 
 namespace velkrin::physics_detail {
 
+/// Manifold points this close count as touching; Bullet keeps points a little apart too.
+inline constexpr float kTouchDistance = 0.01f;
+
 /// What every Bullet collision object of ours points at (its user pointer). The layer and
 /// flags are cached here so that casts filter without touching the scene objects.
 struct Handle {
@@ -26,6 +30,7 @@ struct Handle {
     int layer = 0;
     bool trigger = false;
     bool dynamic = false;  // a body that is neither kinematic nor asleep by choice
+    const PhysicsMaterial* material = nullptr;  // of the collider, or a body's first one
 };
 
 inline Handle* handleOf(const btCollisionObject* object) {
@@ -42,6 +47,7 @@ struct ColliderNative {
     bool inBody = false;  // the shape is a child of its body's compound
     bool gone = false;    // destroyed: never registered again
     unsigned syncedVersion = ~0u;
+    Vec3 builtScale{1};
 };
 
 struct BodyNative {

@@ -21,6 +21,37 @@ void eraseValue(std::vector<T*>& list, const T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
+float combine(float a, float b, PhysicsMaterial::Combine ca, PhysicsMaterial::Combine cb) {
+    using C = PhysicsMaterial::Combine;
+    switch (std::max(ca, cb)) {  // the enum is in order of precedence
+        case C::Average:
+            return (a + b) * 0.5f;
+        case C::Minimum:
+            return std::min(a, b);
+        case C::Multiply:
+            return a * b;
+        case C::Maximum:
+            return std::max(a, b);
+    }
+    return a;
+}
+
+const PhysicsMaterial& materialOf(const btCollisionObject* o) {
+    static const PhysicsMaterial fallback;
+    const Handle* h = handleOf(o);
+    return h && h->material ? *h->material : fallback;
+}
+
+btScalar combinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicsMaterial &ma = materialOf(a), &mb = materialOf(b);
+    return combine(ma.dynamicFriction, mb.dynamicFriction, ma.frictionCombine, mb.frictionCombine);
+}
+
+btScalar combinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicsMaterial &ma = materialOf(a), &mb = materialOf(b);
+    return combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
+}
+
 int depthOf(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
@@ -51,6 +82,9 @@ WorldNative::WorldNative(Engine& e) : engine(e) {
     layerCollides.fill(0xFFFFFFFFu);
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getPairCache()->setOverlapFilterCallback(&broadphaseFilter);
+    // Bullet has one friction value per object; ours are combined by the materials' rules.
+    gCalculateCombinedFrictionCallback = combinedFriction;
+    gCalculateCombinedRestitutionCallback = combinedBounce;
 }
 
 WorldNative::~WorldNative() {
@@ -129,8 +163,9 @@ void WorldNative::refresh(Object& object, const Collider* leavingCollider,
             continue;
         }
         bool joinsBody = bodyWanted && !c->isTrigger() && shape.kind != ColliderShape::Kind::Mesh;
-        cn.handle =
-            Handle{&object, c, bodyWanted ? rb : nullptr, object.layer(), c->isTrigger(), false};
+        cn.handle = Handle{
+            &object,       c, bodyWanted ? rb : nullptr, object.layer(), c->isTrigger(), false,
+            &c->material()};
         if (joinsBody) {
             cn.inBody = true;
             bodyColliders.push_back(c);
@@ -165,6 +200,7 @@ void WorldNative::addStandalone(Collider& c, Rigidbody* body) {
     world.addCollisionObject(cn.object.get());
     cn.inWorld = true;
     cn.syncedVersion = c.transform().version();
+    cn.builtScale = c.transform().lossyScale();
     standalone.push_back(&c);
 }
 
@@ -196,7 +232,9 @@ void WorldNative::addBody(Rigidbody& rb, std::vector<Collider*> colliders) {
     bn.body->setCollisionShape(bn.compound.get());
     bn.body->setWorldTransform(poseOf(t, Vec3(0)));
     bn.body->setInterpolationWorldTransform(bn.body->getWorldTransform());
-    bn.handle = Handle{&rb.object(), nullptr, &rb, rb.object().layer(), false, !rb.isKinematic()};
+    const PhysicsMaterial* material = bn.colliders.empty() ? nullptr : &bn.colliders[0]->material();
+    bn.handle =
+        Handle{&rb.object(), nullptr, &rb, rb.object().layer(), false, !rb.isKinematic(), material};
     applyBodyProperties(rb);
     world.addRigidBody(bn.body.get());
     bn.inWorld = true;
@@ -287,16 +325,17 @@ void WorldNative::dropJointsOf(const btRigidBody* body) {
 // ---- transforms -----------------------------------------------------------------------
 
 void WorldNative::syncBeforeStep() {
+    std::vector<Object*> rescaled;
     for (Collider* c : standalone) {
         ColliderNative& cn = c->native();
         cn.handle.layer = c->object().layer();
         unsigned v = c->transform().version();
         if (v == cn.syncedVersion) continue;
         cn.syncedVersion = v;
+        if (c->transform().lossyScale() != cn.builtScale) rescaled.push_back(&c->object());
         cn.object->setWorldTransform(poseOf(c->transform(), c->center()));
         world.updateSingleAabb(cn.object.get());
     }
-    std::vector<Object*> rescaled;
     for (Rigidbody* rb : bodies) {
         BodyNative& bn = rb->native();
         bn.handle.layer = rb->object().layer();

@@ -1,0 +1,132 @@
+// The navmesh bake of a 200 m level with 300 obstacles (tiles on every core, and on one
+// thread as Recast runs by itself), and the crowd update with 50, 100 and 200 agents
+// chasing one target: our service beside a bare dtCrowd on the same navmesh.
+#include <DetourCrowd.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/nav/detail/NavMeshNative.h"
+
+namespace {
+
+using namespace velkrin;
+
+constexpr float kHalf = 100;  // the level is 200 m square
+constexpr float kFrame = 1 / 60.0f;
+constexpr int kRetargetFrames = 18;  // the AI asks for a new path every 0.3 s
+
+TriangleMesh levelGeometry() {
+    TriangleMesh mesh;
+    mesh.addBox(glm::translate(Mat4(1), Vec3(0, -0.5f, 0)), Vec3(kHalf, 0.5f, kHalf));
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> place(-kHalf + 5, kHalf - 5), size(0.5f, 2.5f),
+        height(0.5f, 1.5f), yaw(0, 90);
+    for (int i = 0; i < 300; ++i) {
+        Vec3 half(size(rng), height(rng), size(rng));
+        Mat4 m = glm::translate(Mat4(1), Vec3(place(rng), half.y, place(rng))) *
+                 glm::mat4_cast(math::angleAxis(yaw(rng), math::kUp));
+        mesh.addBox(m, half);
+    }
+    return mesh;
+}
+
+const TriangleMesh& geometry() {
+    static TriangleMesh mesh = levelGeometry();
+    return mesh;
+}
+
+void BM_NavMeshBake(benchmark::State& state) {
+    NavMeshSettings settings;
+    settings.threads = static_cast<int>(state.range(0));
+    NavMesh mesh;
+    for (auto _ : state) benchmark::DoNotOptimize(mesh.bake(geometry(), settings));
+    state.counters["tiles"] = mesh.tileCount();
+}
+BENCHMARK(BM_NavMeshBake)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond);
+
+/// The target circles the middle of the level; agents start in a ring around it.
+Vec3 targetAt(int frame) {
+    float a = static_cast<float>(frame) * kFrame * 0.5f;
+    return {10 * std::cos(a), 0, 10 * std::sin(a)};
+}
+
+std::vector<Vec3> startPoints(int count) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < count; ++i) {
+        float a = static_cast<float>(i) * 6.2831853f / static_cast<float>(count);
+        float r = 40 + static_cast<float>(i % 5) * 6;
+        points.push_back({r * std::cos(a), 0, r * std::sin(a)});
+    }
+    return points;
+}
+
+void BM_Crowd_Ours(benchmark::State& state) {
+    Engine engine;
+    auto& nav = engine.addService<NavigationService>();
+    nav.bake(geometry());
+    std::vector<NavAgent*> agents;
+    for (const Vec3& p : startPoints(static_cast<int>(state.range(0)))) {
+        Object* o = engine.createObject("zombie");
+        o->transform().setPosition(p);
+        auto* a = o->addComponent<NavAgent>();
+        a->setSpeed(4);
+        agents.push_back(a);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % kRetargetFrames == 0)
+            for (NavAgent* a : agents) a->setDestination(targetAt(frame));
+        nav.updateCrowd(kFrame);
+        ++frame;
+    }
+    state.counters["agents"] = static_cast<double>(agents.size());
+}
+BENCHMARK(BM_Crowd_Ours)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_Crowd_BareDetour(benchmark::State& state) {
+    NavMesh mesh;
+    mesh.bake(geometry());
+    nav_detail::NavMeshNative& native = mesh.native();
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
+    crowd->init(512, 2, native.mesh.get());
+    dtCrowdAgentParams params;
+    std::memset(&params, 0, sizeof(params));
+    params.radius = 0.5f;
+    params.height = 2;
+    params.maxAcceleration = 8;
+    params.maxSpeed = 4;
+    params.collisionQueryRange = 6;
+    params.pathOptimizationRange = 15;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.separationWeight = 2;
+    std::vector<int> agents;
+    for (const Vec3& p : startPoints(static_cast<int>(state.range(0))))
+        agents.push_back(crowd->addAgent(&p.x, &params));
+    const float extents[3] = {2, 4, 2};
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % kRetargetFrames == 0) {
+            Vec3 target = targetAt(frame), spot;
+            dtPolyRef ref = 0;
+            native.query->findNearestPoly(&target.x, extents, &native.filter, &ref, &spot.x);
+            for (int a : agents) crowd->requestMoveTarget(a, ref, &spot.x);
+        }
+        crowd->update(kFrame, nullptr);
+        ++frame;
+    }
+    state.counters["agents"] = static_cast<double>(agents.size());
+}
+BENCHMARK(BM_Crowd_BareDetour)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
