@@ -82,6 +82,25 @@ TEST_F(NavMeshTest, BakingTheSceneUsesItsStaticBoxesOnly) {
     EXPECT_GT(path.length(), 14);
 }
 
+TEST_F(NavMeshTest, ALevelBakedWhileLoadingInTheBackgroundKeepsItsMeshUntilItIsLeft) {
+    engine.scenes().add("menu", [](SceneBuild&) {});
+    engine.scenes().add("level", [this](SceneBuild& build) {
+        Object* ground = engine.createObject("ground");
+        ground->transform().setPosition(Vec3(0, -0.5f, 0));
+        ground->addComponent<BoxCollider>()->setSize(Vec3(20, 1, 20));
+        build.stage([this] { nav.bakeScene(); });
+    });
+    engine.scenes().load("menu");
+    engine.step(0.02f);
+    auto loading = engine.scenes().loadAsync("level");
+    for (int i = 0; i < 10 && !loading->isDone(); ++i) engine.step(0.02f);
+    ASSERT_TRUE(loading->isDone());
+    EXPECT_FALSE(nav.navMesh().empty()) << "the menu's unloading must not take the new mesh";
+    engine.scenes().load("menu");
+    engine.step(0.02f);
+    EXPECT_TRUE(nav.navMesh().empty()) << "leaving the level drops its mesh";
+}
+
 TEST_F(NavMeshTest, ACarvingObstacleCutsThePathUntilItGoes) {
     floor(20);
     bake();

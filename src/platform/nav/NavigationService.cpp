@@ -111,6 +111,10 @@ NavigationService::~NavigationService() = default;
 // ---- baking ---------------------------------------------------------------------------
 
 bool NavigationService::bake(const TriangleMesh& geometry, const NavMeshSettings& settings) {
+    // A scene loading in the background bakes before the old one goes: the mesh belongs
+    // to the scene being built.
+    Scene* building = engine().buildTarget();
+    bakedFor_ = building ? building : engine().scenes().active();
     bool ok = navMesh_.bake(geometry, settings);
     if (!ok)
         log::warn("navigation: the level has no walkable surface (", geometry.triangleCount(),
@@ -127,7 +131,8 @@ bool NavigationService::bakeScene(const NavMeshSettings& settings, LayerMask lay
 TriangleMesh NavigationService::collectStaticGeometry(LayerMask layerMask) const {
     TriangleMesh out;
     std::vector<Scene*> scenes{&engine().scenes().persistent()};
-    if (Scene* active = engine().scenes().active()) scenes.push_back(active);
+    Scene* level = engine().buildTarget() ? engine().buildTarget() : engine().scenes().active();
+    if (level) scenes.push_back(level);
     for (Scene* scene : scenes)
         for (auto& o : scene->objects()) {
             if (!o->activeInHierarchy() || o->destroyed()) continue;
@@ -151,7 +156,8 @@ std::optional<Vec3> NavigationService::samplePosition(const Vec3& point, float m
 }
 
 void NavigationService::onSceneUnloading(Scene& scene) {
-    if (&scene != engine().scenes().active()) return;
+    if (&scene != bakedFor_) return;
+    bakedFor_ = nullptr;
     navMesh_.clear();
     rebuildCrowd();
 }

@@ -27,8 +27,9 @@ public:
     /// Bakes `geometry` and puts every agent on the new mesh. False (with a log line)
     /// when the level has nothing walkable: agents then stand still.
     bool bake(const TriangleMesh& geometry, const NavMeshSettings& settings = {});
-    /// Bakes the static colliders (boxes and triangle meshes without a moving body) of the
-    /// active scene on the given layers.
+    /// Bakes the static colliders (boxes and triangle meshes without a body) of the scene
+    /// being built, or else the active one, on the given layers. The mesh goes when that
+    /// scene is unloaded.
     bool bakeScene(const NavMeshSettings& settings = {}, LayerMask layers = layers::kAll);
     /// The static collider geometry that `bakeScene` uses, in world space.
     TriangleMesh collectStaticGeometry(LayerMask layers = layers::kAll) const;
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<nav_detail::CrowdNative> crowd_;
     std::vector<NavAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
+    const Scene* bakedFor_ = nullptr;  // the scene whose level the mesh was baked from
     bool carvesDirty_ = false;
 };
 
