@@ -46,6 +46,11 @@ TEST_F(QueryTest, RaycastAllReturnsEveryHitNearestFirst) {
     EXPECT_EQ(physics.raycastAll(Vec3(0, 0, 10), Vec3(0, 0, -1), 100, layers::bit(5)).size(), 1u);
 }
 
+TEST_F(QueryTest, ALayerChangeCountsForTheNextCastAtOnce) {
+    near->object().setLayer(13);  // say, a zombie that just died
+    EXPECT_EQ(physics.raycast(Vec3(0), Vec3(0, 0, 1), 100, ~layers::bit(13))->collider, middle);
+}
+
 TEST_F(QueryTest, TriggersAreHitOnlyWhenAsked) {
     Collider* zone = box(Vec3(0, 0, 1), Vec3(1), 0);
     zone->setTrigger(true);

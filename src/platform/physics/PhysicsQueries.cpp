@@ -25,7 +25,7 @@ struct QueryFilter {
         const Handle* h = handleOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!h) return false;
         if (h->trigger && triggers == QueryTriggers::Ignore) return false;
-        return (mask >> h->layer) & 1u;
+        return (mask >> h->layer()) & 1u;
     }
 };
 

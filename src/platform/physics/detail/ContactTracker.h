@@ -7,8 +7,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
-class btDispatcher;
-
 namespace velkrin::physics_detail {
 
 struct WorldNative;

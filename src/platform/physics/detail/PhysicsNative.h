@@ -21,15 +21,15 @@ namespace velkrin::physics_detail {
 /// Manifold points this close count as touching; Bullet keeps points a little apart too.
 inline constexpr float kTouchDistance = 0.01f;
 
-/// What every Bullet collision object of ours points at (its user pointer). The layer and
-/// flags are cached here so that casts filter without touching the scene objects.
+/// What every Bullet collision object of ours points at (its user pointer). The layer is
+/// read from the object each time, so a layer change counts at once.
 struct Handle {
+    int layer() const;
     Object* object = nullptr;
     Collider* collider = nullptr;  // null for a body: its colliders are the compound's children
     Rigidbody* body = nullptr;     // the body of the object, if any
-    int layer = 0;
     bool trigger = false;
-    bool dynamic = false;  // a body that is neither kinematic nor asleep by choice
+    bool dynamic = false;                       // a body that is not kinematic
     const PhysicsMaterial* material = nullptr;  // of the collider, or a body's first one
 };
 

@@ -60,6 +60,10 @@ int depthOf(const Transform& t) {
 
 }  // namespace
 
+int Handle::layer() const {
+    return object->layer();
+}
+
 bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     return btCollisionDispatcher::needsCollision(a, b) && world_.contactAllowed(a, b);
 }
@@ -122,7 +126,7 @@ bool WorldNative::contactAllowed(const btCollisionObject* oa, const btCollisionO
     const Handle* a = handleOf(oa);
     const Handle* b = handleOf(ob);
     if (!a || !b) return true;
-    if (!(layerCollides[a->layer] & (1u << b->layer))) return false;
+    if (!(layerCollides[a->layer()] & (1u << b->layer()))) return false;
     return ignoredPairs.empty() || !pairIgnored(*a, *b);
 }
 
@@ -163,9 +167,8 @@ void WorldNative::refresh(Object& object, const Collider* leavingCollider,
             continue;
         }
         bool joinsBody = bodyWanted && !c->isTrigger() && shape.kind != ColliderShape::Kind::Mesh;
-        cn.handle = Handle{
-            &object,       c, bodyWanted ? rb : nullptr, object.layer(), c->isTrigger(), false,
-            &c->material()};
+        cn.handle =
+            Handle{&object, c, bodyWanted ? rb : nullptr, c->isTrigger(), false, &c->material()};
         if (joinsBody) {
             cn.inBody = true;
             bodyColliders.push_back(c);
@@ -233,8 +236,7 @@ void WorldNative::addBody(Rigidbody& rb, std::vector<Collider*> colliders) {
     bn.body->setWorldTransform(poseOf(t, Vec3(0)));
     bn.body->setInterpolationWorldTransform(bn.body->getWorldTransform());
     const PhysicsMaterial* material = bn.colliders.empty() ? nullptr : &bn.colliders[0]->material();
-    bn.handle =
-        Handle{&rb.object(), nullptr, &rb, rb.object().layer(), false, !rb.isKinematic(), material};
+    bn.handle = Handle{&rb.object(), nullptr, &rb, false, !rb.isKinematic(), material};
     applyBodyProperties(rb);
     world.addRigidBody(bn.body.get());
     bn.inWorld = true;
@@ -328,7 +330,6 @@ void WorldNative::syncBeforeStep() {
     std::vector<Object*> rescaled;
     for (Collider* c : standalone) {
         ColliderNative& cn = c->native();
-        cn.handle.layer = c->object().layer();
         unsigned v = c->transform().version();
         if (v == cn.syncedVersion) continue;
         cn.syncedVersion = v;
@@ -338,7 +339,6 @@ void WorldNative::syncBeforeStep() {
     }
     for (Rigidbody* rb : bodies) {
         BodyNative& bn = rb->native();
-        bn.handle.layer = rb->object().layer();
         bn.velocityBeforeStep = toVec(bn.body->getLinearVelocity());
         Transform& t = rb->transform();
         unsigned v = t.version();
