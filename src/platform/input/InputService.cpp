@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
+#include "platform/render/Renderer.h"
 
 namespace velkrin {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr float kStickDeadZone = 0.1f;
 constexpr float kTriggerDeadZone = 0.05f;
 constexpr long long kMousePointer = -1;
+constexpr int kTouchLayerOrder = 10;  // over the HUD's canvas
 
 const std::unordered_map<std::string, std::string>& controllerButtons() {
     static const std::unordered_map<std::string, std::string> map{
@@ -48,6 +50,17 @@ InputService::InputService(Engine& engine)
 InputService::~InputService() = default;
 
 void InputService::onEvents() { state_.commitFrame(); }
+
+void InputService::onAnimate() {
+    // The renderer is installed after the input, so the controls join its 2D layers once it
+    // exists, above the HUD. No frame is drawn once the services go away, so neither side
+    // removes the other at shutdown.
+    if (drawnByRenderer_) return;
+    if (auto* renderer = engine().service<Renderer>()) {
+        renderer->addLayer2D(touch_, kTouchLayerOrder);
+        drawnByRenderer_ = true;
+    }
+}
 
 bool InputService::mouseLooking() const {
     return !pointerReleased_ && focused_ && !touch_.shown();

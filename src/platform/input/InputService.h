@@ -42,6 +42,7 @@ public:
     static constexpr float kWheelPerStep = 0.1f;
 
     void onEvents() override;
+    void onAnimate() override;
 
 private:
     void handle(const InputEvent& e);
@@ -60,6 +61,7 @@ private:
     bool dpad_[4] = {false, false, false, false};  // left, right, up, down
     bool pointerReleased_ = true;
     bool focused_ = true;
+    bool drawnByRenderer_ = false;
     float sticks_[4] = {0, 0, 0, 0};  // raw left x, left y, right x, right y
 };
 

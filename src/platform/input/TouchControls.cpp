@@ -108,13 +108,14 @@ void quad(DrawList2D& out, const Image* texture, float x0, float y0, float x1, f
 TouchControls::TouchControls(InputState& state)
     : state_(state),
       atlas_(makeAtlas()),
+      // Around the fire button, clear of the HUD's ammunition and grenade readouts.
       controls_{{"Fire", 170, 180, 74, kFire},
-                {"Zoom", 330, 110, 48, kZoom},
-                {"Reload", 320, 260, 44, kReload},
-                {"Jump", 185, 345, 46, kJump},
-                {"Crouch", 70, 300, 42, kCrouch},
-                {"Throw Grenade", 70, 430, 40, kGrenade},
-                {"Select Next Weapon", 470, 90, 42, kSwitch}} {}
+                {"Zoom", 320, 80, 46, kZoom},
+                {"Reload", 270, 310, 44, kReload},
+                {"Jump", 60, 80, 44, kJump},
+                {"Crouch", 50, 190, 38, kCrouch},
+                {"Throw Grenade", 420, 200, 40, kGrenade},
+                {"Select Next Weapon", 460, 80, 40, kSwitch}} {}
 
 void TouchControls::setVisible(bool visible) {
     const bool was = shown();
