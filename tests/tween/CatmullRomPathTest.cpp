@@ -13,7 +13,8 @@ void expectNear(const Vec3& a, const Vec3& b) {
 
 TEST(CatmullRomPathTest, PassesThroughEveryPointAtEvenProgress) {
     std::vector<Vec3> points{{0, 0, 0}, {10, 2, 0}, {12, 5, 8}, {4, 1, 14}, {-3, 0, 9}};
-    for (const auto& path : {CatmullRomPath(points), CatmullRomPath({{0, 0, 0}, {5, 0, 0}, {5, 0, 5}, {0, 0, 0}})}) {
+    for (const auto& path :
+         {CatmullRomPath(points), CatmullRomPath({{0, 0, 0}, {5, 0, 0}, {5, 0, 5}, {0, 0, 0}})}) {
         const auto& p = path.points();
         for (size_t i = 0; i < p.size(); ++i)
             expectNear(path.pointAt(static_cast<float>(i) / (p.size() - 1)), p[i]);

@@ -41,11 +41,11 @@ struct EaseCase {
 
 TEST(EaseTest, KnownValues) {
     const EaseCase cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},     {Ease::OutExpo, 0.1f, 0.5f},
-        {Ease::OutExpo, 0.5f, 0.96875f},  {Ease::OutExpo, 1.0f, 1.0f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::OutExpo, 0.1f, 0.5f},
+        {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::OutExpo, 1.0f, 1.0f},
         {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutCubic, 0.5f, 0.5f},
         {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::Punch, 0.0f, 0.0f},
-        {Ease::Punch, 1.0f, 0.0f},        {Ease::OutBack, 1.0f, 1.0f},
+        {Ease::Punch, 1.0f, 0.0f},          {Ease::OutBack, 1.0f, 1.0f},
         {Ease::Linear, 2.0f, 1.0f},  // beyond the end: clamped
     };
     for (const auto& c : cases)
@@ -84,9 +84,9 @@ TEST_F(TweenServiceTest, CountingDurationsShrinkPerUnitAsTheChangeGrows) {
     struct Case {
         float from, to, seconds;
     };
-    const Case cases[] = {{50, 150, 1.0f}, {0, 1000, 2.0f}, {100, 97, 0.3f}, {0, 5, 0.5f},
-                          {0, 6, 0.48f},   {0, 16, 0.32f},  {0, 200, 1.0f},  {0, 201, 0.402f},
-                          {42, 42, 0.0f}};
+    const Case cases[] = {{50, 150, 1.0f}, {0, 1000, 2.0f},  {100, 97, 0.3f},
+                          {0, 5, 0.5f},    {0, 6, 0.48f},    {0, 16, 0.32f},
+                          {0, 200, 1.0f},  {0, 201, 0.402f}, {42, 42, 0.0f}};
     for (const auto& c : cases)
         EXPECT_NEAR(countingDuration(c.from, c.to), c.seconds, 1e-4f) << c.from << " -> " << c.to;
 }

@@ -138,9 +138,9 @@ TEST_F(LayoutTest, DrawOrderFollowsSortingOrderThenChildOrder) {
     DrawList2D list;
     ui.draw(list);
     ASSERT_EQ(list.vertices.size(), 12u);
-    EXPECT_EQ(list.vertices[0].r, 255);   // First
-    EXPECT_EQ(list.vertices[4].b, 255);   // Second, over First
-    EXPECT_EQ(list.vertices[8].g, 255);   // the overlay canvas, created first, drawn last
+    EXPECT_EQ(list.vertices[0].r, 255);  // First
+    EXPECT_EQ(list.vertices[4].b, 255);  // Second, over First
+    EXPECT_EQ(list.vertices[8].g, 255);  // the overlay canvas, created first, drawn last
 }
 
 TEST_F(LayoutTest, InactiveElementsAndTransparentGroupsAreNotDrawn) {
@@ -165,8 +165,8 @@ TEST_F(LayoutTest, TextDrawsGlyphsFromItsAtlasAlignedInTheBox) {
     if (!ui.fonts().available()) GTEST_SKIP() << ui.fonts().error();
     Text* label = nullptr;
     build([&] {
-        label = make.text("Label", &canvas->object(), {400, 60}, "RELOAD", 30,
-                          HorizontalAlign::Center);
+        label =
+            make.text("Label", &canvas->object(), {400, 60}, "RELOAD", 30, HorizontalAlign::Center);
         rect(*label).pin({0, 0}, {100, 100}, {400, 60});
         label->color = Color::yellow();
     });

@@ -156,7 +156,9 @@ TEST_F(SliderTest, PressAndDragSetTheValueAlongTheBarAndClampAtItsEnds) {
     slider->setValue(20);
     ui.layout();
     EXPECT_NEAR(rect(*slider->fillRect).screenMax().x, 300, 0.01f);
-    EXPECT_NEAR((rect(*slider->handleRect).screenMin().x + rect(*slider->handleRect).screenMax().x) / 2, 300, 0.01f);
+    EXPECT_NEAR(
+        (rect(*slider->handleRect).screenMin().x + rect(*slider->handleRect).screenMax().x) / 2,
+        300, 0.01f);
 }
 
 TEST_F(SliderTest, WholeNumbersSnapAndOnlyChangesAreReported) {

@@ -15,13 +15,17 @@ TEST(Utf8Test, DecodesEveryLengthAndReplacesBrokenSequences) {
     const Case cases[] = {
         {"Ammo", U"Ammo"},
         {"Caf\xC3\xA9", U"Caf\u00E9"},
-        {"\xE2\x82\xAC" "5", U"\u20AC5"},
+        {"\xE2\x82\xAC"
+         "5",
+         U"\u20AC5"},
         {"\xF0\x9F\x92\x80", U"\U0001F480"},
-        {"a\xC3", U"a\uFFFD"},             // cut short at the end
-        {"\xC3" "b", U"\uFFFDb"},          // lead byte without its continuation
-        {"\xC0\xAF", U"\uFFFD"},           // overlong encoding
-        {"\xED\xA0\x80", U"\uFFFD"},       // surrogate
-        {"\x80x", U"\uFFFDx"},             // stray continuation byte
+        {"a\xC3", U"a\uFFFD"},  // cut short at the end
+        {"\xC3"
+         "b",
+         U"\uFFFDb"},                 // lead byte without its continuation
+        {"\xC0\xAF", U"\uFFFD"},      // overlong encoding
+        {"\xED\xA0\x80", U"\uFFFD"},  // surrogate
+        {"\x80x", U"\uFFFDx"},        // stray continuation byte
     };
     for (const auto& c : cases) EXPECT_EQ(decodeUtf8(c.text), c.expected) << c.text;
 }
@@ -84,7 +88,8 @@ TEST_F(TextLayoutTest, NewCharactersAreAddedToTheAtlasOnFirstUse) {
     uint32_t after = font->atlas().version;
     font->glyph(U'\u20AC');
     EXPECT_EQ(font->atlas().version, after);
-    const uint8_t* p = font->atlas().pixel(euro.atlasX + euro.width / 2, euro.atlasY + euro.height / 2);
+    const uint8_t* p =
+        font->atlas().pixel(euro.atlasX + euro.width / 2, euro.atlasY + euro.height / 2);
     EXPECT_EQ(p[0], 255);  // white, coverage in alpha
 }
 

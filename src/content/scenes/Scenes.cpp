@@ -3,6 +3,7 @@
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/scenes/UiGallery.h"
 #include "platform/core/Engine.h"
 
 namespace velkrin::content {
@@ -11,6 +12,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kSplashScene, buildSplashScene);
     engine.scenes().add(kMissionScene, buildMissionScene);
     engine.scenes().add(kMenuScene, buildMenuScene);
+    engine.scenes().add(kUiGalleryScene, buildUiGalleryScene);
 }
 
 }  // namespace velkrin::content

@@ -112,7 +112,8 @@ GlyphMetrics Font::rasterise(char32_t codePoint) {
     int ax = 0, ay = 0;
     if (!pack(w, h, ax, ay)) {
         if (!atlasFullReported_)
-            log::warn("glyph atlas of the ", pixelSize_, " px font is full; new characters stay blank");
+            log::warn("glyph atlas of the ", pixelSize_,
+                      " px font is full; new characters stay blank");
         atlasFullReported_ = true;
         return m;
     }

@@ -67,8 +67,8 @@ Font* FontCache::get(FontStyle style, float pixelSize) {
     auto key = std::make_pair(style, size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     std::string error;
-    auto font = Font::load(style == FontStyle::Bold ? bold_ : regular_, static_cast<float>(size),
-                           error);
+    auto font =
+        Font::load(style == FontStyle::Bold ? bold_ : regular_, static_cast<float>(size), error);
     if (!font) {
         log::error("cannot load the font: ", error);
         regular_.reset();

@@ -14,7 +14,9 @@ struct Line {
     float width;
 };
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 class LineBreaker {
 public:
@@ -76,7 +78,9 @@ private:
     std::vector<Line> lines_;
 };
 
-float alignOffset(float free, int mode) { return mode == 0 ? 0 : mode == 1 ? free * 0.5f : free; }
+float alignOffset(float free, int mode) {
+    return mode == 0 ? 0 : mode == 1 ? free * 0.5f : free;
+}
 
 }  // namespace
 
@@ -101,8 +105,8 @@ TextLayout layoutText(Font& font, std::string_view utf8, const TextBox& box) {
             if (g.width > 0) {
                 // Whole pixels keep the glyphs sharp.
                 float x0 = std::round(pen + g.offsetX), y0 = std::round(baseline + g.offsetY);
-                out.glyphs.push_back({x0, y0, x0 + g.width, y0 + g.height, g.atlasX, g.atlasY,
-                                      g.width, g.height});
+                out.glyphs.push_back(
+                    {x0, y0, x0 + g.width, y0 + g.height, g.atlasX, g.atlasY, g.width, g.height});
             }
             pen += breaker.advance(i);
         }

@@ -1,6 +1,5 @@
 #include "platform/text/Utf8.h"
 
-
 namespace velkrin {
 namespace {
 

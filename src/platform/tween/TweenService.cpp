@@ -84,8 +84,8 @@ bool TweenService::advance(Tween& tween) {
     return t >= 1.0f;
 }
 
-TweenId TweenService::punchRotation(Object& target, const Vec3& axis, float degrees,
-                                    float duration, bool realTime) {
+TweenId TweenService::punchRotation(Object& target, const Vec3& axis, float degrees, float duration,
+                                    bool realTime) {
     Quat rest = target.transform().localRotation();
     for (auto& p : punches_) {
         if (p.target.get() != &target || !isRunning(p.id)) continue;
@@ -103,7 +103,8 @@ TweenId TweenService::punchRotation(Object& target, const Vec3& axis, float degr
     spec.ease = Ease::Punch;
     spec.realTime = realTime;
     spec.onStep = [ref, rest, unitAxis](float angle) {
-        if (Object* o = ref.get()) o->transform().setLocalRotation(rest * math::angleAxis(angle, unitAxis));
+        if (Object* o = ref.get())
+            o->transform().setLocalRotation(rest * math::angleAxis(angle, unitAxis));
     };
     spec.onEnd = [ref, rest] {
         if (Object* o = ref.get()) o->transform().setLocalRotation(rest);

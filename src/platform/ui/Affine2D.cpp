@@ -12,11 +12,13 @@ Affine2D Affine2D::rotation(float degrees) {
 }
 
 Affine2D Affine2D::operator*(const Affine2D& m) const {
-    return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-            b * m.c + d * m.d,         a * m.tx + c * m.ty + tx,  b * m.tx + d * m.ty + ty};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
-bool Affine2D::invertible() const { return std::fabs(a * d - b * c) > 1e-12f; }
+bool Affine2D::invertible() const {
+    return std::fabs(a * d - b * c) > 1e-12f;
+}
 
 Affine2D Affine2D::inverse() const {
     float det = a * d - b * c;

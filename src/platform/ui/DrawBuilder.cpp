@@ -21,8 +21,7 @@ void DrawBuilder::beginRun(const velkrin::Image* texture) {
     cmds.push_back(cmd);
 }
 
-uint32_t DrawBuilder::vertex(const Affine2D& toScreen, const ShapePoint& p,
-                             const uint8_t rgba[4]) {
+uint32_t DrawBuilder::vertex(const Affine2D& toScreen, const ShapePoint& p, const uint8_t rgba[4]) {
     Vec2 s = toScreen.apply(p.position);
     list_.vertices.push_back({s.x, s.y, p.uv.x, p.uv.y, rgba[0], rgba[1], rgba[2], rgba[3]});
     return static_cast<uint32_t>(list_.vertices.size() - 1);

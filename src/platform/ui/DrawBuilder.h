@@ -24,8 +24,8 @@ public:
     void quad(const Affine2D& toScreen, const Rect& rect, Vec2 uvMin, Vec2 uvMax,
               const velkrin::Image* texture, const Color& color);
     /// A convex polygon as a fan around its first point.
-    void fan(const Affine2D& toScreen, std::span<const ShapePoint> points, const velkrin::Image* texture,
-             const Color& color);
+    void fan(const Affine2D& toScreen, std::span<const ShapePoint> points,
+             const velkrin::Image* texture, const Color& color);
 
 private:
     void beginRun(const velkrin::Image* texture);

@@ -17,9 +17,9 @@ class SpriteAtlas;
 struct DrawContext {
     DrawBuilder& out;
     const Affine2D& toScreen;
-    Rect rect;            // the element's rectangle in its own coordinates
-    float alpha;          // the opacity of its parents and itself
-    float canvasScale;    // window pixels per reference pixel
+    Rect rect;          // the element's rectangle in its own coordinates
+    float alpha;        // the opacity of its parents and itself
+    float canvasScale;  // window pixels per reference pixel
     const SpriteAtlas& sprites;
     FontCache& fonts;
 };

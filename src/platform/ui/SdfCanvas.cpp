@@ -57,7 +57,9 @@ void SdfCanvas::erase(const Shape& shape) {
 
 namespace sdf {
 
-float circle(Vec2 p, Vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+float circle(Vec2 p, Vec2 centre, float radius) {
+    return glm::length(p - centre) - radius;
+}
 
 float roundedBox(Vec2 p, Vec2 centre, Vec2 halfSize, float radius) {
     Vec2 q = glm::abs(p - centre) - halfSize + Vec2(radius);
@@ -77,7 +79,7 @@ float polygon(Vec2 p, const std::vector<Vec2>& v) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -10,19 +10,29 @@ void Selectable::awake() {
     if (!targetGraphic) targetGraphic = object().getComponent<Graphic>();
 }
 
-bool Selectable::acceptsPointer() const { return interactable && isActiveAndEnabled(); }
+bool Selectable::acceptsPointer() const {
+    return interactable && isActiveAndEnabled();
+}
 
-void Selectable::pointerDown(Vec2) { pressed_ = true; }
+void Selectable::pointerDown(Vec2) {
+    pressed_ = true;
+}
 
-void Selectable::pointerUp(bool) { pressed_ = false; }
+void Selectable::pointerUp(bool) {
+    pressed_ = false;
+}
 
 void Selectable::refresh() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
-    if (!interactable) g->setTint(disabledColor);
-    else g->setTint(pressed_ ? pressedColor : normalColor);
+    if (!interactable)
+        g->setTint(disabledColor);
+    else
+        g->setTint(pressed_ ? pressedColor : normalColor);
 }
 
-RectTransform* Selectable::rect() const { return object().getComponent<RectTransform>(); }
+RectTransform* Selectable::rect() const {
+    return object().getComponent<RectTransform>();
+}
 
 }  // namespace velkrin::ui

@@ -22,14 +22,18 @@ void Slider::setValue(float v) {
         if (action) action(value_);
 }
 
-void Slider::setValueWithoutNotify(float v) { value_ = constrain(v); }
+void Slider::setValueWithoutNotify(float v) {
+    value_ = constrain(v);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
+void Slider::setNormalizedValue(float t) {
+    setValue(minValue + (maxValue - minValue) * t);
+}
 
 void Slider::pointerDown(Vec2 screen) {
     Selectable::pointerDown(screen);

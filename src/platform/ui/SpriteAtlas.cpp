@@ -15,7 +15,9 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGunLight{0.86f, 0.88f, 0.9f, 1};
 constexpr Color kGunDark{0.52f, 0.55f, 0.58f, 1};
 
-float ring(float distance, float thickness) { return std::fabs(distance) - thickness * 0.5f; }
+float ring(float distance, float thickness) {
+    return std::fabs(distance) - thickness * 0.5f;
+}
 using sdf::circle;
 using sdf::polygon;
 using sdf::roundedBox;
@@ -28,8 +30,11 @@ void fillPolygon(SdfCanvas& c, const std::vector<Vec2>& points, const Color& col
 void drawCash(SdfCanvas c) {
     c.fill([](Vec2 p) { return roundedBox(p, {58, 58}, {50, 30}, 6); }, {0.18f, 0.42f, 0.2f, 1});
     c.fill([](Vec2 p) { return roundedBox(p, {68, 70}, {52, 32}, 6); }, {0.27f, 0.58f, 0.29f, 1});
-    c.fill([](Vec2 p) { return ring(roundedBox(p, {68, 70}, {44, 24}, 4), 3); },
-           {0.5f, 0.8f, 0.5f, 1});
+    c.fill(
+        [](Vec2 p) {
+            return ring(roundedBox(p, {68, 70}, {44, 24}, 4), 3);
+        },
+        {0.5f, 0.8f, 0.5f, 1});
     c.fill([](Vec2 p) { return circle(p, {68, 70}, 15); }, {0.18f, 0.42f, 0.2f, 1});
     c.fill([](Vec2 p) { return segment(p, {68, 58}, {68, 82}, 4); }, {0.6f, 0.9f, 0.6f, 1});
     c.fill([](Vec2 p) { return ring(circle(p, {68, 70}, 8), 4); }, {0.6f, 0.9f, 0.6f, 1});
@@ -52,10 +57,16 @@ void drawGrenade(SdfCanvas c) {
     c.fill([](Vec2 p) { return circle(p, {64, 80}, 38); }, body);
     Color groove{0.24f, 0.29f, 0.13f, 1};
     for (float x : {46.0f, 64.0f, 82.0f})
-        c.fill([x](Vec2 p) { return std::max(segment(p, {x, 44}, {x, 116}, 4), circle(p, {64, 80}, 36)); },
-               groove);
-    c.fill([](Vec2 p) { return std::max(segment(p, {26, 80}, {102, 80}, 4), circle(p, {64, 80}, 36)); },
-           groove);
+        c.fill(
+            [x](Vec2 p) {
+                return std::max(segment(p, {x, 44}, {x, 116}, 4), circle(p, {64, 80}, 36));
+            },
+            groove);
+    c.fill(
+        [](Vec2 p) {
+            return std::max(segment(p, {26, 80}, {102, 80}, 4), circle(p, {64, 80}, 36));
+        },
+        groove);
     c.fill([](Vec2 p) { return circle(p, {50, 66}, 8); }, {0.55f, 0.62f, 0.36f, 1});
 }
 
@@ -71,12 +82,18 @@ void drawArmor(SdfCanvas c) {
 }
 
 void drawLock(SdfCanvas c) {
-    c.fill([](Vec2 p) { return std::max(ring(circle(p, {64, 50}, 26), 11), p.y - 60); },
-           {0.7f, 0.72f, 0.75f, 1});
+    c.fill(
+        [](Vec2 p) {
+            return std::max(ring(circle(p, {64, 50}, 26), 11), p.y - 60);
+        },
+        {0.7f, 0.72f, 0.75f, 1});
     c.fill([](Vec2 p) { return roundedBox(p, {64, 86}, {42, 32}, 8); }, {0.93f, 0.72f, 0.25f, 1});
     c.fill([](Vec2 p) { return roundedBox(p, {64, 94}, {42, 24}, 8); }, {0.83f, 0.6f, 0.18f, 1});
-    c.fill([](Vec2 p) { return std::min(circle(p, {64, 80}, 9), roundedBox(p, {64, 94}, {4, 12}, 2)); },
-           {0.22f, 0.16f, 0.08f, 1});
+    c.fill(
+        [](Vec2 p) {
+            return std::min(circle(p, {64, 80}, 9), roundedBox(p, {64, 94}, {4, 12}, 2));
+        },
+        {0.22f, 0.16f, 0.08f, 1});
 }
 
 void drawStar(SdfCanvas c, bool filled) {
@@ -91,29 +108,43 @@ void drawStar(SdfCanvas c, bool filled) {
 }
 
 void drawCheck(SdfCanvas c) {
-    c.fill([](Vec2 p) { return std::min(segment(p, {26, 66}, {52, 92}, 16), segment(p, {52, 92}, {104, 36}, 16)); },
-           kWhite);
+    c.fill(
+        [](Vec2 p) {
+            return std::min(segment(p, {26, 66}, {52, 92}, 16),
+                            segment(p, {52, 92}, {104, 36}, 16));
+        },
+        kWhite);
 }
 
 void drawArrow(SdfCanvas c) {
-    c.fill([](Vec2 p) { return std::min(segment(p, {40, 20}, {88, 64}, 18), segment(p, {88, 64}, {40, 108}, 18)); },
-           kWhite);
+    c.fill(
+        [](Vec2 p) {
+            return std::min(segment(p, {40, 20}, {88, 64}, 18),
+                            segment(p, {88, 64}, {40, 108}, 18));
+        },
+        kWhite);
 }
 
 void drawCrosshair(SdfCanvas c) {
-    c.fill([](Vec2 p) {
-        float d = std::min(segment(p, {64, 8}, {64, 44}, 6), segment(p, {64, 84}, {64, 120}, 6));
-        d = std::min(d, std::min(segment(p, {8, 64}, {44, 64}, 6), segment(p, {84, 64}, {120, 64}, 6)));
-        return std::min(d, circle(p, {64, 64}, 5));
-    }, kWhite);
+    c.fill(
+        [](Vec2 p) {
+            float d =
+                std::min(segment(p, {64, 8}, {64, 44}, 6), segment(p, {64, 84}, {64, 120}, 6));
+            d = std::min(
+                d, std::min(segment(p, {8, 64}, {44, 64}, 6), segment(p, {84, 64}, {120, 64}, 6)));
+            return std::min(d, circle(p, {64, 64}, 5));
+        },
+        kWhite);
 }
 
 // Gun silhouettes, 256x96, muzzle to the right.
 void drawPistol(SdfCanvas c) {
-    fillPolygon(c, {{92, 46}, {132, 46}, {124, 90}, {90, 90}}, kGunDark);
-    c.fill([](Vec2 p) { return ring(roundedBox(p, {142, 56}, {14, 10}, 8), 5); }, kGunDark);
-    c.fill([](Vec2 p) { return roundedBox(p, {150, 34}, {70, 14}, 4); }, kGunLight);
-    c.fill([](Vec2 p) { return roundedBox(p, {150, 50}, {60, 5}, 2); }, kGunDark);
+    constexpr Color kGrip{0.68f, 0.7f, 0.72f, 1};
+    fillPolygon(c, {{84, 42}, {126, 42}, {114, 92}, {70, 92}}, kGrip);
+    c.fill([](Vec2 p) { return ring(roundedBox(p, {142, 58}, {16, 11}, 9), 5); }, kGunDark);
+    c.fill([](Vec2 p) { return roundedBox(p, {152, 32}, {76, 15}, 4); }, kGunLight);
+    c.fill([](Vec2 p) { return roundedBox(p, {156, 50}, {64, 5}, 2); }, kGunDark);
+    c.fill([](Vec2 p) { return segment(p, {86, 24}, {86, 40}, 3); }, kGunDark);
 }
 
 void drawRifle(SdfCanvas c, bool curvedMagazine) {
@@ -139,8 +170,12 @@ void drawSniper(SdfCanvas c) {
     c.fill([](Vec2 p) { return roundedBox(p, {110, 34}, {4, 4}, 1); }, kGunDark);
     fillPolygon(c, {{88, 54}, {104, 54}, {98, 78}, {84, 76}}, kGunDark);
     c.fill([](Vec2 p) { return roundedBox(p, {124, 62}, {6, 8}, 2); }, kGunLight);
-    c.fill([](Vec2 p) { return std::min(segment(p, {200, 48}, {188, 86}, 3), segment(p, {200, 48}, {212, 86}, 3)); },
-           kGunDark);
+    c.fill(
+        [](Vec2 p) {
+            return std::min(segment(p, {200, 48}, {188, 86}, 3),
+                            segment(p, {200, 48}, {212, 86}, 3));
+        },
+        kGunDark);
 }
 
 void drawShotgun(SdfCanvas c) {
@@ -153,8 +188,11 @@ void drawShotgun(SdfCanvas c) {
 }
 
 void drawSmg(SdfCanvas c) {
-    c.fill([](Vec2 p) { return std::min(segment(p, {30, 36}, {76, 38}, 5), segment(p, {30, 36}, {34, 62}, 5)); },
-           kGunDark);
+    c.fill(
+        [](Vec2 p) {
+            return std::min(segment(p, {30, 36}, {76, 38}, 5), segment(p, {30, 36}, {34, 62}, 5));
+        },
+        kGunDark);
     c.fill([](Vec2 p) { return roundedBox(p, {122, 40}, {46, 13}, 4); }, kGunLight);
     c.fill([](Vec2 p) { return roundedBox(p, {186, 40}, {20, 5}, 2); }, kGunLight);
     fillPolygon(c, {{92, 52}, {108, 52}, {102, 80}, {88, 78}}, kGunDark);
@@ -165,15 +203,26 @@ void drawSmg(SdfCanvas c) {
 
 SpriteAtlas::SpriteAtlas() : image_(kAtlasSize, kAtlasSize) {
     place("white", 4, 4).fill([](Vec2) { return -1.0f; }, kWhite);
-    place("rounded", 64, 64, 16).fill(
-        [](Vec2 p) { return roundedBox(p, {32, 32}, {32, 32}, 16); }, kWhite);
-    place("rounded_small", 32, 32, 8).fill(
-        [](Vec2 p) { return roundedBox(p, {16, 16}, {16, 16}, 8); }, kWhite);
-    place("frame", 64, 64, 16).fill(
-        [](Vec2 p) { return ring(roundedBox(p, {32, 32}, {30.5f, 30.5f}, 15), 3); }, kWhite);
+    place("rounded", 64, 64, 16)
+        .fill(
+            [](Vec2 p) {
+                return roundedBox(p, {32, 32}, {32, 32}, 16);
+            },
+            kWhite);
+    place("rounded_small", 32, 32, 8)
+        .fill(
+            [](Vec2 p) {
+                return roundedBox(p, {16, 16}, {16, 16}, 8);
+            },
+            kWhite);
+    place("frame", 64, 64, 16)
+        .fill(
+            [](Vec2 p) {
+                return ring(roundedBox(p, {32, 32}, {30.5f, 30.5f}, 15), 3);
+            },
+            kWhite);
     place("circle", 128, 128).fill([](Vec2 p) { return circle(p, {64, 64}, 63); }, kWhite);
-    place("ring", 128, 128).fill([](Vec2 p) { return ring(circle(p, {64, 64}, 58), 10); },
-                                        kWhite);
+    place("ring", 128, 128).fill([](Vec2 p) { return ring(circle(p, {64, 64}, 58), 10); }, kWhite);
     drawCheck(place("check", 128, 128));
     drawArrow(place("arrow", 128, 128));
     drawCrosshair(place("crosshair", 128, 128));
@@ -193,8 +242,7 @@ SpriteAtlas::SpriteAtlas() : image_(kAtlasSize, kAtlasSize) {
     image_.version = 1;
 }
 
-SdfCanvas SpriteAtlas::place(const std::string& name, int width, int height,
-                                     float border) {
+SdfCanvas SpriteAtlas::place(const std::string& name, int width, int height, float border) {
     if (cursorX_ + width > kAtlasSize) {
         cursorX_ = 0;
         cursorY_ += rowHeight_ + kGap;
@@ -212,7 +260,9 @@ Sprite SpriteAtlas::get(std::string_view name) const {
     return it != sprites_.end() ? it->second : sprites_.find("white")->second;
 }
 
-bool SpriteAtlas::has(std::string_view name) const { return sprites_.contains(name); }
+bool SpriteAtlas::has(std::string_view name) const {
+    return sprites_.contains(name);
+}
 
 std::vector<std::string> SpriteAtlas::names() const {
     std::vector<std::string> out;

@@ -51,12 +51,15 @@ void Text::draw(DrawContext& ctx) {
 
     float toReference = 1.0f / k;
     Vec2 origin = ctx.rect.min();
-    if (shadow) drawGlyphs(ctx, *font, toReference, origin + shadowOffset, drawColor(shadowColor, ctx.alpha));
+    if (shadow)
+        drawGlyphs(ctx, *font, toReference, origin + shadowOffset,
+                   drawColor(shadowColor, ctx.alpha));
     if (outline) {
-        const Vec2 directions[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+        const Vec2 directions[8] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
                                     {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
         Color oc = drawColor(outlineColor, ctx.alpha);
-        for (Vec2 d : directions) drawGlyphs(ctx, *font, toReference, origin + d * outlineWidth, oc);
+        for (Vec2 d : directions)
+            drawGlyphs(ctx, *font, toReference, origin + d * outlineWidth, oc);
     }
     drawGlyphs(ctx, *font, toReference, origin, drawColor(color, ctx.alpha));
 }

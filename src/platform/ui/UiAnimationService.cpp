@@ -155,9 +155,12 @@ void UiAnimationService::apply(PanelAnimation& e, const PanelMove& move, float s
     rt->animationOffset = {0, 0};
     rt->animationScale = 1;
     rt->animationAlpha = 1;
-    if (isSlide(move.motion)) rt->animationOffset = e.outOffset_ * (1.0f - shown);
-    else if (move.motion == PanelMotion::Pop) rt->animationScale = std::max(shown, 0.0f);
-    else if (move.motion == PanelMotion::Fade) rt->animationAlpha = std::clamp(shown, 0.0f, 1.0f);
+    if (isSlide(move.motion))
+        rt->animationOffset = e.outOffset_ * (1.0f - shown);
+    else if (move.motion == PanelMotion::Pop)
+        rt->animationScale = std::max(shown, 0.0f);
+    else if (move.motion == PanelMotion::Fade)
+        rt->animationAlpha = std::clamp(shown, 0.0f, 1.0f);
 }
 
 }  // namespace velkrin::ui

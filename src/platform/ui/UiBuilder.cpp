@@ -11,7 +11,9 @@
 
 namespace velkrin::ui {
 
-RectTransform& UiBuilder::rectOf(Object& object) { return *object.getComponent<RectTransform>(); }
+RectTransform& UiBuilder::rectOf(Object& object) {
+    return *object.getComponent<RectTransform>();
+}
 
 Canvas* UiBuilder::canvas(const std::string& name, int sortingOrder) {
     Object* o = engine_.createObject(name);
@@ -71,8 +73,8 @@ Button* UiBuilder::button(const std::string& name, Object* parent, Vec2 size,
     return b;
 }
 
-Slider* UiBuilder::slider(const std::string& name, Object* parent, Vec2 size, float min,
-                          float max, float value) {
+Slider* UiBuilder::slider(const std::string& name, Object* parent, Vec2 size, float min, float max,
+                          float value) {
     Object* o = element(name, parent, size);
     // The whole height catches the pointer, so a thin bar is easy to grab on a phone.
     auto* hitArea = o->addComponent<Image>();

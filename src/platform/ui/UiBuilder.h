@@ -26,8 +26,8 @@ inline constexpr Color kBackdrop{0.06f, 0.07f, 0.06f, 1};
 inline constexpr Color kPanel{0.11f, 0.13f, 0.11f, 0.94f};
 inline constexpr Color kPanelRaised{0.17f, 0.2f, 0.16f, 1};
 inline constexpr Color kFrame{0.35f, 0.4f, 0.3f, 1};
-inline constexpr Color kAccent{0.85f, 0.64f, 0.18f, 1};     // amber: main actions
-inline constexpr Color kOlive{0.36f, 0.44f, 0.24f, 1};      // second actions
+inline constexpr Color kAccent{0.85f, 0.64f, 0.18f, 1};  // amber: main actions
+inline constexpr Color kOlive{0.36f, 0.44f, 0.24f, 1};   // second actions
 inline constexpr Color kDanger{0.72f, 0.16f, 0.12f, 1};
 inline constexpr Color kHealth{0.78f, 0.2f, 0.16f, 1};
 inline constexpr Color kArmor{0.36f, 0.6f, 0.85f, 1};

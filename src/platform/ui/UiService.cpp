@@ -25,7 +25,9 @@ UiService::UiService(Engine& engine)
     }
 }
 
-UiService::~UiService() { *alive_ = false; }
+UiService::~UiService() {
+    *alive_ = false;
+}
 
 void UiService::receive(const InputEvent& event) {
     if (event.type == InputEvent::Type::WindowResized) {
@@ -127,8 +129,9 @@ void UiService::draw(DrawList2D& out) {
     for (const Entry& e : entries_) {
         float alpha = e.rect->effectiveAlpha();
         if (alpha <= 0) continue;
-        DrawContext ctx{builder,  e.rect->localToScreen(), e.rect->localRect(), alpha,
-                        e.canvas->scaleFactor(), sprites_, fonts_};
+        DrawContext ctx{builder, e.rect->localToScreen(), e.rect->localRect(),
+                        alpha,   e.canvas->scaleFactor(), sprites_,
+                        fonts_};
         e.graphic->draw(ctx);
     }
 }

@@ -63,8 +63,8 @@ private:
         RectTransform* rect;
     };
     void layoutCanvas(Canvas& canvas);
-    void layoutChildren(Object& parent, Canvas& canvas, const Affine2D& toScreen,
-                        const Rect& rect, float alpha);
+    void layoutChildren(Object& parent, Canvas& canvas, const Affine2D& toScreen, const Rect& rect,
+                        float alpha);
     std::vector<Canvas*> canvasesInOrder();
     void receive(const InputEvent& event);
 
