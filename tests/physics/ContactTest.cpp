@@ -21,6 +21,33 @@ TEST_F(ContactTest, ABallFallingThroughATriggerSendsOneEnterAndOneExitToBoth) {
     }
 }
 
+TEST_F(ContactTest, WhatMovesIntoATriggerIsReportedOnlyWhenItHasABody) {
+    struct Case {
+        const char* what;
+        bool body, kinematic;
+        int enters;
+    };
+    for (Case c : {Case{"animated bone", true, true, 1}, Case{"falling crate", true, false, 1},
+                   Case{"bare collider", false, false, 0}}) {
+        Collider* mine = box(Vec3(0, 0, 20), Vec3(1));
+        mine->setTrigger(true);
+        auto* log = mine->object().addComponent<ContactLog>();
+        BoxCollider* mover = box(Vec3(0, 0, 17), Vec3(0.5f));
+        if (c.body) {
+            auto* rb = mover->object().addComponent<Rigidbody>();
+            rb->setKinematic(c.kinematic);
+            rb->setUseGravity(false);
+        }
+        for (int i = 0; i < 40; ++i) {
+            mover->transform().translate(Vec3(0, 0, 0.1f), true);
+            engine.step(0.02f);
+        }
+        EXPECT_EQ(log->enters, c.enters) << c.what;
+        engine.destroyImmediate(&mine->object());
+        engine.destroyImmediate(&mover->object());
+    }
+}
+
 TEST_F(ContactTest, ATriggerLeftByADisabledBodyReportsTheExit) {
     Collider* zone = box(Vec3(0), Vec3(4));
     zone->setTrigger(true);
