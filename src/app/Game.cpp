@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/Cli.h"
 #include "app/DataPaths.h"
@@ -9,8 +12,12 @@
 #include "content/scenes/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/events/EventHub.h"
 #include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
 
 namespace velkrin {
 namespace {
@@ -41,15 +48,97 @@ int configureEngine(Engine& engine, const CliOptions& cli) {
     return 0;
 }
 
-int runHeadless(Engine& engine, const CliOptions& cli) {
-    int limit = cli.frames >= 0 ? cli.frames : kHeadlessFrameLimit;
-    int frames = 0;
-    while (frames < limit && !engine.quitRequested()) {
-        engine.step(kHeadlessFrame);
-        ++frames;
+constexpr double kLongestWindowedFrame = 0.25;
+
+/// The window (or off-screen surface) with the renderer drawing into it; on leaving, the
+/// renderer frees its GL objects while the context still exists.
+class Display {
+public:
+    Display(Engine& engine, std::unique_ptr<Window> window)
+        : engine_(engine), window_(std::move(window)) {
+        Renderer* renderer = engine_.service<Renderer>();
+        renderer->attachContext(window_->drawableWidth(), window_->drawableHeight());
+        EventHub* hub = engine_.service<EventHub>();
+        hub->setPump([this](EventHub& h) { window_->pumpEvents(h); });
+        listener_ = hub->subscribe([this, renderer](const InputEvent& e) {
+            if (e.type == InputEvent::Type::Quit) engine_.quit();
+            if (e.type == InputEvent::Type::WindowResized) renderer->resize(int(e.x), int(e.y));
+        });
     }
-    std::printf("velkrin: frames=%d scene=%s time=%.2f\n", frames,
-                engine.scenes().activeName().c_str(), engine.time().realtimeSinceStartup);
+    ~Display() {
+        EventHub* hub = engine_.service<EventHub>();
+        hub->setPump(nullptr);
+        hub->unsubscribe(listener_);
+        engine_.service<Renderer>()->detachContext();
+    }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    Window& window() { return *window_; }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<Window> window_;
+    int listener_ = 0;
+};
+
+/// A window when playing; an off-screen surface for a headless run that saves a picture;
+/// nothing for any other headless run. Null with `rc` 2 when it cannot be opened.
+std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli, int& rc) {
+    rc = 0;
+    if (cli.headless && cli.screenshot.empty()) return nullptr;
+    Window::Options options;
+    options.width = engine.settings().window.width;
+    options.height = engine.settings().window.height;
+    options.fullscreen = engine.settings().window.fullscreen;
+    options.vsync = engine.settings().window.vsync;
+    options.offscreen = cli.headless;
+    std::string error;
+    auto window = Window::open(options, error);
+    if (!window) {
+        if (cli.headless)
+            std::cerr << "velkrin: cannot draw off-screen for the screenshot: " << error << "\n";
+        else
+            std::cerr << "velkrin: cannot open a window (" << error
+                      << "); use --headless to run without a display\n";
+        rc = 2;
+        return nullptr;
+    }
+    return std::make_unique<Display>(engine, std::move(window));
+}
+
+int saveScreenshot(Engine& engine, const std::string& file) {
+    Image picture;
+    if (!engine.service<Renderer>()->readPixels(picture) || !writePng(picture, file)) {
+        log::error("cannot write the screenshot ", file);
+        return 1;
+    }
+    log::info("screenshot written to ", file);
+    return 0;
+}
+
+int runFrames(Engine& engine, const CliOptions& cli, Display* display) {
+    int limit = cli.frames >= 0 ? cli.frames : (cli.headless ? kHeadlessFrameLimit : -1);
+    bool realTime = display && !display->window().offscreen();
+    auto last = std::chrono::steady_clock::now();
+    int frames = 0;
+    while ((limit < 0 || frames < limit) && !engine.quitRequested()) {
+        double dt = kHeadlessFrame;
+        if (realTime) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowedFrame);
+            last = now;
+        }
+        engine.step(dt);
+        ++frames;
+        bool lastFrame = limit >= 0 && frames == limit;
+        if (display && !cli.screenshot.empty() && (lastFrame || engine.quitRequested()))
+            if (int rc = saveScreenshot(engine, cli.screenshot); rc != 0) return rc;
+        if (display) display->window().swapBuffers();
+    }
+    if (cli.headless)
+        std::printf("velkrin: frames=%d scene=%s time=%.2f\n", frames,
+                    engine.scenes().activeName().c_str(), engine.time().realtimeSinceStartup);
     return 0;
 }
 
@@ -86,10 +175,11 @@ int runGame(const std::vector<std::string>& args) {
         std::cerr << "velkrin: no scene named \"" << first << "\"\n";
         return 2;
     }
+    int rc = 0;
+    std::unique_ptr<Display> display = openDisplay(engine, cli, rc);
+    if (rc != 0) return rc;
     engine.scenes().load(first);
-    if (!cli.headless)
-        log::warn("this build has no window yet; running without one (as --headless)");
-    return runHeadless(engine, cli);
+    return runFrames(engine, cli, display.get());
 }
 
 }  // namespace velkrin

@@ -1,12 +1,14 @@
 #include "app/Services.h"
 
 #include "app/Cli.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiAnimationService.h"
 #include "platform/ui/UiService.h"
@@ -19,10 +21,12 @@ void installPlatformServices(Engine& engine, const CliOptions& cli) {
     engine.addService<InputService>();
     engine.addService<PhysicsWorld>();
     engine.addService<NavigationService>();
+    engine.addService<AnimationSystem>();
     engine.addService<TweenService>();
     engine.addService<ui::UiService>();
     engine.addService<ui::UiAnimationService>();
     engine.addService<AudioService>();
+    engine.addService<Renderer>();
 }
 
 }  // namespace velkrin

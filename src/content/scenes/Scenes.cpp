@@ -2,6 +2,7 @@
 
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
+#include "content/scenes/SandboxScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/UiGallery.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kSplashScene, buildSplashScene);
     engine.scenes().add(kMissionScene, buildMissionScene);
     engine.scenes().add(kMenuScene, buildMenuScene);
+    engine.scenes().add(kSandboxScene, buildSandboxScene);
     engine.scenes().add(kUiGalleryScene, buildUiGalleryScene);
 }
 

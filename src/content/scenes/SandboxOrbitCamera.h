@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/math/Math.h"
+
+namespace velkrin::content {
+
+/// Circles its object around a point while looking at it (the sandbox's view).
+class SandboxOrbitCamera : public Behaviour {
+public:
+    Vec3 center{0, 1, 0};
+    float radius = 14;
+    float height = 5;
+    float degreesPerSecond = 12;
+    float angle = 200;
+
+    void start() override { place(); }
+    void lateUpdate() override;
+
+private:
+    void place();
+};
+
+}  // namespace velkrin::content
