@@ -190,8 +190,9 @@ SoundBuffer missionMusic() {
 
 SoundBuffer wind() {
     constexpr float kLength = 12;
+    constexpr float kFade = 1;
     constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
-    SoundBuffer out(kLength, 2);
+    SoundBuffer out(kLength + kFade, 2);
     for (int side = 0; side < 2; ++side) {
         Noise noise(900 + static_cast<uint32_t>(side));
         Filter gust(Filter::Mode::BandPass, 1.5f);
@@ -211,6 +212,7 @@ SoundBuffer wind() {
                               0.5f * rumble.process(n, 120, kRate);
         }
     }
+    out.crossfadeLoop(kLength);
     out.normalize(0.35f);
     return out;
 }

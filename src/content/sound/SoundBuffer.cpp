@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "content/sound/Reverb.h"
 
@@ -38,7 +39,21 @@ void SoundBuffer::reverb(float size, float feedback, float damping, float wet) {
     }
 }
 
+void SoundBuffer::removeDc() {
+    const float pole = 1 - 2 * std::numbers::pi_v<float> * 10 / kRateF;  // 10 Hz high-pass
+    for (int c = 0; c < channels_; ++c) {
+        float lastIn = 0, lastOut = 0;
+        for (int i = 0; i < frames_; ++i) {
+            float& s = at(i, c);
+            lastOut = s - lastIn + pole * lastOut;
+            lastIn = s;
+            s = lastOut;
+        }
+    }
+}
+
 void SoundBuffer::normalize(float peak) {
+    removeDc();
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
     if (loudest <= 0) return;
@@ -59,6 +74,19 @@ void SoundBuffer::foldLoop(float loopLength) {
     const int loopFrames = std::min(frames_, static_cast<int>(loopLength * kRate));
     for (int i = loopFrames; i < frames_; ++i)
         for (int c = 0; c < channels_; ++c) at((i - loopFrames) % loopFrames, c) += at(i, c);
+    frames_ = loopFrames;
+    samples_.resize(static_cast<size_t>(frames_ * channels_));
+}
+
+void SoundBuffer::crossfadeLoop(float loopLength) {
+    const int loopFrames = std::min(frames_, static_cast<int>(loopLength * kRate));
+    const int fade = std::min(frames_ - loopFrames, loopFrames);
+    for (int i = 0; i < fade; ++i) {
+        // Equal power: the two sides are unrelated, so their powers add.
+        const float angle = 0.5f * std::numbers::pi_v<float> * static_cast<float>(i) / fade;
+        for (int c = 0; c < channels_; ++c)
+            at(i, c) = at(i, c) * std::sin(angle) + at(loopFrames + i, c) * std::cos(angle);
+    }
     frames_ = loopFrames;
     samples_.resize(static_cast<size_t>(frames_ * channels_));
 }

@@ -36,7 +36,8 @@ public:
     void mix(const SoundBuffer& other, float start, float gain = 1, float pan = 0);
     /// Adds a reverb tail of the buffer onto itself (`wet` is the tail's level).
     void reverb(float size, float feedback, float damping, float wet);
-    /// Scales so the loudest sample is `peak`.
+    /// Takes out any DC offset (saturated voices lean to one side, which would thump when the
+    /// clip starts or stops) and scales so the loudest sample is `peak`.
     void normalize(float peak);
     /// Short linear fades at both ends, so the clip starts and ends on silence.
     void fadeEdges(float fadeIn = 0.002f, float fadeOut = 0.01f);
@@ -44,9 +45,15 @@ public:
     /// clip loops without a seam.
     void foldLoop(float loopLength);
 
+    /// Cuts the clip at `loopLength` seconds and cross-fades what lies past it into the
+    /// start, so a continuous sound (wind) loops without a seam.
+    void crossfadeLoop(float loopLength);
+
     ClipRef toClip(std::string name) const;
 
 private:
+    void removeDc();
+
     int channels_;
     int frames_;
     std::vector<float> samples_;
