@@ -9,9 +9,11 @@
 #include "app/Cli.h"
 #include "app/DataPaths.h"
 #include "app/Services.h"
+#include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/DataFile.h"
 #include "platform/events/EventHub.h"
 #include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -171,6 +173,18 @@ int runGame(const std::vector<std::string>& args) {
     content::registerScenes(engine);
 
     std::string first = cli.scene.empty() ? content::kSplashScene : cli.scene;
+    try {
+        // A malformed data file stops the game here, before anything is shown.
+        std::string error;
+        if (cli.mission > 0 && !content::prepareMission(cli.mission, error)) {
+            std::cerr << "velkrin: " << error << "\n";
+            return 2;
+        }
+    } catch (const DataError& e) {
+        std::cerr << "velkrin: " << e.what() << "\n";
+        return 2;
+    }
+    if (cli.mission > 0) first = content::kMissionScene;
     if (engine.scenes().indexOf(first) < 0) {
         std::cerr << "velkrin: no scene named \"" << first << "\"\n";
         return 2;

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputService.h"
 #include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
@@ -80,6 +81,7 @@ void GP_manager::start() {
     PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor);
     Reset();
     ArmorAdsShow();
+    if (auto* input = engine().service<InputService>()) input->setPointerReleased(false);
 }
 
 void GP_manager::update() {

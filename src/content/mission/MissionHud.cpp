@@ -81,7 +81,6 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
         fill->fillMethod = ui::FillMethod::Horizontal;
     }
     bar->find("bar_glow")->setActive(false);
-    ui.image("HealthIcon", bar, Place::at({1, 0.5f}, {-6, 0}, {18, 18}), theme::kText, "circle");
 
     ui::Text* warning = ui.text("healthanimation", hud, Place::at({0, 0}, {16, 100}, {320, 24}),
                                 "LOW HEALTH", style(18, theme::kDanger, HorizontalAlign::Left, true));

@@ -91,11 +91,12 @@ ui::Button* UiFactory::button(const std::string& name, Object* parent, const Pla
     b->targetGraphic = bg;
     if (onClick) b->onClick.push_back(std::move(onClick));
     float h = place.stretched() ? 48 : place.size.y;
-    float iconSize = h * 0.62f;
-    if (!icon.empty())
-        image("Icon", o, Place::at({0, 0.5f}, {h * 0.2f, 0}, {iconSize, iconSize}), theme::kText,
-              icon)
-            ->raycastTarget = false;
+    if (!icon.empty()) {
+        // Alone, the icon fills the button; beside a caption it sits on the left.
+        Place iconPlace = caption.empty() ? Place::fill(h * 0.14f)
+                                          : Place::at({0, 0.5f}, {h * 0.2f, 0}, {h * 0.62f, h * 0.62f});
+        image("Icon", o, iconPlace, theme::kText, icon)->raycastTarget = false;
+    }
     if (!caption.empty()) {
         TextStyle style;
         style.size = std::min(28.0f, h * 0.46f);
