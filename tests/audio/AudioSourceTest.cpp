@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "AudioFixture.h"
 #include "platform/audio/AudioListener.h"
 
@@ -144,6 +148,35 @@ TEST(AudioSourceTest, PlayOnAwakeStartsAClipWhenTheSourceIsEnabled) {
     scene.run(1.5);
     EXPECT_TRUE(s->isPlaying());  // looping past its end
     EXPECT_EQ(scene.at(1.2), 0.5f);
+}
+
+}  // namespace
+}  // namespace velkrin
+
+namespace velkrin {
+namespace {
+
+// With a window the service opens the system's device (the tests' dummy driver), whose
+// thread pulls blocks while the game thread keeps sending commands.
+TEST(AudioDeviceTest, DeviceThreadMixesWhatTheGameSends) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // a real-time device that needs no sound card
+    Engine engine;
+    engine.setHeadless(false);
+    auto& audio = engine.addService<AudioService>();
+    if (!audio.hasDevice()) GTEST_SKIP() << "no audio driver on this machine";
+    engine.scenes().add("t", [](SceneBuild&) {});
+    engine.scenes().load("t");
+    auto* s = engine.createObject("Source")->addComponent<AudioSource>();
+    s->playOnAwake = false;
+    s->clip = test::constantClip(0.05, 0.5f);
+    const double began = audio.dspTime();
+    for (int i = 0; i < 100 && audio.dspTime() - began < 0.3; ++i) {
+        if (i % 5 == 0) s->play();
+        s->volume = 0.5f + 0.005f * static_cast<float>(i);
+        engine.step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_GT(audio.dspTime(), began);
 }
 
 }  // namespace
