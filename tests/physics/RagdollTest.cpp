@@ -8,23 +8,24 @@ namespace {
 
 class RagdollTest : public PhysicsTest {
 protected:
-    // A T-posed skeleton whose hips stand 1 m above the floor.
+    // The humanoid rig's skeleton, standing on the floor with its pelvis 0.95 m up.
     Ragdoll* character() {
         Object* root = engine.createObject("Zombie");
-        auto node = [&](const char* name, Object* parent, Vec3 local) {
+        auto node = [&](const std::string& name, Object* parent, Vec3 local) {
             Object* o = engine.createObject(name, parent);
             o->transform().setLocalPosition(local);
             return o;
         };
-        Object* hips = node("Hips", root, Vec3(0, 1, 0));
-        Object* spine = node("Spine", hips, Vec3(0, 0.1f, 0));
-        node("Head", spine, Vec3(0, 0.45f, 0));
+        Object* pelvis = node("Pelvis", root, Vec3(0, 0.95f, 0));
+        Object* torso = node("Torso", pelvis, Vec3(0, 0.08f, 0));
+        node("Head", torso, Vec3(0, 0.56f, 0));
         for (float side : {-1.0f, 1.0f}) {
-            std::string prefix = side < 0 ? "Left" : "Right";
-            Object* arm = node((prefix + "UpperArm").c_str(), spine, Vec3(side * 0.2f, 0.4f, 0));
-            node((prefix + "LowerArm").c_str(), arm, Vec3(side * 0.3f, 0, 0));
-            Object* leg = node((prefix + "UpperLeg").c_str(), hips, Vec3(side * 0.1f, -0.1f, 0));
-            node((prefix + "LowerLeg").c_str(), leg, Vec3(0, -0.44f, 0));
+            std::string suffix = side < 0 ? "_L" : "_R";
+            Object* arm = node("UpperArm" + suffix, torso, Vec3(side * 0.27f, 0.46f, 0));
+            node("Hand" + suffix, node("LowerArm" + suffix, arm, Vec3(0, -0.3f, 0)),
+                 Vec3(0, -0.27f, 0));
+            Object* leg = node("UpperLeg" + suffix, pelvis, Vec3(side * 0.11f, -0.06f, 0));
+            node("LowerLeg" + suffix, leg, Vec3(0, -0.42f, 0));
         }
         auto* ragdoll = root->addComponent<Ragdoll>();
         ragdoll->build();
@@ -37,28 +38,28 @@ TEST_F(RagdollTest, BonesFollowTheAnimationUntilTheRagdollFallsAndComesToRest) {
     Ragdoll* ragdoll = character();
     ASSERT_EQ(ragdoll->bodies().size(), 11u);
     EXPECT_EQ(ragdoll->object().getComponentsInChildren<Joint>().size(), 10u);
-    Object& hips = ragdoll->bodies()[0]->object();
+    Object& pelvis = ragdoll->bodies()[0]->object();
 
     run(0.5f);
-    EXPECT_NEAR(hips.transform().position().y, 1, 1e-5f) << "kinematic bones hold still";
-    hips.transform().translate(Vec3(0, 0, 1), true);  // the animation moves them
+    EXPECT_NEAR(pelvis.transform().position().y, 0.95f, 1e-5f) << "kinematic bones hold still";
+    pelvis.transform().translate(Vec3(0, 0, 1), true);  // the animation moves them
     run(0.1f);
-    EXPECT_EQ(physics.raycast(Vec3(0, 1, -2), Vec3(0, 0, 1))->object, &hips);
+    EXPECT_EQ(physics.raycast(Vec3(0, 1, -2), Vec3(0, 0, 1))->object, &pelvis);
 
-    Rigidbody& spine = *ragdoll->bodies()[1];
-    ragdoll->hit(spine, Vec3(0, 0, 40), spine.transform().position() + Vec3(0, 0.3f, 0));
+    Rigidbody& torso = *ragdoll->bodies()[1];
+    ragdoll->hit(torso, Vec3(0, 0, 40), torso.transform().position() + Vec3(0, 0.3f, 0));
     EXPECT_TRUE(ragdoll->isPhysical());
     run(6);
-    EXPECT_LT(hips.transform().position().y, 0.4f) << "fell over";
-    EXPECT_GT(hips.transform().position().z, 1.2f) << "pushed by the hit";
+    EXPECT_LT(pelvis.transform().position().y, 0.4f) << "fell over";
+    EXPECT_GT(pelvis.transform().position().z, 1.2f) << "pushed by the hit";
     for (auto& body : ragdoll->bodies()) {
         const std::string& name = body->object().name();
         EXPECT_GT(body->transform().position().y, 0) << name << " sank into the floor";
         EXPECT_LT(glm::length(body->velocity()), 0.2f) << name << " still moves";
     }
-    // Joints hold the body together: the head is still near the spine.
+    // Joints hold the body together: the head is still near the torso.
     Object& head = ragdoll->bodies()[2]->object();
-    EXPECT_LT(glm::distance(head.transform().position(), spine.transform().position()), 0.7f);
+    EXPECT_LT(glm::distance(head.transform().position(), torso.transform().position()), 0.7f);
 }
 
 TEST_F(RagdollTest, BoneContactsWithThePlayerCanBeSwitchedOff) {

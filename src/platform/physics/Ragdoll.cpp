@@ -56,57 +56,58 @@ std::vector<RagdollBone> Ragdoll::humanoid(float height) {
     float s = height / 1.8f;
     std::vector<RagdollBone> bones;
 
-    RagdollBone hips;
-    hips.node = "Hips";
-    hips.shape = Kind::Box;
-    hips.size = Vec3(0.34f, 0.2f, 0.2f) * s;
-    hips.massShare = 0.15f;
-    bones.push_back(hips);
+    RagdollBone pelvis;
+    pelvis.node = "Pelvis";
+    pelvis.shape = Kind::Box;
+    pelvis.size = Vec3(0.36f, 0.2f, 0.22f) * s;
+    pelvis.massShare = 0.15f;
+    bones.push_back(pelvis);
 
-    RagdollBone spine = hips;
-    spine.node = "Spine";
-    spine.parent = "Hips";
-    spine.size = Vec3(0.34f, 0.45f, 0.2f) * s;
-    spine.center = Vec3(0, 0.225f, 0) * s;
-    spine.massShare = 0.2f;
-    spine.jointAxis = Vec3(0, 1, 0);
-    spine.limits = cone(30, 30, 20);
-    bones.push_back(spine);
+    RagdollBone torso = pelvis;
+    torso.node = "Torso";
+    torso.parent = "Pelvis";
+    torso.size = Vec3(0.42f, 0.5f, 0.24f) * s;
+    torso.center = Vec3(0, 0.26f, 0) * s;
+    torso.massShare = 0.2f;
+    torso.jointAxis = Vec3(0, 1, 0);
+    torso.limits = cone(30, 30, 20);
+    bones.push_back(torso);
 
     RagdollBone head;
     head.node = "Head";
-    head.parent = "Spine";
+    head.parent = "Torso";
     head.shape = Kind::Sphere;
-    head.radius = 0.12f * s;
-    head.center = Vec3(0, 0.12f, 0) * s;
+    head.radius = 0.13f * s;
+    head.center = Vec3(0, 0.13f, 0) * s;
     head.massShare = 0.08f;
     head.jointAxis = Vec3(0, 1, 0);
     head.limits = cone(40, 40, 45);
     bones.push_back(head);
 
-    for (float side : {-1.0f, 1.0f}) {
-        std::string prefix = side < 0 ? "Left" : "Right";
-        Vec3 out(side, 0, 0);
+    // Limbs hang down from their joints; a positive hinge angle turns a limb about +x, which
+    // swings its lower end backward: knees bend that way, elbows the other.
+    const Vec3 down(0, -1, 0);
+    for (const char* side : {"_L", "_R"}) {
+        auto name = [&](const char* bone) { return std::string(bone) + side; };
         RagdollBone upperArm =
-            capsuleBone(prefix + "UpperArm", "Spine", out, 0.06f * s, 0.3f * s, 0.04f);
+            capsuleBone(name("UpperArm"), "Torso", down, 0.06f * s, 0.32f * s, 0.04f);
         upperArm.limits = cone(80, 80, 45);
         bones.push_back(upperArm);
         RagdollBone lowerArm =
-            capsuleBone(prefix + "LowerArm", prefix + "UpperArm", out, 0.05f * s, 0.28f * s, 0.03f);
+            capsuleBone(name("LowerArm"), name("UpperArm"), down, 0.05f * s, 0.28f * s, 0.03f);
         lowerArm.joint = Joint::Kind::Hinge;
-        lowerArm.jointAxis = Vec3(0, 1, 0);  // the elbow bends forward about the up axis
-        lowerArm.limits = side < 0 ? hinge(-140, 0) : hinge(0, 140);
+        lowerArm.jointAxis = Vec3(1, 0, 0);
+        lowerArm.limits = hinge(-140, 0);
         bones.push_back(lowerArm);
-        Vec3 down(0, -1, 0);
         RagdollBone upperLeg =
-            capsuleBone(prefix + "UpperLeg", "Hips", down, 0.08f * s, 0.44f * s, 0.11f);
+            capsuleBone(name("UpperLeg"), "Pelvis", down, 0.08f * s, 0.44f * s, 0.11f);
         upperLeg.limits = cone(60, 30, 20);
         bones.push_back(upperLeg);
-        RagdollBone lowerLeg = capsuleBone(prefix + "LowerLeg", prefix + "UpperLeg", down,
-                                           0.06f * s, 0.44f * s, 0.105f);
+        RagdollBone lowerLeg =
+            capsuleBone(name("LowerLeg"), name("UpperLeg"), down, 0.065f * s, 0.42f * s, 0.105f);
         lowerLeg.joint = Joint::Kind::Hinge;
-        lowerLeg.jointAxis = Vec3(1, 0, 0);  // the knee bends backward about the right axis
-        lowerLeg.limits = hinge(-140, 0);
+        lowerLeg.jointAxis = Vec3(1, 0, 0);
+        lowerLeg.limits = hinge(0, 140);
         bones.push_back(lowerLeg);
     }
     return bones;

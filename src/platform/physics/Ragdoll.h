@@ -33,9 +33,9 @@ struct RagdollBone {
 /// them to the physics world, which then moves the nodes.
 class Ragdoll : public Component {
 public:
-    /// The bones of a human in T-pose whose nodes are unrotated at the joints, scaled to a
-    /// standing height of `height` metres: Hips, Spine, Head, Left/Right UpperArm, LowerArm,
-    /// UpperLeg, LowerLeg. Left is -x, forward +z.
+    /// The bones of the game's humanoid rig — nodes at the joints, unrotated at rest, limbs
+    /// hanging down, facing +z — for a body `height` metres tall: Pelvis, Torso, Head, and
+    /// UpperArm, LowerArm, UpperLeg, LowerLeg with the suffixes _L (at -x) and _R.
     static std::vector<RagdollBone> humanoid(float height = 1.8f);
 
     void setBones(std::vector<RagdollBone> bones) { bones_ = std::move(bones); }
