@@ -41,7 +41,7 @@ TEST_F(PointerTest, ANonInteractableElementOnTopTakesNothingAndBlocksWhatIsBelow
     EXPECT_EQ(above, 0);
 }
 
-TEST_F(PointerTest, InactiveParentsAndDisabledButtonsLetThePointerThrough) {
+TEST_F(PointerTest, InactiveElementsAreNotHitAndDisabledButtonsDoNotClick) {
     Object* panel = nullptr;
     build([&] {
         lower = countingButton("Lower", &canvas->object(), {200, 200}, {200, 100}, below);
@@ -55,6 +55,10 @@ TEST_F(PointerTest, InactiveParentsAndDisabledButtonsLetThePointerThrough) {
     panel->setActive(true);
     click({200, 200});
     EXPECT_EQ(above, 1);
+    upper->setEnabled(false);  // its picture still covers the lower button
+    click({200, 200});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 1);
 }
 
 TEST_F(PointerTest, TheRaycasterSwitchTurnsACanvasDeafAndLetsLowerCanvasesHear) {

@@ -27,14 +27,14 @@ constexpr float kMargin = 20;
 constexpr float kColumnWidth = 362;  // the content width of a column on a 720p screen
 
 /// Places an element by its top-left corner inside its parent.
-template <class C>
-C* at(C* component, float x, float y, float w, float h) {
-    ui::UiBuilder::rectOf(component->object()).pin({0, 0}, {x, y}, {w, h});
-    return component;
-}
 Object* at(Object* o, float x, float y, float w, float h) {
     ui::UiBuilder::rectOf(*o).pin({0, 0}, {x, y}, {w, h});
     return o;
+}
+template <class C>
+C* at(C* component, float x, float y, float w, float h) {
+    at(&component->object(), x, y, w, h);
+    return component;
 }
 
 class GalleryBuilder {

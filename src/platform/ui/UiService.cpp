@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawBuilder.h"
 #include "platform/ui/Graphic.h"
@@ -44,6 +45,16 @@ void UiService::onEvents() {
     for (const InputEvent& e : events) {
         layout();
         pointers_.handle(e);
+    }
+}
+
+void UiService::onAnimate() {
+    // The renderer is installed after the UI, so the UI joins its 2D layers once it exists.
+    // Neither removes the other at shutdown: no frame is drawn once services go away.
+    if (drawnByRenderer_) return;
+    if (auto* renderer = engine().service<Renderer>()) {
+        renderer->addLayer2D(*this, 0);
+        drawnByRenderer_ = true;
     }
 }
 

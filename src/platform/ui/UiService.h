@@ -51,6 +51,7 @@ public:
 
     void build2D(DrawList2D& out, int screenWidth, int screenHeight) override;
     void onEvents() override;
+    void onAnimate() override;
 
     /// Used by Canvas.
     void addCanvas(Canvas& canvas);
@@ -76,6 +77,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<InputEvent> pending_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool drawnByRenderer_ = false;
 };
 
 }  // namespace velkrin::ui
