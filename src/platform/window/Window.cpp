@@ -85,6 +85,12 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         return nullptr;
     }
     impl->subsystems = wanted;
+    // Loaded ahead of the window, the GL library lives as long as the video subsystem;
+    // loaded by the window, it is dropped with it, and Mesa's EGL leaks on that path.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        error = sdlError("cannot load OpenGL");
+        return nullptr;
+    }
     if (!createContext(options, impl->window, impl->context, error)) return nullptr;
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }

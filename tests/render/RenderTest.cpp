@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/render/ColorCorrection.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/ScreenOverlay.h"
+#include "support/TempDir.h"
+
+namespace velkrin::test {
+namespace {
+
+constexpr float kTolerance = 0.02f;
+
+using RenderTest = RenderFixture;
+
+TEST_F(RenderTest, ACubeInFrontOfTheCameraFillsTheCentreWithItsColour) {
+    cube({0, 0, 4}, Color::red());
+    Image shot = frame();
+    Color c = centre(shot);
+    EXPECT_NEAR(c.r, 1.0f, kTolerance);
+    EXPECT_NEAR(c.g, 0.0f, kTolerance);
+    EXPECT_NEAR(c.b, 0.0f, kTolerance);
+    EXPECT_NEAR(at(shot, 1, 1).r, 0.0f, kTolerance);  // the background around it
+}
+
+TEST_F(RenderTest, CullingMaskAndVisibilityHideWhatTheyShould) {
+    MeshRenderer* r = cube({0, 0, 4}, Color::red(), 8);
+    camera->setLayerVisible(8, false);
+    EXPECT_NEAR(centre(frame()).r, 0.0f, kTolerance);
+    camera->setLayerVisible(8, true);
+    EXPECT_NEAR(centre(frame()).r, 1.0f, kTolerance);
+    r->setEnabled(false);
+    EXPECT_NEAR(centre(frame()).r, 0.0f, kTolerance);
+    r->setEnabled(true);
+    r->object().transform().setPosition({0, 0, -4});  // behind the camera: culled
+    EXPECT_NEAR(centre(frame()).r, 0.0f, kTolerance);
+    EXPECT_EQ(renderer->stats().visibleRenderers, 0);
+}
+
+TEST_F(RenderTest, TheWeaponCameraDrawsItsLayerOverTheWorld) {
+    cube({0, 0, 3}, {0, 0, 1}, 0);  // a wall in front of the view model
+    cube({0, 0, 6}, Color::red(), 8);
+    camera->cullingMask = ~(1u << 8);
+    addCamera("Weapon Camera", 1, Camera::Clear::DepthOnly, 1u << 8);
+    Color c = centre(frame());
+    EXPECT_NEAR(c.r, 1.0f, kTolerance);
+    EXPECT_NEAR(c.b, 0.0f, kTolerance);
+}
+
+TEST_F(RenderTest, AHalfTransparentOverlayHalvesTheFrame) {
+    camera->backgroundColor = Color::white();
+    auto* overlay = engine.createObject("Fade")->addComponent<ScreenOverlay>();
+    overlay->color = {0, 0, 0, 0.5f};
+    Color c = centre(frame());
+    EXPECT_NEAR(c.r, 0.5f, kTolerance);
+    EXPECT_NEAR(c.g, 0.5f, kTolerance);
+    overlay->setEnabled(false);
+    EXPECT_NEAR(centre(frame()).r, 1.0f, kTolerance);
+}
+
+TEST_F(RenderTest, ColourCorrectionTurnsTheWorldGrey) {
+    cube({0, 0, 4}, {0.9f, 0.2f, 0.1f});
+    auto* correction = camera->object().addComponent<ColorCorrection>();
+    correction->saturation = 0;
+    correction->tint = Color::white();
+    Color c = centre(frame());
+    EXPECT_NEAR(c.r, c.g, kTolerance);
+    EXPECT_NEAR(c.g, c.b, kTolerance);
+    EXPECT_GT(c.r, 0.2f);
+    correction->setEnabled(false);
+    EXPECT_GT(centre(frame()).r, 0.85f);
+}
+
+/// A 2D source drawing one green square over the whole window, clipped to its left half.
+class HalfGreen : public Layer2D {
+public:
+    void build2D(DrawList2D& out, int w, int h) override {
+        float fw = float(w), fh = float(h);
+        out.vertices = {{0, 0, 0, 0, 0, 255, 0, 255},
+                        {fw, 0, 1, 0, 0, 255, 0, 255},
+                        {fw, fh, 1, 1, 0, 255, 0, 255},
+                        {0, fh, 0, 1, 0, 255, 0, 255}};
+        out.indices = {0, 1, 2, 0, 2, 3};
+        out.commands = {{nullptr, 0, 6, 0, 0, w / 2, h}};
+    }
+};
+
+TEST_F(RenderTest, TwoDimensionalLayersDrawOverTheSceneWithinTheirClip) {
+    cube({0, 0, 1}, Color::red());
+    HalfGreen layer;
+    renderer->addLayer2D(layer, 0);
+    Image shot = frame();
+    EXPECT_NEAR(at(shot, 4, kHeight / 2).g, 1.0f, kTolerance);
+    EXPECT_NEAR(at(shot, kWidth - 4, kHeight / 2).g, 0.0f, kTolerance);
+    EXPECT_NEAR(at(shot, kWidth - 4, kHeight / 2).r, 1.0f, kTolerance);
+    renderer->removeLayer2D(layer);
+}
+
+TEST_F(RenderTest, AlikeRenderersShareOneDrawAndStaticOnesAreMerged) {
+    {
+        // As a level is built: static flags are set before the renderers are enabled.
+        Engine::BuildScope scope(engine);
+        auto material = std::make_shared<Material>();
+        for (int i = 0; i < 100; ++i) {
+            Object* o = engine.createObject("Prop");
+            o->transform().setPosition({float(i % 10) - 4.5f, float(i / 10) - 4.5f, 20});
+            o->transform().setLocalScale(Vec3(0.3f));
+            o->addComponent<MeshRenderer>(cubeMesh, material);
+        }
+        auto wallMaterial = std::make_shared<Material>();
+        for (int i = 0; i < 50; ++i) {
+            Object* o = engine.createObject("Wall");
+            o->transform().setPosition({float(i) * 0.5f, 0, 30});
+            o->addComponent<MeshRenderer>(cubeMesh, wallMaterial)->isStatic = true;
+        }
+    }
+    frame();
+    // One instanced draw of the props, one of the merged wall, one to put the picture on
+    // the screen.
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    EXPECT_EQ(renderer->stats().visibleRenderers, 101);
+    EXPECT_EQ(renderer->stats().triangles, 150 * 12);
+}
+
+TEST_F(RenderTest, TheScreenshotFileDecodesToTheFrame) {
+    cube({0, 0, 4}, Color::red());
+    Image shot = frame();
+    TempDir dir;
+    std::string file = (dir.path() / "shot.png").string();
+    ASSERT_TRUE(writePng(shot, file));
+    Image decoded;
+    ASSERT_TRUE(readPng(file, decoded));
+    EXPECT_EQ(decoded.width, kWidth);
+    EXPECT_EQ(decoded.height, kHeight);
+    EXPECT_EQ(decoded.rgba, shot.rgba);
+    EXPECT_FALSE(readPng((dir.path() / "missing.png").string(), decoded));
+}
+
+}  // namespace
+}  // namespace velkrin::test
