@@ -8,7 +8,10 @@
 #include "content/art/HumanoidClips.h"
 #include "content/scenes/SandboxAnimationCycler.h"
 #include "content/scenes/SandboxOrbitCamera.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -239,6 +242,7 @@ void buildLightAndView(Engine& e) {
     auto* cam = camera->addComponent<Camera>();
     cam->farClip = 300;
     camera->addComponent<SandboxOrbitCamera>();
+    camera->addComponent<AudioListener>();
 
     if (auto* r = e.service<Renderer>()) {
         RenderSettings& s = r->settings();
@@ -249,6 +253,14 @@ void buildLightAndView(Engine& e) {
         s.ambientSky = {0.45f, 0.48f, 0.55f};
         s.ambientGround = {0.25f, 0.22f, 0.2f};
     }
+}
+
+/// Wind blowing down the empty street.
+void buildAmbience(Engine& e) {
+    auto* wind = e.createObject("Ambience")->addComponent<AudioSource>();
+    wind->clip = SoundLibrary::shared().get("ambient.wind");
+    wind->loop = true;
+    wind->volume = 0.6f;
 }
 
 }  // namespace
@@ -263,6 +275,7 @@ void buildSandbox(Engine& engine, const SandboxOptions& options) {
     buildFires(engine, kit, level, options.particleSystems);
     buildPeople(engine, kit, engine.createObject("People"), options.humanoids);
     buildLightAndView(engine);
+    buildAmbience(engine);
 }
 
 void buildSandboxScene(SceneBuild& build) { buildSandbox(build.engine(), SandboxOptions{}); }
