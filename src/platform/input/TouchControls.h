@@ -47,7 +47,7 @@ public:
     void build2D(DrawList2D& out, int screenWidth, int screenHeight) override;
 
     /// Look motion per pixel of drag on the 720-pixel-high reference screen.
-    static constexpr float kLookPerPixel = 0.15f;
+    static constexpr float kLookPerPixel = 0.06f;
 
 private:
     enum Icon { kDisc, kRing, kFire, kZoom, kReload, kJump, kCrouch, kGrenade, kSwitch };
