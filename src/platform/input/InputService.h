@@ -19,6 +19,14 @@ struct InputEvent;
 /// and the on-screen touch controls.
 /// Add it right after the event hub: it listens there, and commits each frame's state in
 /// its own event step, after the hub has dispatched.
+///
+/// Names fed: the buttons of `KeyBindings::defaults()` ("Fire", "Zoom", "Reload", "Jump",
+/// "Crouch", "Prone", "Sprint", "Forward", "Back", "Left", "Right", "Lean Left", "Lean Right",
+/// "Use", "Throw Grenade", "Fire Mode", "Melee", "Select Weapon 1".."9", "Device Back" on
+/// Escape) plus "Select Next Weapon" (controller Y, screen); axes "Mouse X", "Mouse Y",
+/// "Mouse Scroll Wheel", "Joystick Move X/Y" (left stick, screen stick), "Joystick Look X/Y"
+/// (right stick), "Xbox L Trigger", "Xbox R Trigger", "Xbox Dpad X/Y". Up and forward are
+/// positive.
 class InputService : public EngineService {
 public:
     explicit InputService(Engine& engine);
