@@ -2,6 +2,7 @@
 
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
+#include "content/scenes/PlaygroundScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/UiGallery.h"
@@ -15,6 +16,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kMenuScene, buildMenuScene);
     engine.scenes().add(kSandboxScene, buildSandboxScene);
     engine.scenes().add(kUiGalleryScene, buildUiGalleryScene);
+    engine.scenes().add(kPlaygroundScene, buildPlaygroundScene);
 }
 
 }  // namespace velkrin::content
