@@ -36,7 +36,8 @@ void BM_Mix32Voices3D(benchmark::State& state) {
             Vec3 where(10 * std::sin(angle + static_cast<float>(i)), 0,
                        10 * std::cos(angle + static_cast<float>(i)));
             StereoGains g = Spatializer::gains(settings, where, ListenerPose{});
-            mixer.setParams(voices[i], {g.left, g.right, 0.8f + 0.013f * static_cast<float>(i), true});
+            mixer.setParams(voices[i],
+                            {g.left, g.right, 0.8f + 0.013f * static_cast<float>(i), true});
         }
         mixer.render(out.data(), kBlock);
         benchmark::DoNotOptimize(out.data());

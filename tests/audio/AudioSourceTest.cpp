@@ -73,7 +73,8 @@ TEST(AudioSourceTest, PlaceInTheWorldSetsLoudnessAndSide) {
         scene.run(0.2);
         double louder = scene.energy(0.05, 0.15, c.louderChannel);
         double quieter = scene.energy(0.05, 0.15, 1 - c.louderChannel);
-        EXPECT_GT(louder, 2 * quieter) << c.position.x << "," << c.position.z << " yaw " << c.listenerYaw;
+        EXPECT_GT(louder, 2 * quieter)
+            << c.position.x << "," << c.position.z << " yaw " << c.listenerYaw;
         EXPECT_GT(quieter, 0.0);
     }
 }

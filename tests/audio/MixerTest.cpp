@@ -37,8 +37,8 @@ TEST(MixerTest, PitchResamplesAndZeroPitchHoldsTheVoiceSilent) {
     uint32_t fastPlay = mixer.play(fast, clip, {1, 0, 2.0f, false});
     int held = mixer.acquireVoice();
     uint32_t heldPlay = mixer.play(held, clip, {0, 1, 0.0f, false});
-    auto out = renderBlocks(mixer, 5, 960);  // 0.1 s
-    EXPECT_FLOAT_EQ(out[2 * 100], 200 * 1e-4f);   // twice the rate: frame 100 reads clip 200
+    auto out = renderBlocks(mixer, 5, 960);      // 0.1 s
+    EXPECT_FLOAT_EQ(out[2 * 100], 200 * 1e-4f);  // twice the rate: frame 100 reads clip 200
     EXPECT_FLOAT_EQ(out[2 * 101], 202 * 1e-4f);
     EXPECT_EQ(out[2 * 2400 + 2], 0.0f);  // the 0.1 s clip ended after 0.05 s
     EXPECT_FALSE(mixer.isPlaying(fast, fastPlay));

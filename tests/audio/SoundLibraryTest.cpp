@@ -9,8 +9,8 @@
 namespace velkrin::content {
 namespace {
 
-const std::set<std::string> kLoops{"music.menu", "music.mission", "ambient.wind", "heartbeat",
-                                   "ui.count", "ui.type"};
+const std::set<std::string> kLoops{"music.menu", "music.mission", "ambient.wind",
+                                   "heartbeat",  "ui.count",      "ui.type"};
 
 TEST(SoundLibraryTest, EverySoundIsFiniteAudibleAndWithinFullScale) {
     const auto& clips = SoundLibrary::shared().clips();
@@ -37,15 +37,18 @@ TEST(SoundLibraryTest, EverySoundIsFiniteAudibleAndWithinFullScale) {
 TEST(SoundLibraryTest, TheGameFindsEachOfItsSoundsAndNoTwoAreAlike) {
     const SoundLibrary& library = SoundLibrary::shared();
     std::vector<std::string> wanted{
-        "shot.sniper", "shot.rifle", "shot.shotgun", "shot.pistol", "shot.smg", "reload",
-        "reload.last", "ready", "empty", "pull.pin", "explosion.grenade", "explosion.barrel",
-        "zombie.groan.1", "zombie.attack", "zombie.hurt", "zombie.death", "zombie.scream",
-        "dog.bark", "dog.growl", "dog.bite", "car.horn", "car.crash", "ui.click", "ui.count",
-        "ui.type", "ui.swipe", "ui.headshot", "heartbeat", "music.menu", "music.mission",
-        "ambient.wind"};
+        "shot.sniper",    "shot.rifle",    "shot.shotgun",      "shot.pistol",
+        "shot.smg",       "reload",        "reload.last",       "ready",
+        "empty",          "pull.pin",      "explosion.grenade", "explosion.barrel",
+        "zombie.groan.1", "zombie.attack", "zombie.hurt",       "zombie.death",
+        "zombie.scream",  "dog.bark",      "dog.growl",         "dog.bite",
+        "car.horn",       "car.crash",     "ui.click",          "ui.count",
+        "ui.type",        "ui.swipe",      "ui.headshot",       "heartbeat",
+        "music.menu",     "music.mission", "ambient.wind"};
     for (const char* surface : {"concrete", "metal", "wood", "dirt", "flesh", "water", "glass"})
         wanted.push_back(std::string("impact.") + surface);
-    for (const char* surface : {"concrete", "dirt", "grass", "gravel", "sand", "wood", "metal", "water"})
+    for (const char* surface :
+         {"concrete", "dirt", "grass", "gravel", "sand", "wood", "metal", "water"})
         wanted.push_back(std::string("step.") + surface + ".1");
     for (const auto& name : wanted) EXPECT_TRUE(library.get(name)) << name;
 

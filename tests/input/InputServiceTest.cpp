@@ -69,7 +69,8 @@ TEST(InputServiceTest, KeyPressIsPressedForOneFrameAndHeldUntilRelease) {
 TEST(InputServiceTest, BindingsFromTheSettingsFileReplaceTheDefaults) {
     InputScene s({{"Fire", "Left Ctrl"}, {"Reload", "t, Y"}, {"Jump", ""}});
     s.input->setPointerReleased(false);
-    for (const char* key : {"Left Ctrl", "T", "y", "Space", "Mouse Left"}) s.send(Type::KeyDown, key);
+    for (const char* key : {"Left Ctrl", "T", "y", "Space", "Mouse Left"})
+        s.send(Type::KeyDown, key);
     s.send(Type::MouseDown, "Mouse Left");
     s.frame();
     EXPECT_TRUE(s.state().getButton("Fire"));
@@ -156,8 +157,9 @@ TEST_F(TouchTest, DragOnTheVirtualStickGivesAxisValues) {
         float dx, dy, x, y;
     };
     s.send(Type::FingerDown, "", base.x, base.y, 0, 0, 7);
-    for (const Drag& d : {Drag{r, 0, 1, 0}, Drag{0, -r / 2, 0, 0.5f}, Drag{-r / 2, r / 4, -0.5f, -0.25f},
-                          Drag{3 * r, 3 * r, 0.7071f, -0.7071f}}) {
+    for (const Drag& d :
+         {Drag{r, 0, 1, 0}, Drag{0, -r / 2, 0, 0.5f}, Drag{-r / 2, r / 4, -0.5f, -0.25f},
+          Drag{3 * r, 3 * r, 0.7071f, -0.7071f}}) {
         s.send(Type::FingerMove, "", base.x + d.dx, base.y + d.dy, 0, 0, 7);
         s.frame();
         EXPECT_NEAR(s.state().getAxis("Joystick Move X"), d.x, 1e-3) << d.dx << "," << d.dy;

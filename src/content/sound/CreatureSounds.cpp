@@ -28,9 +28,10 @@ SoundBuffer zombie(const VoiceShape& shape, float drive) {
 SoundBuffer bark() {
     SoundBuffer out(0.7f);
     for (int i = 0; i < 2; ++i) {
-        VoiceShape woof{0.16f, 520, 260, 1100, 2100, 0.25f, 0.5f, 0.008f, 0.08f,
-                        401 + static_cast<uint32_t>(i)};
-        out.mix(voice(woof), 0.02f + 0.28f * static_cast<float>(i), 1 - 0.15f * static_cast<float>(i));
+        VoiceShape woof{0.16f, 520,  260,    1100,  2100,
+                        0.25f, 0.5f, 0.008f, 0.08f, 401 + static_cast<uint32_t>(i)};
+        out.mix(voice(woof), 0.02f + 0.28f * static_cast<float>(i),
+                1 - 0.15f * static_cast<float>(i));
     }
     return finish(std::move(out), 1.5f, 0.2f);
 }
@@ -69,16 +70,24 @@ SoundBuffer crash() {
 }  // namespace
 
 void addCreatureSounds(SoundLibrary& library) {
-    //                               secs  pitch from/to  formants   rough breath atk  rel  seed
-    library.add("zombie.groan.1", zombie({1.6f, 95, 80, 520, 900, 0.45f, 0.25f, 0.15f, 0.5f, 301}, 1.6f));
-    library.add("zombie.groan.2", zombie({1.9f, 80, 95, 450, 780, 0.55f, 0.3f, 0.25f, 0.6f, 302}, 1.8f));
-    library.add("zombie.groan.3", zombie({1.4f, 110, 75, 600, 1050, 0.4f, 0.2f, 0.1f, 0.6f, 303}, 1.5f));
-    library.add("zombie.attack", zombie({0.8f, 130, 180, 750, 1400, 0.7f, 0.45f, 0.03f, 0.25f, 304}, 2.6f));
-    library.add("zombie.hurt", zombie({0.4f, 170, 110, 700, 1200, 0.5f, 0.35f, 0.01f, 0.15f, 305}, 2.0f));
-    library.add("zombie.death", zombie({2.0f, 120, 48, 560, 880, 0.6f, 0.3f, 0.03f, 0.9f, 306}, 1.8f));
-    library.add("zombie.scream", zombie({1.3f, 330, 420, 1300, 2500, 0.6f, 0.5f, 0.05f, 0.4f, 307}, 2.4f));
+    // Each voice in the order of `VoiceShape`'s fields.
+    library.add("zombie.groan.1",
+                zombie({1.6f, 95, 80, 520, 900, 0.45f, 0.25f, 0.15f, 0.5f, 301}, 1.6f));
+    library.add("zombie.groan.2",
+                zombie({1.9f, 80, 95, 450, 780, 0.55f, 0.3f, 0.25f, 0.6f, 302}, 1.8f));
+    library.add("zombie.groan.3",
+                zombie({1.4f, 110, 75, 600, 1050, 0.4f, 0.2f, 0.1f, 0.6f, 303}, 1.5f));
+    library.add("zombie.attack",
+                zombie({0.8f, 130, 180, 750, 1400, 0.7f, 0.45f, 0.03f, 0.25f, 304}, 2.6f));
+    library.add("zombie.hurt",
+                zombie({0.4f, 170, 110, 700, 1200, 0.5f, 0.35f, 0.01f, 0.15f, 305}, 2.0f));
+    library.add("zombie.death",
+                zombie({2.0f, 120, 48, 560, 880, 0.6f, 0.3f, 0.03f, 0.9f, 306}, 1.8f));
+    library.add("zombie.scream",
+                zombie({1.3f, 330, 420, 1300, 2500, 0.6f, 0.5f, 0.05f, 0.4f, 307}, 2.4f));
     library.add("dog.bark", bark());
-    library.add("dog.growl", finish(voice({1.4f, 85, 80, 380, 760, 0.9f, 0.35f, 0.15f, 0.3f, 402}), 2.0f, 0.15f));
+    library.add("dog.growl", finish(voice({1.4f, 85, 80, 380, 760, 0.9f, 0.35f, 0.15f, 0.3f, 402}),
+                                    2.0f, 0.15f));
     library.add("dog.bite", bite());
     library.add("car.horn", horn());
     library.add("car.crash", crash());

@@ -47,7 +47,8 @@ SoundBuffer tickLoop(float seconds, float perSecond, float jitter, uint32_t seed
 SoundBuffer swipe() {
     SoundBuffer out(0.4f, 2);
     out.mix(noiseHit(0.4f, Filter::Mode::BandPass, 500, 4000, 0.12f, 0.08f, 81, 1.2f), 0, 1, -0.5f);
-    out.mix(noiseHit(0.4f, Filter::Mode::BandPass, 450, 3500, 0.14f, 0.08f, 82, 1.2f), 0.01f, 1, 0.5f);
+    out.mix(noiseHit(0.4f, Filter::Mode::BandPass, 450, 3500, 0.14f, 0.08f, 82, 1.2f), 0.01f, 1,
+            0.5f);
     return finish(std::move(out), 0.5f);
 }
 
@@ -81,7 +82,8 @@ void addInterfaceSounds(SoundLibrary& library) {
                     return blip(0.03f, i % 2 ? 2200.0f : 2600.0f, 0.005f);
                 }));
     library.add("ui.type", tickLoop(1.6f, 11, 0.6f, 87, [](int i) {
-                    return clack(900 + static_cast<float>(i % 5) * 130, 0.006f, 88 + static_cast<uint32_t>(i));
+                    return clack(900 + static_cast<float>(i % 5) * 130, 0.006f,
+                                 88 + static_cast<uint32_t>(i));
                 }));
     library.add("ui.swipe", swipe());
     library.add("ui.headshot", headShotSting());

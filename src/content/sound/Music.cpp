@@ -40,7 +40,8 @@ SoundBuffer pad(const Chord& chord, float seconds, float brightness) {
             if (i % kControl == 0) {
                 const float t = static_cast<float>(i) / kRate;
                 env = Envelope::adsr(t, 0.6f, 1.0f, 0.8f, 1.0f, seconds);
-                cutoff = brightness * (1 + 0.3f * std::sin(0.9f * t + static_cast<float>(voiceIndex)));
+                cutoff =
+                    brightness * (1 + 0.3f * std::sin(0.9f * t + static_cast<float>(voiceIndex)));
             }
             const float v = flat.next(hz * 0.996f, kRate) + sharp.next(hz * 1.004f, kRate);
             note.at(i) = tone.process(v, cutoff, kRate) * env;
@@ -85,7 +86,9 @@ SoundBuffer bass(float midi, float length) {
     return out;
 }
 
-SoundBuffer kick() { return thump(0.45f, 140, 45, 0.13f); }
+SoundBuffer kick() {
+    return thump(0.45f, 140, 45, 0.13f);
+}
 
 SoundBuffer snare(uint32_t seed) {
     SoundBuffer out = noiseHit(0.3f, Filter::Mode::BandPass, 3500, 1800, 0.001f, 0.06f, seed, 0.8f);
@@ -128,18 +131,21 @@ SoundBuffer menuMusic() {
     NoteCache pads, basses, plucks;
     SoundBuffer hats(bar);
     for (int off = 0; off < 4; ++off)
-        hats.mix(hat(600 + static_cast<uint32_t>(off), 0.02f), beat * (static_cast<float>(off) + 0.5f));
+        hats.mix(hat(600 + static_cast<uint32_t>(off), 0.02f),
+                 beat * (static_cast<float>(off) + 0.5f));
     const SoundBuffer softKick = kick();
     for (size_t b = 0; b < chords.size(); ++b) {
         const Chord& chord = chords[b];
         const float at = bar * static_cast<float>(b);
         song.mix(pads.get(chord, [&] { return pad(chord, bar, 1400); }), at, 0.3f);
-        song.mix(basses.get({chord[0]}, [&] { return bass(chord[0] - 12, bar * 0.9f); }), at, 0.35f);
+        song.mix(basses.get({chord[0]}, [&] { return bass(chord[0] - 12, bar * 0.9f); }), at,
+                 0.35f);
         for (int step = 0; step < 8; ++step) {  // an arpeggio in eighths, an octave up
-            const float note = chord[static_cast<size_t>(step) % chord.size()] + 12 +
-                               (step >= 4 ? 12.0f : 0.0f);
-            song.mix(plucks.get({note}, [&] { return pluck(note, 0.18f, Oscillator::Wave::Triangle); }),
-                     at + beat * 0.5f * static_cast<float>(step), 0.12f, step % 2 ? 0.4f : -0.4f);
+            const float note =
+                chord[static_cast<size_t>(step) % chord.size()] + 12 + (step >= 4 ? 12.0f : 0.0f);
+            song.mix(
+                plucks.get({note}, [&] { return pluck(note, 0.18f, Oscillator::Wave::Triangle); }),
+                at + beat * 0.5f * static_cast<float>(step), 0.12f, step % 2 ? 0.4f : -0.4f);
         }
         if (b >= 4) {
             song.mix(softKick, at, 0.35f);
@@ -154,7 +160,8 @@ SoundBuffer missionDrums(float beat) {
     SoundBuffer drums(4 * beat + 0.5f, 2);
     const SoundBuffer hit = kick();
     for (float k : {0.0f, 1.5f, 2.0f}) drums.mix(hit, beat * k, 0.55f);
-    for (float s : {1.0f, 3.0f}) drums.mix(snare(700 + static_cast<uint32_t>(s)), beat * s, 0.35f, 0.1f);
+    for (float s : {1.0f, 3.0f})
+        drums.mix(snare(700 + static_cast<uint32_t>(s)), beat * s, 0.35f, 0.1f);
     for (int h = 0; h < 16; ++h)
         drums.mix(hat(800 + static_cast<uint32_t>(h), h % 4 == 2 ? 0.04f : 0.015f),
                   beat / 4 * static_cast<float>(h), h % 2 ? 0.05f : 0.09f, -0.3f);
@@ -182,8 +189,10 @@ SoundBuffer missionMusic() {
         song.mix(drums, at);
         if (b % 2 == 1)  // a stab answering every second bar
             for (float note : chord)
-                song.mix(stabs.get({note}, [&] { return pluck(note + 12, 0.25f, Oscillator::Wave::Square); }),
-                         at + beat * 3.5f, 0.08f, 0.35f);
+                song.mix(
+                    stabs.get({note},
+                              [&] { return pluck(note + 12, 0.25f, Oscillator::Wave::Square); }),
+                    at + beat * 3.5f, 0.08f, 0.35f);
     }
     return finishLoop(std::move(song), loop, 0.25f);
 }

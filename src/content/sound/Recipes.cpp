@@ -21,7 +21,9 @@ float glide(float from, float to, float t, float seconds) {
 
 }  // namespace
 
-float noteHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12); }
+float noteHz(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69) / 12);
+}
 
 SoundBuffer noiseHit(float seconds, Filter::Mode mode, float cutoffFrom, float cutoffTo,
                      float attack, float decay, uint32_t seed, float resonance) {

@@ -14,7 +14,8 @@ constexpr std::array<int, 2> kAllPassLengths{556, 441};
 Reverb::Reverb(float size, float feedback, float damping, int spread)
     : feedback_(feedback), damping_(damping) {
     for (size_t i = 0; i < combs_.size(); ++i)
-        combs_[i].line.assign(static_cast<size_t>(std::max(1.0f, kCombLengths[i] * size)) + spread, 0);
+        combs_[i].line.assign(static_cast<size_t>(std::max(1.0f, kCombLengths[i] * size)) + spread,
+                              0);
     for (size_t i = 0; i < allPasses_.size(); ++i)
         allPasses_[i].line.assign(static_cast<size_t>(kAllPassLengths[i] + spread / 2), 0);
 }

@@ -21,7 +21,8 @@ void SoundBuffer::mix(const SoundBuffer& other, float start, float gain, float p
     float* dst = samples_.data();
     if (channels_ == 1) {
         for (int i = first; i < last; ++i)
-            dst[i + offset] += gain * (other.channels_ == 1 ? src[i] : 0.5f * (src[2 * i] + src[2 * i + 1]));
+            dst[i + offset] +=
+                gain * (other.channels_ == 1 ? src[i] : 0.5f * (src[2 * i] + src[2 * i + 1]));
         return;
     }
     const float left = gain * std::min(1.0f, 1 - pan), right = gain * std::min(1.0f, 1 + pan);

@@ -37,7 +37,7 @@ SoundBuffer impact(const std::string& surface) {
     } else if (surface == "water") {
         out.mix(noiseHit(0.5f, Filter::Mode::BandPass, 1200, 4500, 0.003f, 0.08f, 109, 1.5f), 0);
         out.mix(grains(0.5f, 18, 900, 0.02f, 110, 1.5f), 0.03f, 0.5f);  // droplets
-    } else {  // glass
+    } else {                                                            // glass
         out.mix(noiseHit(0.05f, Filter::Mode::HighPass, 6000, 4000, 0.0003f, 0.006f, 111), 0);
         out.mix(ping(0.5f, 3100, {1.0f, 1.59f, 2.14f, 2.9f}, 0.07f), 0, 0.5f);
         out.mix(grains(0.5f, 24, 5500, 0.01f, 112, 1.6f), 0.02f, 0.5f);  // shards
@@ -47,34 +47,52 @@ SoundBuffer impact(const std::string& surface) {
 
 /// One footstep; `weight` 1 is a step, about 2 a landing from a jump.
 SoundBuffer step(const std::string& surface, int variant, float weight) {
-    const uint32_t seed = 200 + static_cast<uint32_t>(variant) * 17 +
-                          static_cast<uint32_t>(surface.size()) * 101;
+    const uint32_t seed =
+        200 + static_cast<uint32_t>(variant) * 17 + static_cast<uint32_t>(surface.size()) * 101;
     const float tone = 1 + 0.06f * static_cast<float>(variant - 2);  // each variant a bit apart
     const float length = 0.25f * weight;
     SoundBuffer out(length + 0.1f);
     out.mix(thump(length, 110 * tone, 50, 0.03f * weight), 0, 0.5f * weight);  // heel
     if (surface == "concrete") {
-        out.mix(noiseHit(length, Filter::Mode::BandPass, 2200 * tone, 900, 0.001f, 0.018f * weight, seed, 1.5f), 0);
-        out.mix(noiseHit(length, Filter::Mode::BandPass, 2600 * tone, 1200, 0.001f, 0.012f, seed + 1, 1.5f), 0.045f, 0.5f);
+        out.mix(noiseHit(length, Filter::Mode::BandPass, 2200 * tone, 900, 0.001f, 0.018f * weight,
+                         seed, 1.5f),
+                0);
+        out.mix(noiseHit(length, Filter::Mode::BandPass, 2600 * tone, 1200, 0.001f, 0.012f,
+                         seed + 1, 1.5f),
+                0.045f, 0.5f);
     } else if (surface == "dirt") {
-        out.mix(noiseHit(length, Filter::Mode::LowPass, 1400 * tone, 300, 0.003f, 0.03f * weight, seed), 0);
+        out.mix(
+            noiseHit(length, Filter::Mode::LowPass, 1400 * tone, 300, 0.003f, 0.03f * weight, seed),
+            0);
         out.mix(grains(length, 8, 1800 * tone, 0.006f, seed + 1), 0.01f, 0.3f);
     } else if (surface == "grass") {
-        out.mix(noiseHit(length, Filter::Mode::HighPass, 2500 * tone, 1800, 0.02f, 0.05f * weight, seed), 0, 0.6f);
-        out.mix(noiseHit(length, Filter::Mode::LowPass, 700, 300, 0.004f, 0.02f, seed + 1), 0, 0.4f);
+        out.mix(noiseHit(length, Filter::Mode::HighPass, 2500 * tone, 1800, 0.02f, 0.05f * weight,
+                         seed),
+                0, 0.6f);
+        out.mix(noiseHit(length, Filter::Mode::LowPass, 700, 300, 0.004f, 0.02f, seed + 1), 0,
+                0.4f);
     } else if (surface == "gravel") {
         out.mix(grains(length, static_cast<int>(30 * weight), 2600 * tone, 0.006f, seed, 1.3f), 0);
-        out.mix(noiseHit(length, Filter::Mode::LowPass, 900, 300, 0.003f, 0.025f, seed + 1), 0, 0.4f);
+        out.mix(noiseHit(length, Filter::Mode::LowPass, 900, 300, 0.003f, 0.025f, seed + 1), 0,
+                0.4f);
     } else if (surface == "sand") {
-        out.mix(noiseHit(length, Filter::Mode::BandPass, 1300 * tone, 700, 0.015f, 0.05f * weight, seed, 0.8f), 0);
+        out.mix(noiseHit(length, Filter::Mode::BandPass, 1300 * tone, 700, 0.015f, 0.05f * weight,
+                         seed, 0.8f),
+                0);
     } else if (surface == "wood") {
-        out.mix(noiseHit(length, Filter::Mode::BandPass, 900 * tone, 500, 0.001f, 0.02f * weight, seed, 2), 0);
+        out.mix(noiseHit(length, Filter::Mode::BandPass, 900 * tone, 500, 0.001f, 0.02f * weight,
+                         seed, 2),
+                0);
         out.mix(ping(length, 180 * tone, {1.0f, 2.6f}, 0.04f * weight), 0, 0.5f);
     } else if (surface == "metal") {
-        out.mix(noiseHit(length, Filter::Mode::BandPass, 2000 * tone, 1200, 0.001f, 0.015f, seed, 1.5f), 0, 0.7f);
+        out.mix(
+            noiseHit(length, Filter::Mode::BandPass, 2000 * tone, 1200, 0.001f, 0.015f, seed, 1.5f),
+            0, 0.7f);
         out.mix(ping(length, 420 * tone, {1.0f, 2.76f, 5.4f}, 0.05f * weight), 0, 0.35f);
     } else {  // water
-        out.mix(noiseHit(length, Filter::Mode::BandPass, 900 * tone, 2800, 0.01f, 0.06f * weight, seed, 1.2f), 0);
+        out.mix(noiseHit(length, Filter::Mode::BandPass, 900 * tone, 2800, 0.01f, 0.06f * weight,
+                         seed, 1.2f),
+                0);
         out.mix(grains(length, 10, 1000 * tone, 0.015f, seed + 1), 0.02f, 0.4f);
     }
     return finish(std::move(out), 0.5f + 0.15f * weight, 0.06f);

@@ -16,17 +16,17 @@ struct Report {
     float blastDecay;   // the noise body
     float blastCutoff;  // brightness of the first instant
     float boomFrom, boomTo, boomDecay, boomLevel;
-    float crackLevel;   // supersonic snap at the front
+    float crackLevel;  // supersonic snap at the front
     float drive;
-    float room;         // reverb level
-    float actionAt;     // the bolt or slide working after the shot (0: none)
+    float room;      // reverb level
+    float actionAt;  // the bolt or slide working after the shot (0: none)
     uint32_t seed;
 };
 
 SoundBuffer gunshot(const Report& r) {
     SoundBuffer shot(r.seconds);
-    shot.mix(noiseHit(0.004f, Filter::Mode::HighPass, 3000, 2000, 0.0002f, 0.0015f, r.seed),
-             0, r.crackLevel);
+    shot.mix(noiseHit(0.004f, Filter::Mode::HighPass, 3000, 2000, 0.0002f, 0.0015f, r.seed), 0,
+             r.crackLevel);
     shot.mix(noiseHit(r.seconds * 0.6f, Filter::Mode::LowPass, r.blastCutoff, 300, 0.0008f,
                       r.blastDecay, r.seed + 1, 0.9f),
              0, 1.0f);
@@ -60,10 +60,9 @@ SoundBuffer slide(float seconds, float cutoff, uint32_t seed) {
 SoundBuffer explosion(float seconds, float boomHz, std::initializer_list<float> metal,
                       uint32_t seed) {
     SoundBuffer blast(seconds, 2);
-    blast.mix(noiseHit(seconds, Filter::Mode::LowPass, 6000, 120, 0.002f, seconds * 0.18f, seed),
-              0, 1.0f, -0.2f);
-    blast.mix(noiseHit(seconds, Filter::Mode::LowPass, 5000, 150, 0.003f, seconds * 0.2f,
-                       seed + 9),
+    blast.mix(noiseHit(seconds, Filter::Mode::LowPass, 6000, 120, 0.002f, seconds * 0.18f, seed), 0,
+              1.0f, -0.2f);
+    blast.mix(noiseHit(seconds, Filter::Mode::LowPass, 5000, 150, 0.003f, seconds * 0.2f, seed + 9),
               0, 1.0f, 0.2f);
     blast.mix(thump(seconds, boomHz * 2.5f, boomHz, seconds * 0.25f), 0, 1.6f);
     blast.mix(noiseHit(seconds, Filter::Mode::LowPass, 200, 60, 0.05f, seconds * 0.35f, seed + 3),
@@ -82,36 +81,44 @@ SoundBuffer explosion(float seconds, float boomHz, std::initializer_list<float> 
 }  // namespace
 
 void addWeaponSounds(SoundLibrary& library) {
-    //               secs  blast  cutoff boom f/t/decay/level   crack drive room action seed
-    library.add("shot.sniper", gunshot({1.4f, 0.09f, 9000, 160, 42, 0.22f, 1.2f, 1.0f, 2.5f, 0.45f, 0.55f, 11}));
-    library.add("shot.rifle", gunshot({0.7f, 0.05f, 8000, 150, 55, 0.12f, 0.9f, 0.7f, 2.0f, 0.3f, 0, 12}));
-    library.add("shot.shotgun", gunshot({1.0f, 0.11f, 5000, 120, 40, 0.2f, 1.4f, 0.5f, 2.8f, 0.4f, 0, 13}));
-    library.add("shot.pistol", gunshot({0.5f, 0.035f, 7000, 220, 80, 0.07f, 0.6f, 0.8f, 1.6f, 0.25f, 0, 14}));
-    library.add("shot.smg", gunshot({0.4f, 0.03f, 6500, 200, 70, 0.06f, 0.7f, 0.5f, 1.8f, 0.2f, 0, 15}));
+    // Each report in the order of `Report`'s fields.
+    library.add("shot.sniper",
+                gunshot({1.4f, 0.09f, 9000, 160, 42, 0.22f, 1.2f, 1.0f, 2.5f, 0.45f, 0.55f, 11}));
+    library.add("shot.rifle",
+                gunshot({0.7f, 0.05f, 8000, 150, 55, 0.12f, 0.9f, 0.7f, 2.0f, 0.3f, 0, 12}));
+    library.add("shot.shotgun",
+                gunshot({1.0f, 0.11f, 5000, 120, 40, 0.2f, 1.4f, 0.5f, 2.8f, 0.4f, 0, 13}));
+    library.add("shot.pistol",
+                gunshot({0.5f, 0.035f, 7000, 220, 80, 0.07f, 0.6f, 0.8f, 1.6f, 0.25f, 0, 14}));
+    library.add("shot.smg",
+                gunshot({0.4f, 0.03f, 6500, 200, 70, 0.06f, 0.7f, 0.5f, 1.8f, 0.2f, 0, 15}));
 
-    library.add("reload", sequence(1.1f, {{0.05f, clack(900, 0.01f, 21)},      // magazine out
-                                          {0.08f, slide(0.08f, 2500, 22)},
-                                          {0.55f, clack(600, 0.014f, 23)},     // magazine in
-                                          {0.62f, clack(1500, 0.006f, 24)},
-                                          {0.85f, slide(0.09f, 3200, 25)},     // bolt back
-                                          {0.95f, clack(1300, 0.008f, 26)}},   // and home
-                                    0.15f));
-    library.add("reload.last", sequence(0.7f, {{0.03f, clack(700, 0.012f, 31)},  // shell in
-                                               {0.3f, slide(0.1f, 2000, 32)},   // pump back
-                                               {0.42f, clack(900, 0.012f, 33)},
-                                               {0.48f, slide(0.08f, 2400, 34)},  // and forward
-                                               {0.58f, clack(1100, 0.01f, 35)}},
+    library.add("reload", sequence(1.1f,
+                                   {{0.05f, clack(900, 0.01f, 21)},  // magazine out
+                                    {0.08f, slide(0.08f, 2500, 22)},
+                                    {0.55f, clack(600, 0.014f, 23)},  // magazine in
+                                    {0.62f, clack(1500, 0.006f, 24)},
+                                    {0.85f, slide(0.09f, 3200, 25)},    // bolt back
+                                    {0.95f, clack(1300, 0.008f, 26)}},  // and home
+                                   0.15f));
+    library.add("reload.last", sequence(0.7f,
+                                        {{0.03f, clack(700, 0.012f, 31)},  // shell in
+                                         {0.3f, slide(0.1f, 2000, 32)},    // pump back
+                                         {0.42f, clack(900, 0.012f, 33)},
+                                         {0.48f, slide(0.08f, 2400, 34)},  // and forward
+                                         {0.58f, clack(1100, 0.01f, 35)}},
                                         0.15f));
-    library.add("ready", sequence(0.45f, {{0.02f, slide(0.12f, 3000, 41)},
-                                          {0.16f, clack(1200, 0.009f, 42)},
-                                          {0.2f, clack(2000, 0.005f, 43)}},
+    library.add("ready", sequence(0.45f,
+                                  {{0.02f, slide(0.12f, 3000, 41)},
+                                   {0.16f, clack(1200, 0.009f, 42)},
+                                   {0.2f, clack(2000, 0.005f, 43)}},
                                   0.12f));
     library.add("empty", sequence(0.15f, {{0.005f, clack(2400, 0.004f, 51)}}, 0.05f));
-    library.add("pull.pin",
-                sequence(0.5f, {{0.01f, clack(1700, 0.006f, 61)},
-                                {0.04f, ping(0.4f, 2600, {1.0f, 2.7f, 5.1f}, 0.12f)},
-                                {0.2f, clack(2200, 0.004f, 62)}},
-                         0.1f));
+    library.add("pull.pin", sequence(0.5f,
+                                     {{0.01f, clack(1700, 0.006f, 61)},
+                                      {0.04f, ping(0.4f, 2600, {1.0f, 2.7f, 5.1f}, 0.12f)},
+                                      {0.2f, clack(2200, 0.004f, 62)}},
+                                     0.1f));
     library.add("explosion.grenade", explosion(2.2f, 45, {}, 71));
     library.add("explosion.barrel", explosion(2.8f, 38, {1.0f, 2.31f, 4.1f, 6.7f}, 72));
 }

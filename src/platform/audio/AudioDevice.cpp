@@ -12,8 +12,7 @@ constexpr int kBlockFrames = 512;
 
 void pull(void* user, Uint8* stream, int bytes) {
     auto* mixer = static_cast<AudioMixer*>(user);
-    mixer->render(reinterpret_cast<float*>(stream),
-                  bytes / static_cast<int>(2 * sizeof(float)));
+    mixer->render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 }  // namespace
@@ -48,6 +47,8 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::setPaused(bool paused) { SDL_PauseAudioDevice(id_, paused ? 1 : 0); }
+void AudioDevice::setPaused(bool paused) {
+    SDL_PauseAudioDevice(id_, paused ? 1 : 0);
+}
 
 }  // namespace velkrin

@@ -80,6 +80,8 @@ void AudioService::addListener(AudioListener& listener) {
     listeners_.push_back(&listener);
 }
 
-void AudioService::removeListener(AudioListener& listener) { std::erase(listeners_, &listener); }
+void AudioService::removeListener(AudioListener& listener) {
+    std::erase(listeners_, &listener);
+}
 
 }  // namespace velkrin

@@ -9,11 +9,12 @@
 
 namespace velkrin {
 
-AudioService* AudioSource::audio() const { return engine().service<AudioService>(); }
+AudioService* AudioSource::audio() const {
+    return engine().service<AudioService>();
+}
 
 SpatialSettings AudioSource::spatialSettings() const {
-    return {volume, spatialBlend, stereoPan, minDistance, maxDistance,
-            rolloff == Rolloff::Linear};
+    return {volume, spatialBlend, stereoPan, minDistance, maxDistance, rolloff == Rolloff::Linear};
 }
 
 VoiceParams AudioSource::paramsFor(const ListenerPose& listener, float volumeScale,
@@ -59,8 +60,8 @@ void AudioSource::playOneShot(ClipRef other, float volumeScale) {
     dropEndedOneShots(*service);
     int voice = service->mixer().acquireVoice();
     if (voice < 0) return;
-    uint32_t serial = service->mixer().play(
-        voice, std::move(other), paramsFor(service->listenerPose(), volumeScale, false));
+    uint32_t serial = service->mixer().play(voice, std::move(other),
+                                            paramsFor(service->listenerPose(), volumeScale, false));
     oneShots_.push_back({voice, serial, volumeScale});
 }
 
@@ -126,7 +127,9 @@ void AudioSource::onEnable() {
     if (playOnAwake && clip) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::onDestroy() {
     AudioService* service = audio();

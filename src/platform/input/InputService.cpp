@@ -22,22 +22,27 @@ constexpr long long kMousePointer = -1;
 constexpr int kTouchLayerOrder = 10;  // over the HUD's canvas
 
 const std::unordered_map<std::string, std::string>& controllerButtons() {
-    static const std::unordered_map<std::string, std::string> map{
-        {"a", "Jump"},          {"b", "Crouch"},          {"x", "Reload"},
-        {"y", "Select Next Weapon"}, {"leftshoulder", "Throw Grenade"},
-        {"rightshoulder", "Use"}, {"leftstick", "Sprint"}, {"rightstick", "Melee"},
-        {"back", "Device Back"}, {"start", "Device Back"}};
+    static const std::unordered_map<std::string, std::string> map{{"a", "Jump"},
+                                                                  {"b", "Crouch"},
+                                                                  {"x", "Reload"},
+                                                                  {"y", "Select Next Weapon"},
+                                                                  {"leftshoulder", "Throw Grenade"},
+                                                                  {"rightshoulder", "Use"},
+                                                                  {"leftstick", "Sprint"},
+                                                                  {"rightstick", "Melee"},
+                                                                  {"back", "Device Back"},
+                                                                  {"start", "Device Back"}};
     return map;
 }
 
-bool isMouseButton(const std::string& key) { return key.rfind("Mouse ", 0) == 0; }
+bool isMouseButton(const std::string& key) {
+    return key.rfind("Mouse ", 0) == 0;
+}
 
 }  // namespace
 
 InputService::InputService(Engine& engine)
-    : EngineService(engine),
-      bindings_(engine.settings().keyBindings),
-      touch_(state_) {
+    : EngineService(engine), bindings_(engine.settings().keyBindings), touch_(state_) {
     touch_.setScreenSize(engine.settings().window.width, engine.settings().window.height);
     // The hub and this service live and die with the engine, so the listener is never
     // left dangling while the hub dispatches.
@@ -49,7 +54,9 @@ InputService::InputService(Engine& engine)
 
 InputService::~InputService() = default;
 
-void InputService::onEvents() { state_.commitFrame(); }
+void InputService::onEvents() {
+    state_.commitFrame();
+}
 
 void InputService::onAnimate() {
     // The renderer is installed after the input, so the controls join its 2D layers once it
@@ -131,12 +138,15 @@ void InputService::controllerButton(const std::string& name, bool down) {
         if (name == kDpad[i]) {
             bool* d = dpad_;
             d[i] = down;
-            state_.setAxis("Xbox Dpad X", (d[1] ? 1.0f : 0.0f) - (d[0] ? 1.0f : 0.0f), InputSource::Controller);
-            state_.setAxis("Xbox Dpad Y", (d[2] ? 1.0f : 0.0f) - (d[3] ? 1.0f : 0.0f), InputSource::Controller);
+            state_.setAxis("Xbox Dpad X", (d[1] ? 1.0f : 0.0f) - (d[0] ? 1.0f : 0.0f),
+                           InputSource::Controller);
+            state_.setAxis("Xbox Dpad Y", (d[2] ? 1.0f : 0.0f) - (d[3] ? 1.0f : 0.0f),
+                           InputSource::Controller);
             return;
         }
     auto it = controllerButtons().find(name);
-    if (it != controllerButtons().end()) state_.setButton(it->second, down, InputSource::Controller);
+    if (it != controllerButtons().end())
+        state_.setButton(it->second, down, InputSource::Controller);
 }
 
 void InputService::controllerAxis(const std::string& name, float value) {

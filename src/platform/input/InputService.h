@@ -66,7 +66,7 @@ private:
     TouchControls touch_;
     std::unordered_set<std::string> heldKeys_;
     std::unordered_map<std::string, int> keysHolding_;  // per action, its keys held down
-    bool dpad_[4] = {false, false, false, false};  // left, right, up, down
+    bool dpad_[4] = {false, false, false, false};       // left, right, up, down
     bool pointerReleased_ = true;
     bool focused_ = true;
     bool drawnByRenderer_ = false;

@@ -17,12 +17,12 @@ std::string normalized(std::string_view key) {
 
 std::map<std::string, std::string> makeDefaults() {
     std::map<std::string, std::string> d{
-        {"Forward", "W"},          {"Back", "S"},           {"Left", "A"},
-        {"Right", "D"},            {"Fire", "Mouse Left"},  {"Zoom", "Mouse Right"},
-        {"Reload", "R"},           {"Throw Grenade", "G"},  {"Jump", "Space"},
-        {"Crouch", "C"},           {"Prone", "Z"},          {"Sprint", "Left Shift"},
-        {"Lean Left", "Q"},        {"Lean Right", "E"},     {"Use", "F"},
-        {"Fire Mode", "B"},        {"Melee", "V"},          {"Device Back", "Escape"},
+        {"Forward", "W"},   {"Back", "S"},          {"Left", "A"},
+        {"Right", "D"},     {"Fire", "Mouse Left"}, {"Zoom", "Mouse Right"},
+        {"Reload", "R"},    {"Throw Grenade", "G"}, {"Jump", "Space"},
+        {"Crouch", "C"},    {"Prone", "Z"},         {"Sprint", "Left Shift"},
+        {"Lean Left", "Q"}, {"Lean Right", "E"},    {"Use", "F"},
+        {"Fire Mode", "B"}, {"Melee", "V"},         {"Device Back", "Escape"},
     };
     for (int i = 1; i <= 9; ++i) d["Select Weapon " + std::to_string(i)] = std::to_string(i);
     return d;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kCell = 64;
 constexpr int kColumns = 3;
 constexpr float kStickLeft = 190, kStickBottom = 190, kStickRadius = 110;
-constexpr float kGrabSlack = 1.5f;    // the stick takes touches a little outside its base
+constexpr float kGrabSlack = 1.5f;  // the stick takes touches a little outside its base
 constexpr float kButtonSlack = 1.15f;
 
 float segment(float px, float py, float ax, float ay, float bx, float by) {
@@ -148,8 +148,8 @@ void TouchControls::setScreenSize(int width, int height) {
 
 TouchControls::Circle TouchControls::place(const Control& c) const {
     const float s = scale();
-    return {static_cast<float>(width_) - c.fromRight * s, static_cast<float>(height_) - c.fromBottom * s,
-            c.radius * s};
+    return {static_cast<float>(width_) - c.fromRight * s,
+            static_cast<float>(height_) - c.fromBottom * s, c.radius * s};
 }
 
 TouchControls::Circle TouchControls::stickBase() const {
@@ -221,7 +221,8 @@ void TouchControls::moveStick(float x, float y) {
 }
 
 void TouchControls::releaseFinger(const Finger& f) {
-    if (f.role == Role::Button) state_.setButton(controls_[f.control].name, false, InputSource::Touch);
+    if (f.role == Role::Button)
+        state_.setButton(controls_[f.control].name, false, InputSource::Touch);
     if (f.role == Role::Stick) moveStick(stickBase().x, stickBase().y);
 }
 
