@@ -72,7 +72,9 @@ Object* GalleryBuilder::column(Object* root, int index, const std::string& title
     r.sizeDelta = {-24, -(kTopBar + 20 + 16)};
     r.anchoredPosition = {0, (kTopBar + 20 - 16) * 0.5f};
     r.pivot = {0.5f, 0.5f};
-    Object* o = &panel->object();
+    // The content keeps its width and stays centred when a wide screen widens the column.
+    Object* o = make_.element("Content", &panel->object());
+    ui::UiBuilder::rectOf(*o).pin({0.5f, 0}, {0, 0}, {kColumnWidth + 2 * kMargin, 620});
     auto* heading =
         at(make_.text("Title", o, {kColumnWidth, 34}, title, 22), kMargin, 12, kColumnWidth, 34);
     heading->style = FontStyle::Bold;
