@@ -24,15 +24,6 @@ using ui::PanelMotion;
 
 constexpr const char* kRateUrl = "https://velkrin.example/rate";
 
-TextStyle style(float size, const Color& color = theme::kText,
-                HorizontalAlign align = HorizontalAlign::Center, bool bold = false) {
-    TextStyle s;
-    s.size = size;
-    s.color = color;
-    s.align = align;
-    s.style = bold ? FontStyle::Bold : FontStyle::Regular;
-    return s;
-}
 
 /// A counter with an icon: the top bar's cash and medals, the buttons' grenade and armor.
 ui::Text* counter(UiFactory& ui, Object* parent, const char* name, const char* textName,
@@ -41,7 +32,7 @@ ui::Text* counter(UiFactory& ui, Object* parent, const char* name, const char* t
     float h = place.size.y;
     ui.image("Icon", box, Place::at({0, 0.5f}, {6, 0}, {h - 10, h - 10}), iconColor, icon);
     return ui.text(textName, box, {{-1, -1}, {h, 0}, {0, 0}}, "0",
-                   style(h * 0.55f, theme::kText, HorizontalAlign::Left, true));
+                   TextStyle::of(h * 0.55f, theme::kText, HorizontalAlign::Left, true));
 }
 
 void buildTopBar(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
@@ -58,9 +49,9 @@ void buildTopBar(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extra
     Object* clock = &ui.panel("Clock", hud, Place::at({0.5f, 0}, {0, 12}, {220, 74}),
                               theme::kPanel)->object();
     gp.GPMain.TxtTime = ui.text("TxtTime", clock, Place::at({0.5f, 0}, {0, 2}, {200, 42}), "0:00",
-                                style(34, theme::kText, HorizontalAlign::Center, true));
+                                TextStyle::of(34, theme::kText, HorizontalAlign::Center, true));
     gp.GPMain.TxtKill = ui.text("TxtKill", clock, Place::at({0.5f, 1}, {0, -4}, {200, 28}), "0/0",
-                                style(22, theme::kAccent));
+                                TextStyle::of(22, theme::kAccent));
 
     Object* menu = ui.node("MainMenu", hud, Place::at({1, 0}, {-16, 14}, {64, 64}));
     gp.GPZoom.MainMenu = menu;
@@ -83,7 +74,7 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
     bar->find("bar_glow")->setActive(false);
 
     ui::Text* warning = ui.text("healthanimation", hud, Place::at({0, 0}, {16, 100}, {320, 24}),
-                                "LOW HEALTH", style(18, theme::kDanger, HorizontalAlign::Left, true));
+                                "LOW HEALTH", TextStyle::of(18, theme::kDanger, HorizontalAlign::Left, true));
     gp.GPMain.healthanimation = &warning->object();
     warning->object().setActive(false);
 
@@ -130,19 +121,19 @@ void buildCrosshairAndScope(UiFactory& ui, Object* hud, Object* root, GP_manager
 
 void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
     gp.GPMain.TxtAmmo = ui.text("TxtAmmo", hud, Place::at({1, 1}, {-24, -250}, {220, 48}), "0/0",
-                                style(40, theme::kText, HorizontalAlign::Right, true));
+                                TextStyle::of(40, theme::kText, HorizontalAlign::Right, true));
 
     Object* grenade = ui.node("garnade", hud, Place::at({1, 1}, {-236, -150}, {96, 96}));
     gp.GPZoom.garnade = grenade;
     ui.button("GrenadeButton", grenade, Place::fill(), "", nullptr, theme::kPanel, "grenade");
     gp.GPMain.TxtGarnade = ui.text("TxtGarnade", grenade, Place::at({1, 1}, {-4, -2}, {48, 28}),
-                                   "00", style(22, theme::kAccent, HorizontalAlign::Right, true));
+                                   "00", TextStyle::of(22, theme::kAccent, HorizontalAlign::Right, true));
 
     Object* armor = ui.node("Armor", hud, Place::at({0, 0}, {16, 150}, {84, 84}));
     ui.button("ArmorButton", armor, Place::fill(), "", [&gp] { gp.usearmor(); }, theme::kPanel,
               "armor");
     gp.GPMain.TxtArmor = ui.text("TxtArmor", armor, Place::at({1, 1}, {-4, -2}, {48, 26}), "00",
-                                 style(20, theme::kAccent, HorizontalAlign::Right, true));
+                                 TextStyle::of(20, theme::kAccent, HorizontalAlign::Right, true));
     ui::Button* armorAds = ui.button("ArmorAds", hud, Place::at({0, 0}, {108, 170}, {150, 44}),
                                      "FREE ARMOR", nullptr, theme::kButton);
     gp.GPMain.ArmorAds = &armorAds->object();
@@ -158,11 +149,11 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
 
 ui::Text* panelTitle(UiFactory& ui, Object* panel, const std::string& title, const Color& color) {
     return ui.text("Title", panel, Place::at({0.5f, 0}, {0, 24}, {600, 60}), title,
-                   style(46, color, HorizontalAlign::Center, true));
+                   TextStyle::of(46, color, HorizontalAlign::Center, true));
 }
 
 ui::Text* hintLine(UiFactory& ui, Object* panel, const char* name) {
-    TextStyle s = style(20, theme::kTextDim);
+    TextStyle s = TextStyle::of(20, theme::kTextDim);
     return ui.text(name, panel, Place::at({0.5f, 1}, {0, -112}, {620, 56}), "", s);
 }
 
@@ -195,10 +186,10 @@ void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
               [&gp, settings] { gp.setting(); settings->setActive(true); }, theme::kButton);
     Object* withNet = ui.node("BOTTOM", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withNet, Place::fill(), "More missions and rewards wait in the menu.",
-            style(18, theme::kTextDim));
+            TextStyle::of(18, theme::kTextDim));
     Object* withoutNet = ui.node("BOTTOM_withoutnet", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withoutNet, Place::fill(), "Offline: rewards are saved on this device.",
-            style(18, theme::kTextDim));
+            TextStyle::of(18, theme::kTextDim));
 }
 
 void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& settingsOut) {
@@ -231,13 +222,13 @@ void buildResult(UiFactory& ui, Object* root, GP_manager& gp, bool won) {
     panelTitle(ui, box, won ? "MISSION COMPLETE" : "MISSION FAILED",
                won ? theme::kGood : theme::kDanger);
     ui.text("RewardLabel", box, Place::at({0.5f, 0}, {-90, 110}, {220, 40}), "REWARD",
-            style(24, theme::kTextDim, HorizontalAlign::Right));
+            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right));
     ui::Text* reward = ui.text("Reward", box, Place::at({0.5f, 0}, {80, 106}, {200, 48}), "+0",
-                               style(38, theme::kAccent, HorizontalAlign::Left, true));
+                               TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
     ui.text("QuestLabel", box, Place::at({0.5f, 0}, {-90, 162}, {220, 36}), "QUESTS READY",
-            style(22, theme::kTextDim, HorizontalAlign::Right));
+            TextStyle::of(22, theme::kTextDim, HorizontalAlign::Right));
     ui::Text* quests = ui.text("Quest", box, Place::at({0.5f, 0}, {80, 160}, {200, 40}), "0",
-                               style(30, theme::kText, HorizontalAlign::Left, true));
+                               TextStyle::of(30, theme::kText, HorizontalAlign::Left, true));
     ui::Text* hint = hintLine(ui, box, "Hint");
     float y = 250;
     if (won)
@@ -271,7 +262,7 @@ void buildRateUs(UiFactory& ui, Object* root, GP_manager& gp, ExtraItemADs& extr
     Object* rate = dialog(ui, root, "RateusWindow", {560, 260});
     panelTitle(ui, rate, "RATE US", theme::kAccent);
     ui.text("Ask", rate, Place::at({0.5f, 0}, {0, 90}, {500, 60}),
-            "A rating helps the survivors. It takes a moment.", style(22, theme::kTextDim));
+            "A rating helps the survivors. It takes a moment.", TextStyle::of(22, theme::kTextDim));
     ui.button("Rate", rate, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "RATE",
               [&gp] { gp.RateUs(kRateUrl); }, theme::kAccent);
     ui.button("Later", rate, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "LATER",
@@ -283,7 +274,7 @@ void buildOffers(UiFactory& ui, Object* root, ExtraItemADs& extras) {
     Object* health = dialog(ui, root, "health", {520, 280});
     panelTitle(ui, health, "FIRST AID", theme::kGood);
     ui.text("Offer", health, Place::at({0.5f, 0}, {0, 96}, {460, 40}), "+10 health for 100 cash",
-            style(24));
+            TextStyle::of(24));
     ui.button("Buy", health, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "BUY",
               [&extras] { extras.useButon_health(); }, theme::kAccent, "cash");
     ui.button("Close", health, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "CLOSE",
@@ -293,7 +284,7 @@ void buildOffers(UiFactory& ui, Object* root, ExtraItemADs& extras) {
     Object* bullets = dialog(ui, root, "bullets", {520, 280});
     panelTitle(ui, bullets, "AMMUNITION", theme::kAccent);
     ui.text("Offer", bullets, Place::at({0.5f, 0}, {0, 96}, {460, 40}), "+6 rounds for 100 cash",
-            style(24));
+            TextStyle::of(24));
     ui.button("Close", bullets, Place::at({0.5f, 1}, {0, -30}, {200, 60}), "CLOSE",
               [&extras] { extras.bulletAnimate_out(); }, theme::kButton);
     extras.bullets = bullets->parent();
@@ -303,11 +294,11 @@ void buildOffers(UiFactory& ui, Object* root, ExtraItemADs& extras) {
     extras.LackoffCash_Health = &ui.text("LackoffCash_Health", lack,
                                          Place::at({0.5f, 0}, {0, 96}, {460, 60}),
                                          "Finish missions to earn cash for first aid.",
-                                         style(22, theme::kTextDim))->object();
+                                         TextStyle::of(22, theme::kTextDim))->object();
     extras.LackoffCash_Bullet = &ui.text("LackoffCash_Bullet", lack,
                                          Place::at({0.5f, 0}, {0, 96}, {460, 60}),
                                          "Finish missions to earn cash for ammunition.",
-                                         style(22, theme::kTextDim))->object();
+                                         TextStyle::of(22, theme::kTextDim))->object();
     ui.button("Close", lack, Place::at({0.5f, 1}, {0, -30}, {200, 60}), "OK",
               [&extras] { extras.lackofcash_out(); }, theme::kButton);
     extras.Lackofcash = lack->parent();
@@ -320,7 +311,7 @@ Object* notice(UiFactory& ui, Object* root, const char* name, const std::string&
                           theme::kPanel)->object();
     ui.image("Stripe", n, Place::at({0, 0.5f}, {0, 0}, {8, 54}), color);
     ui.text("Text", n, {{-1, -1}, {20, 0}, {0, 0}}, message,
-            style(24, color, HorizontalAlign::Left, true));
+            TextStyle::of(24, color, HorizontalAlign::Left, true));
     ui.animate(n, PanelMotion::SlideRight, PanelMotion::SlideRight, 0.35f);
     n->setActive(false);
     return n;
@@ -341,7 +332,7 @@ void buildNotices(UiFactory& ui, Object* root, ExtraItemADs& extras, GP_animatio
     auto banner = [&](const char* name, const char* textName, const Color& color) {
         Object* b = &ui.panel(name, root, Place::at({0.5f, 0}, {0, 100}, {760, 64}),
                               theme::kPanel)->object();
-        ui::Text* t = ui.text(textName, b, Place::fill(10), "", style(26, color, HorizontalAlign::Center, true));
+        ui::Text* t = ui.text(textName, b, Place::fill(10), "", TextStyle::of(26, color, HorizontalAlign::Center, true));
         ui.animate(b, PanelMotion::SlideTop, PanelMotion::SlideTop, 0.4f);
         b->setActive(false);
         return t;

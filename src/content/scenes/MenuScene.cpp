@@ -18,15 +18,6 @@
 namespace velkrin::content {
 
 namespace {
-TextStyle textStyle(float size, const Color& color, HorizontalAlign align, bool bold) {
-    TextStyle s;
-    s.size = size;
-    s.color = color;
-    s.align = align;
-    s.style = bold ? FontStyle::Bold : FontStyle::Regular;
-    return s;
-}
-
 /// One card per mission: name, task and a play button, or a lock when it is not open yet.
 void buildCard(UiFactory& ui, Object* grid, Loading& loading, const AllMissionInfo& info,
                int mission, bool unlocked) {
@@ -38,11 +29,11 @@ void buildCard(UiFactory& ui, Object* grid, Loading& loading, const AllMissionIn
                         ->object();
     Color titleColor = unlocked ? theme::kAccent : theme::kTextDim;
     ui.text("Number", card, Place::at({0, 0}, {14, 10}, {60, 40}), std::to_string(mission),
-            textStyle(34, titleColor, HorizontalAlign::Left, true));
+            TextStyle::of(34, titleColor, HorizontalAlign::Left, true));
     ui.text("Name", card, Place::at({0, 0}, {14, 52}, {204, 30}), info.MissionName[mission - 1],
-            textStyle(22, theme::kText, HorizontalAlign::Left, true));
+            TextStyle::of(22, theme::kText, HorizontalAlign::Left, true));
     ui.text("Task", card, Place::at({0, 0}, {14, 86}, {204, 96}), info.MissionTask[mission - 1],
-            textStyle(16, theme::kTextDim, HorizontalAlign::Left, false));
+            TextStyle::of(16, theme::kTextDim, HorizontalAlign::Left, false));
     ui::Slider* progress = ui.slider("LoadingSlider", card, Place::at({0.5f, 1}, {0, -74}, {200, 12}),
                                      0, 1, 0);
     progress->interactable = false;
@@ -74,11 +65,11 @@ void buildMenuScene(SceneBuild& build) {
     loading->info = info;
     ui.image("Backdrop", root, Place::fill(), {0.05f, 0.06f, 0.05f, 1});
     ui.text("Title", root, Place::at({0, 0}, {40, 24}, {600, 60}), "CHOOSE A MISSION",
-            textStyle(44, theme::kAccent, HorizontalAlign::Left, true));
+            TextStyle::of(44, theme::kAccent, HorizontalAlign::Left, true));
     ui.text("Cash", root, Place::at({1, 0}, {-40, 36}, {300, 40}),
             std::to_string(prefs.getInt(keys::kTotalDoller)) + " cash   " +
                 std::to_string(prefs.getInt(keys::kTotalMedal)) + " medals",
-            textStyle(24, theme::kText, HorizontalAlign::Right, false));
+            TextStyle::of(24, theme::kText, HorizontalAlign::Right, false));
 
     Object* grid = ui.node("LevelSelection", root, Place::at({0.5f, 0}, {0, 120}, {1208, 512}));
     int unlocked = std::max(1, prefs.getInt(keys::kTotalUnlockLevels));

@@ -11,20 +11,12 @@
 namespace velkrin::content {
 
 namespace {
-TextStyle titleStyle(float size, const Color& color, bool bold) {
-    TextStyle s;
-    s.size = size;
-    s.color = color;
-    s.style = bold ? FontStyle::Bold : FontStyle::Regular;
-    return s;
-}
-
 Object* buildTermsPanel(UiFactory& ui, Object* root, SplashManage& splash) {
     Object* shade = &ui.image("TermsPanel", root, Place::fill(), theme::kShade)->object();
     Object* box = &ui.panel("Panel", shade, Place::centre({720, 380}), theme::kPanel)->object();
     ui.text("Title", box, Place::at({0.5f, 0}, {0, 26}, {640, 50}), "BEFORE YOU PLAY",
-            titleStyle(36, theme::kAccent, true));
-    TextStyle body = titleStyle(22, theme::kText, false);
+            TextStyle::of(36, theme::kAccent, HorizontalAlign::Center, true));
+    TextStyle body = TextStyle::of(22, theme::kText, HorizontalAlign::Center, false);
     ui.text("Body", box, Place::at({0.5f, 0}, {0, 96}, {640, 150}),
             "Velkrin shows advertising to stay free. May we use this device's advertising "
             "identifier to choose ads that suit you? You can change your answer at any time "
@@ -50,11 +42,11 @@ void buildSplashScene(SceneBuild& build) {
     Object* background = &ui.image("Background", root, Place::fill(), {0.04f, 0.05f, 0.04f, 1})
                               ->object();
     ui.text("Title", background, Place::centre({900, 140}, {0, -40}), "VELKRIN",
-            titleStyle(120, theme::kAccent, true));
+            TextStyle::of(120, theme::kAccent, HorizontalAlign::Center, true));
     ui.text("Subtitle", background, Place::centre({900, 40}, {0, 50}), "THE HARLOW CREEK OUTBREAK",
-            titleStyle(26, theme::kTextDim, false));
+            TextStyle::of(26, theme::kTextDim, HorizontalAlign::Center, false));
     ui.text("Loading", background, Place::at({0.5f, 1}, {0, -40}, {400, 30}), "loading...",
-            titleStyle(20, theme::kTextDim, false));
+            TextStyle::of(20, theme::kTextDim, HorizontalAlign::Center, false));
 
     splash->Background = background;
     splash->TermsPanel = buildTermsPanel(ui, root, *splash);

@@ -41,6 +41,16 @@ struct TextStyle {
     VerticalAlign vertical = VerticalAlign::Middle;
     FontStyle style = FontStyle::Regular;
     bool shadow = true;
+
+    static TextStyle of(float size, const Color& color = {0.93f, 0.91f, 0.85f, 1},
+                        HorizontalAlign align = HorizontalAlign::Center, bool bold = false) {
+        TextStyle s;
+        s.size = size;
+        s.color = color;
+        s.align = align;
+        s.style = bold ? FontStyle::Bold : FontStyle::Regular;
+        return s;
+    }
 };
 
 /// Builds UI elements for the scene builders: one call per element, named as the game's
