@@ -93,6 +93,20 @@ TEST_F(TextLayoutTest, NewCharactersAreAddedToTheAtlasOnFirstUse) {
     EXPECT_EQ(p[0], 255);  // white, coverage in alpha
 }
 
+TEST_F(TextLayoutTest, EverySizeHoldsLatinTextInAModestAtlas) {
+    for (float size : {10.0f, 24.0f, 48.0f, 120.0f, 256.0f}) {
+        Font* f = fonts.get(FontStyle::Bold, size);
+        ASSERT_NE(f, nullptr);
+        EXPECT_LE(f->atlas().width, 2048) << size;
+        EXPECT_LE(f->atlas().height, 2048) << size;
+        for (char32_t c = 33; c < 0x17F; ++c) {
+            if (c >= 127 && c < 0xC0) continue;  // controls and symbols the font may lack
+            EXPECT_GT(f->glyph(c).width, 0)
+                << "U+" << std::hex << static_cast<int>(c) << " at " << std::dec << size << " px";
+        }
+    }
+}
+
 TEST(FontCacheTest, AMissingFontIsAClearErrorNotACrash) {
     FontCache fonts("no-such-font.ttf");
     EXPECT_FALSE(fonts.available());

@@ -22,10 +22,11 @@ struct Font::Impl {
 namespace {
 constexpr int kPadding = 1;  // empty pixels around each glyph so filtering never bleeds
 
-/// Big enough for a few hundred glyphs of the size.
+/// Room for a few hundred glyphs of the size (printable ASCII takes about a third), and
+/// never more than a 2048-pixel texture, which every GPU takes.
 int atlasSideFor(float pixelSize) {
-    int wanted = static_cast<int>(std::ceil(pixelSize * 18.0f));
-    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(wanted, 256, 4096))));
+    int wanted = static_cast<int>(std::ceil(pixelSize * 11.0f));
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(wanted, 256, 2048))));
 }
 }  // namespace
 

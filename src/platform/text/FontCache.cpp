@@ -10,6 +10,10 @@
 namespace velkrin {
 namespace {
 
+// Bigger text draws this raster enlarged: a whole Latin alphabet of it still fits one
+// 2048-pixel atlas, and titles that large lose nothing visible.
+constexpr int kLargestRaster = 160;
+
 std::vector<std::filesystem::path> fontFolders() {
     std::vector<std::filesystem::path> folders = {
         "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu",
@@ -63,7 +67,7 @@ void FontCache::open(const std::filesystem::path& regular, const std::filesystem
 
 Font* FontCache::get(FontStyle style, float pixelSize) {
     if (!regular_) return nullptr;
-    int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 256);
+    int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, kLargestRaster);
     auto key = std::make_pair(style, size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     std::string error;

@@ -26,7 +26,8 @@ public:
     bool available() const { return regular_ != nullptr; }
     /// Why no font could be loaded, with what to install; empty when one was.
     const std::string& error() const { return error_; }
-    /// The font at a pixel size (rounded to whole pixels); null when no font is available.
+    /// The font at a pixel size (rounded to whole pixels, at most 160: larger text draws that
+    /// one enlarged); null when no font is available.
     Font* get(FontStyle style, float pixelSize);
 
     /// The default file for a style, if one exists on this system.
