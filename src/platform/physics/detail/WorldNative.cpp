@@ -64,24 +64,6 @@ int Handle::layer() const {
     return object->layer();
 }
 
-bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    return btCollisionDispatcher::needsCollision(a, b) && world_.contactAllowed(a, b);
-}
-
-bool FilteringDispatcher::needsResponse(const btCollisionObject* a, const btCollisionObject* b) {
-    return btCollisionDispatcher::needsResponse(a, b) && world_.contactAllowed(a, b);
-}
-
-bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
-    const Handle* a = handleOf(static_cast<btCollisionObject*>(pa->m_clientObject));
-    const Handle* b = handleOf(static_cast<btCollisionObject*>(pb->m_clientObject));
-    if (!a || !b) return true;  // query objects of our own casts
-    if (a->trigger && b->trigger) return false;
-    if (a->trigger) return b->body != nullptr;
-    if (b->trigger) return a->body != nullptr;
-    return a->dynamic || b->dynamic;
-}
-
 WorldNative::WorldNative(Engine& e) : engine(e) {
     layerCollides.fill(0xFFFFFFFFu);
     world.setGravity(btVector3(0, -9.81f, 0));

@@ -6,7 +6,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/detail/BroadphaseFilter.h"
 #include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/FilteringDispatcher.h"
 #include "platform/physics/detail/PhysicsNative.h"
 
 namespace velkrin {
@@ -16,31 +18,10 @@ class Joint;
 
 namespace velkrin::physics_detail {
 
-struct WorldNative;
-
 /// The key of a pair of colliders, the same whichever comes first.
 inline std::pair<const Collider*, const Collider*> pairKey(const Collider* a, const Collider* b) {
     return a < b ? std::pair{a, b} : std::pair{b, a};
 }
-
-/// Applies the layer matrix and the ignored pairs before Bullet tests or solves a pair, so
-/// that changing them takes effect at the next step without rebuilding the broadphase.
-class FilteringDispatcher : public btCollisionDispatcher {
-public:
-    FilteringDispatcher(btCollisionConfiguration* config, const WorldNative& world)
-        : btCollisionDispatcher(config), world_(world) {}
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
-    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
-
-private:
-    const WorldNative& world_;
-};
-
-/// Keeps pairs out of the broadphase that can never matter: two triggers, or two things
-/// of which none is a dynamic body (unless one is a trigger touching a body).
-struct BroadphaseFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-};
 
 struct WorldNative {
     explicit WorldNative(Engine& e);
