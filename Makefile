@@ -15,7 +15,7 @@ build: deps
 test: deps
 	cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKRIN_SANITIZE=ON
 	cmake --build $(TEST) -j $(JOBS)
-	cd $(TEST) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	cd $(TEST) && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)

@@ -254,12 +254,9 @@ void GP_manager::Resume() {
     a.showMidScene2Add();
     a.BannerTopLeft();
     setMasterVolume(1);
-    if (AudioSource* music = GPGamePause.music.get()) {
-        if (engine().prefs().getInt(keys::kMusic) == 1)
-            music->play();
-        else
-            music->unPause();
-    }
+    // Music switched off stays silent; switched on it goes on where the pause left it.
+    if (AudioSource* music = GPGamePause.music.get())
+        if (engine().prefs().getInt(keys::kMusic, 1) == 1) music->play();
     setTimeScale(1);
     PlayerPref::IsGamePause = false;
 }

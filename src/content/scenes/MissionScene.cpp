@@ -14,7 +14,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "player/FPSPlayer.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
 
 namespace velkrin::content {
 
@@ -56,7 +58,7 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     extras->AudioHeadShoot = addSound(manager, "ui.headshot");
     extras->AudioSwipe = addSound(manager, "ui.swipe", 0.7f);
     AudioSource* music = addSound(manager, "music.mission", 0.45f, true);
-    music->playOnAwake = true;
+    music->playOnAwake = engine.prefs().getInt(keys::kMusic, 1) == 1;
     gp->GPGamePause.music = music;
     buildMissionHud(ui, *gp, *extras, *banners);
 
