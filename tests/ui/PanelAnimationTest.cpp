@@ -107,5 +107,20 @@ TEST_F(PanelAnimationTest, MoveInShowsAHiddenPanel) {
     EXPECT_TRUE(panel->activeSelf());
 }
 
+TEST_F(PanelAnimationTest, WithoutAMotionAPanelCutsOutAndIn) {
+    auto* plain = badge->getComponent<PanelAnimation>();
+    plain->moveIn = {};
+    plain->moveOut = {};
+    int done = 0;
+    animations.moveOut(*badge, false, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    ui.layout();
+    EXPECT_FLOAT_EQ(rect(*badge).effectiveAlpha(), 0.0f);
+    EXPECT_EQ(plain->state(), PanelAnimation::State::Out);
+    animations.moveIn(*badge, false);
+    ui.layout();
+    EXPECT_FLOAT_EQ(rect(*badge).effectiveAlpha(), 1.0f);
+}
+
 }  // namespace
 }  // namespace velkrin::ui

@@ -6,7 +6,8 @@
 namespace velkrin::ui {
 
 /// How a panel comes in or goes out. A slide names the screen edge it comes from or leaves
-/// by; a pop scales it from nothing (or to nothing); a fade changes its opacity.
+/// by; a pop scales it from nothing (or to nothing); a fade changes its opacity; None cuts:
+/// the panel shows or hides at once.
 enum class PanelMotion { None, SlideLeft, SlideRight, SlideTop, SlideBottom, Pop, Fade };
 
 struct PanelMove {

@@ -124,7 +124,7 @@ void UiAnimationService::play(PanelAnimation& e, bool entering, std::function<vo
     float from = entering ? 0.0f : 1.0f, to = 1.0f - from;
     auto finalState = entering ? PanelAnimation::State::In : PanelAnimation::State::Out;
     if (!tweens || move.motion == PanelMotion::None || move.duration <= 0) {
-        apply(e, move, move.motion == PanelMotion::None ? 1.0f : to);
+        apply(e, move, to);
         e.state_ = finalState;
         if (done) done();
         return;
@@ -159,7 +159,7 @@ void UiAnimationService::apply(PanelAnimation& e, const PanelMove& move, float s
         rt->animationOffset = e.outOffset_ * (1.0f - shown);
     else if (move.motion == PanelMotion::Pop)
         rt->animationScale = std::max(shown, 0.0f);
-    else if (move.motion == PanelMotion::Fade)
+    else  // a fade, or without a motion a cut: shown or hidden at once
         rt->animationAlpha = std::clamp(shown, 0.0f, 1.0f);
 }
 
