@@ -17,10 +17,22 @@ float coverageAt(const SdfCanvas::Shape& shape, float x, float y) {
     return std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
 }
 
+/// Composites a colour at a coverage over a straight-alpha pixel.
+void blend(uint8_t* d, const Color& color, float coverage) {
+    const float src[3] = {color.r, color.g, color.b};
+    float srcA = color.a * coverage;
+    float dstA = d[3] / 255.0f;
+    float outA = srcA + dstA * (1 - srcA);
+    for (int i = 0; i < 3; ++i) {
+        float mixed = (src[i] * srcA + d[i] / 255.0f * dstA * (1 - srcA)) / outA;
+        d[i] = static_cast<uint8_t>(std::lround(mixed * 255));
+    }
+    d[3] = static_cast<uint8_t>(std::lround(outA * 255));
+}
+
 }  // namespace
 
-template <class Paint>
-void SdfCanvas::forEachCovered(const Shape& shape, Paint&& paint) {
+void SdfCanvas::fill(const Shape& shape, const Color& color) {
     for (int ty = 0; ty < height_; ty += kTile)
         for (int tx = 0; tx < width_; tx += kTile) {
             int w = std::min(kTile, width_ - tx), h = std::min(kTile, height_ - ty);
@@ -30,29 +42,9 @@ void SdfCanvas::forEachCovered(const Shape& shape, Paint&& paint) {
             for (int py = ty; py < ty + h; ++py)
                 for (int px = tx; px < tx + w; ++px) {
                     float coverage = inside ? 1.0f : coverageAt(shape, px, py);
-                    if (coverage > 0) paint(image_.pixel(x_ + px, y_ + py), coverage);
+                    if (coverage > 0) blend(image_.pixel(x_ + px, y_ + py), color, coverage);
                 }
         }
-}
-
-void SdfCanvas::fill(const Shape& shape, const Color& color) {
-    const float src[3] = {color.r, color.g, color.b};
-    forEachCovered(shape, [&](uint8_t* d, float coverage) {
-        float srcA = color.a * coverage;
-        float dstA = d[3] / 255.0f;
-        float outA = srcA + dstA * (1 - srcA);
-        for (int i = 0; i < 3; ++i) {
-            float mixed = (src[i] * srcA + d[i] / 255.0f * dstA * (1 - srcA)) / outA;
-            d[i] = static_cast<uint8_t>(std::lround(mixed * 255));
-        }
-        d[3] = static_cast<uint8_t>(std::lround(outA * 255));
-    });
-}
-
-void SdfCanvas::erase(const Shape& shape) {
-    forEachCovered(shape, [](uint8_t* d, float coverage) {
-        d[3] = static_cast<uint8_t>(std::lround(d[3] * (1 - coverage)));
-    });
 }
 
 namespace sdf {
@@ -79,7 +71,9 @@ float polygon(Vec2 p, const std::vector<Vec2>& v) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        bool c1 = p.y >= v[i].y;
+        bool c2 = p.y < v[j].y;
+        bool c3 = e.x * w.y > e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -16,16 +16,8 @@ public:
         : image_(image), x_(x), y_(y), width_(width), height_(height) {}
 
     void fill(const Shape& shape, const Color& color);
-    /// Cuts a shape out of everything painted so far.
-    void erase(const Shape& shape);
-
-    int width() const { return width_; }
-    int height() const { return height_; }
 
 private:
-    template <class Paint>
-    void forEachCovered(const Shape& shape, Paint&& paint);
-
     velkrin::Image& image_;
     int x_, y_, width_, height_;
 };

@@ -264,10 +264,4 @@ bool SpriteAtlas::has(std::string_view name) const {
     return sprites_.contains(name);
 }
 
-std::vector<std::string> SpriteAtlas::names() const {
-    std::vector<std::string> out;
-    for (auto& [name, sprite] : sprites_) out.push_back(name);
-    return out;
-}
-
 }  // namespace velkrin::ui

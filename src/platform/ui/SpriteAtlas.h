@@ -2,7 +2,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/render/Image.h"
 #include "platform/ui/SdfCanvas.h"
@@ -26,7 +25,6 @@ public:
     /// The sprite of a name; an unknown name gives the plain white sprite.
     Sprite get(std::string_view name) const;
     bool has(std::string_view name) const;
-    std::vector<std::string> names() const;
     const velkrin::Image& image() const { return image_; }
 
 private:
