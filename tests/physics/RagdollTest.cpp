@@ -62,6 +62,38 @@ TEST_F(RagdollTest, BonesFollowTheAnimationUntilTheRagdollFallsAndComesToRest) {
     EXPECT_LT(glm::distance(head.transform().position(), torso.transform().position()), 0.7f);
 }
 
+TEST_F(RagdollTest, KneesBendBackwardAndElbowsForwardOnly) {
+    struct Case {
+        const char* bone;
+        float natural;  // the side (along z) the lower end swings to when the joint bends
+    };
+    for (Case c : {Case{"LowerLeg_L", -1}, Case{"LowerArm_R", 1}})
+        for (float push : {-1.0f, 1.0f}) {
+            Ragdoll* ragdoll = character();
+            Rigidbody* body = nullptr;
+            for (auto& b : ragdoll->bodies())
+                if (b->object().name() == c.bone) body = b.get();
+            ASSERT_TRUE(body) << c.bone;
+            body->setKinematic(false);  // the rest of the body holds still
+            body->setUseGravity(false);
+            engine.step(0.02f);
+            auto end = [&] { return body->transform().transformPoint(Vec3(0, -0.4f, 0)); };
+            auto endZ = [&] { return end().z; };
+            body->addForceAtPosition(Vec3(0, 0, push * 0.6f), end(), ForceMode::Impulse);
+            float reach = 0, wrongWay = 0;
+            for (int i = 0; i < 25; ++i) {
+                engine.step(0.02f);
+                reach = std::max(reach, c.natural * endZ());
+                wrongWay = std::max(wrongWay, -c.natural * endZ());
+            }
+            EXPECT_LT(wrongWay, 0.06f) << c.bone << " pushed " << push << " bent the wrong way";
+            if (push == c.natural) {
+                EXPECT_GT(reach, 0.15f) << c.bone << " does not bend";
+            }
+            engine.destroyImmediate(&ragdoll->object());
+        }
+}
+
 TEST_F(RagdollTest, BoneContactsWithThePlayerCanBeSwitchedOff) {
     Ragdoll* ragdoll = character();
     Collider* player = box(Vec3(0, 1, 0), Vec3(0.6f, 2, 0.6f), 8);
