@@ -4,6 +4,8 @@
 #include "platform/render/ColorCorrection.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/TextMesh.h"
+#include "platform/text/FontCache.h"
 #include "support/TempDir.h"
 
 namespace velkrin::test {
@@ -115,9 +117,8 @@ TEST_F(RenderTest, AlikeRenderersShareOneDrawAndStaticOnesAreMerged) {
         }
     }
     frame();
-    // One instanced draw of the props, one of the merged wall, one to put the picture on
-    // the screen.
-    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    // One instanced draw of the props and one of the merged wall.
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
     EXPECT_EQ(renderer->stats().visibleRenderers, 101);
     EXPECT_EQ(renderer->stats().triangles, 150 * 12);
 }
@@ -134,6 +135,22 @@ TEST_F(RenderTest, TheScreenshotFileDecodesToTheFrame) {
     EXPECT_EQ(decoded.height, kHeight);
     EXPECT_EQ(decoded.rgba, shot.rgba);
     EXPECT_FALSE(readPng((dir.path() / "missing.png").string(), decoded));
+}
+
+TEST_F(RenderTest, TextMeshesDrawTheirGlyphsFacingTheCamera) {
+    if (!renderer->fonts().available()) GTEST_SKIP() << renderer->fonts().error();
+    Object* sign = engine.createObject("Sign");
+    sign->transform().setPosition({0, 0, 3});
+    auto* text = sign->addComponent<TextMesh>();
+    text->setCharacterSize(1.5f);
+    text->setText("HH");
+    EXPECT_EQ(text->mesh().vertices.size(), 8u);
+    Image shot = frame();
+    int lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) lit += shot.pixel(x, y)[0] > 128;
+    EXPECT_GT(lit, 20);
+    EXPECT_LT(lit, kWidth * kHeight / 2);
 }
 
 }  // namespace

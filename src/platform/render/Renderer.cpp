@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/gl/GlFrame.h"
+#include "platform/text/FontCache.h"
 
 namespace velkrin {
 namespace {
@@ -69,6 +70,11 @@ bool Renderer::readPixels(Image& out) const {
     if (!frame_) return false;
     frame_->readPixels(out, width_, height_);
     return true;
+}
+
+FontCache& Renderer::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontCache>();
+    return *fonts_;
 }
 
 Camera* Renderer::mainCamera() const {

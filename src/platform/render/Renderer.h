@@ -17,6 +17,7 @@ class Light;
 class ParticleSystem;
 class ScreenOverlay;
 class GlFrame;
+class FontCache;
 
 /// Draws the scene each frame: cameras by depth (sky, opaque, blended, particles), the 2D
 /// layers, the full-screen overlays and the colour correction. It keeps its lists of
@@ -51,6 +52,9 @@ public:
     bool readPixels(Image& out) const;
     const RenderStats& stats() const { return stats_; }
 
+    /// The fonts of 3D text, found on first use.
+    FontCache& fonts();
+
     /// The first enabled camera tagged "MainCamera".
     Camera* mainCamera() const;
     /// Static renderers are merged again before the next frame.
@@ -82,6 +86,7 @@ private:
     RenderSettings settings_;
     RenderStats stats_;
     std::unique_ptr<GlFrame> frame_;
+    std::unique_ptr<FontCache> fonts_;
     int width_ = 0, height_ = 0;
     int quality_ = 4;
     bool staticDirty_ = true;

@@ -64,6 +64,7 @@ std::string GlFrame::init() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices_);
     glBindVertexArray(0);
     glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
     return {};
 }
 
@@ -87,28 +88,22 @@ RenderStats GlFrame::draw(const Renderer::Lists& lists, const RenderSettings& se
         if (quality.shadowMapSize > 0 && lights_.sun && lights_.sun->shadows)
             shadowPass(lists, *cameras_.front(), quality);
     }
-    targets_.bindScene(sceneW, sceneH);
+    // At full resolution without colour correction the cameras draw straight to the
+    // screen; otherwise into the scene picture, which the resolve scales and corrects.
+    const ColorCorrection* cc = activeCorrection(cameras_);
+    bool direct = sceneW == width && sceneH == height && !cc;
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    } else {
+        targets_.bindScene(sceneW, sceneH);
+    }
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* camera : cameras_)
         cameraPass(lists, *camera, settings, quality, float(sceneW) / float(sceneH));
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    resolve_.use();
-    const ColorCorrection* cc = activeCorrection(cameras_);
-    glUniform1f(resolve_.uniform("uSaturation"), cc ? cc->saturation : 1.0f);
-    setColor3(resolve_.uniform("uTint"), cc ? cc->tint : Color::white());
-    glUniform1i(resolve_.uniform("uScene"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, targets_.sceneTexture());
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
+    if (!direct) resolve(cc, width, height);
     drawScreenLayers(lists, width, height);
     return stats_;
 }
@@ -124,6 +119,23 @@ void GlFrame::drawScreenLayers(const Renderer::Lists& lists, int width, int heig
                      [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->order < b->order; });
     for (const ScreenOverlay* overlay : overlays_)
         if (overlay->color.a > 0) stats_.drawCalls += overlay2D_.drawOverlay(*overlay, gpu_, width, height);
+}
+
+void GlFrame::resolve(const ColorCorrection* cc, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    resolve_.use();
+    glUniform1f(resolve_.uniform("uSaturation"), cc ? cc->saturation : 1.0f);
+    setColor3(resolve_.uniform("uTint"), cc ? cc->tint : Color::white());
+    glUniform1i(resolve_.uniform("uScene"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, targets_.sceneTexture());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
 }
 
 const ColorCorrection* GlFrame::activeCorrection(const std::vector<Camera*>& cameras) const {
@@ -180,6 +192,7 @@ void GlFrame::shadowPass(const Renderer::Lists& lists, const Camera& focus,
     drawRuns(queue_.opaque(), RenderSettings{}, true);
     const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
     shadowMatrix_ = bias * viewProjection;
+    shadowTexel_ = 1.0f / float(q.shadowMapSize);
     shadowsOn_ = true;
 }
 
@@ -189,7 +202,7 @@ void GlFrame::cameraPass(const Renderer::Lists& lists, const Camera& camera,
     Mat4 view = camera.viewMatrix();
     Mat4 viewProjection = camera.projectionMatrix(aspect) * view;
     Vec3 eye = camera.transform().position();
-    clear(camera, settings, viewProjection);
+    clear(camera);
     queue_.build({viewProjection, eye, camera.cullingMask, quality.drawDistance, false},
                  lists.renderers, batches_);
     stats_.visibleRenderers += queue_.visibleCount();
@@ -200,6 +213,7 @@ void GlFrame::cameraPass(const Renderer::Lists& lists, const Camera& camera,
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     drawRuns(queue_.opaque(), settings, false);
+    if (camera.clearFlags == Camera::Clear::Sky) drawSky(settings, viewProjection);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     drawRuns(queue_.blended(), settings, false);
@@ -207,27 +221,23 @@ void GlFrame::cameraPass(const Renderer::Lists& lists, const Camera& camera,
     glDepthMask(GL_TRUE);
 }
 
-void GlFrame::clear(const Camera& camera, const RenderSettings& settings,
-                    const Mat4& viewProjection) {
-    switch (camera.clearFlags) {
-        case Camera::Clear::Nothing: return;
-        case Camera::Clear::DepthOnly:
-            glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            return;
-        case Camera::Clear::SolidColor: {
-            const Color& c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, 1);
-            glDepthMask(GL_TRUE);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            return;
-        }
-        case Camera::Clear::Sky: break;
-    }
+void GlFrame::clear(const Camera& camera) {
+    if (camera.clearFlags == Camera::Clear::Nothing) return;
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
+    if (camera.clearFlags == Camera::Clear::SolidColor) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);  // the sky, if any, comes after the opaque world
+    }
+}
+
+void GlFrame::drawSky(const RenderSettings& settings, const Mat4& viewProjection) {
+    // Drawn after the opaque world at the far plane, so only uncovered pixels pay for it.
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     sky_.use();
     Mat4 inverse = glm::inverse(viewProjection);
     glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
@@ -237,6 +247,8 @@ void GlFrame::clear(const Camera& camera, const RenderSettings& settings,
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    world_.use();
 }
 
 void GlFrame::setFrameUniforms(const RenderSettings& s, const Mat4& viewProjection,
@@ -248,7 +260,7 @@ void GlFrame::setFrameUniforms(const RenderSettings& s, const Mat4& viewProjecti
     glUniform1i(u_.shadows, shadowsOn_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? targets_.shadowTexture() : 0);
-    glUniform1f(u_.shadowTexel, 1.0f / 1024.0f);
+    glUniform1f(u_.shadowTexel, shadowTexel_);
     const Light* sun = lights_.sun;
     Vec3 toSun = sun ? -sun->transform().forward() : Vec3(0, 1, 0);
     glUniform3f(u_.sunDirection, toSun.x, toSun.y, toSun.z);

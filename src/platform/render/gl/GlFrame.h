@@ -41,7 +41,9 @@ private:
     void shadowPass(const Renderer::Lists& lists, const Camera& focus, const QualityLevel& q);
     void cameraPass(const Renderer::Lists& lists, const Camera& camera,
                     const RenderSettings& settings, const QualityLevel& quality, float aspect);
-    void clear(const Camera& camera, const RenderSettings& settings, const Mat4& viewProjection);
+    void clear(const Camera& camera);
+    void drawSky(const RenderSettings& settings, const Mat4& viewProjection);
+    void resolve(const ColorCorrection* cc, int width, int height);
     void setFrameUniforms(const RenderSettings& settings, const Mat4& viewProjection,
                           const Vec3& eye);
     void drawRuns(const std::vector<DrawRun>& runs, const RenderSettings& settings, bool depthOnly);
@@ -63,6 +65,7 @@ private:
     SceneLights lights_;
     Mat4 shadowMatrix_{1.0f};
     bool shadowsOn_ = false;
+    float shadowTexel_ = 1.0f / 1024.0f;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint particleVao_ = 0, particleVertices_ = 0, particleIndices_ = 0;

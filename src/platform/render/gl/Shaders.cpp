@@ -78,6 +78,7 @@ vec3 localLights(vec3 n) {
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorld;
         float d = length(toLight);
+        if (d >= uLightPosition[i].w) continue;
         vec3 l = toLight / max(d, 1e-4);
         float falloff = clamp(1.0 - d / uLightPosition[i].w, 0.0, 1.0);
         float cone = 1.0;
