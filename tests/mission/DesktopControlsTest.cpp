@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "mission/GP_manager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/events/EventHub.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
+#include "support/GameFixture.h"
+
+namespace velkrin {
+namespace {
+
+class DesktopControlsTest : public test::GameFixture {
+protected:
+    void key(const char* name) {
+        auto* hub = engine->service<EventHub>();
+        InputEvent down;
+        down.type = InputEvent::Type::KeyDown;
+        down.name = name;
+        hub->push(down);
+        frames(1);
+        InputEvent up = down;
+        up.type = InputEvent::Type::KeyUp;
+        hub->push(up);
+        frames(1);
+    }
+};
+
+TEST_F(DesktopControlsTest, EscapePausesAndEscapeAgainResumes) {
+    load("mission");
+    key("Escape");
+    EXPECT_TRUE(PlayerPref::IsGamePause);
+    EXPECT_TRUE(shown("GameCanvas/Pause"));
+    key("Escape");
+    EXPECT_FALSE(PlayerPref::IsGamePause);
+    EXPECT_FALSE(shown("GameCanvas/Pause"));
+    EXPECT_EQ(engine->time().timeScale, 1.0f);
+}
+
+TEST_F(DesktopControlsTest, MusicFollowsItsSettingThroughPauseAndResume) {
+    for (int music : {1, 0}) {
+        engine->prefs().setInt(keys::kMusic, music);
+        load("mission");
+        auto* gp = engine->find("GP_Manager")->getComponent<GP_manager>();
+        AudioSource* source = gp->GPGamePause.music.get();
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->isPlaying(), music == 1);
+        gp->Pause();
+        EXPECT_FALSE(source->isPlaying());
+        gp->Resume();
+        EXPECT_EQ(source->isPlaying(), music == 1) << "music setting " << music;
+    }
+}
+
+}  // namespace
+}  // namespace velkrin
