@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "content/data/MissionTable.h"
+#include "content/mission/MissionCameras.h"
 #include "content/mission/MissionHud.h"
+#include "content/mission/StandInStreet.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "mission/AllMissionInfo.h"
@@ -76,9 +78,8 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
 // Built in stages, so that a background load shows its progress over several frames.
 void buildMissionScene(SceneBuild& build) {
     Engine& engine = build.engine();
-    Object* camera = engine.createObject("Main Camera");
-    camera->setTag("MainCamera");
-    camera->transform().setPosition({0, 1.7f, 0});
+    buildMissionCameras(engine);
+    buildStandInStreet(engine);
     auto player = std::make_shared<Ref<FPSPlayer>>();
     build.stage([&engine, player] {
         Object* playerObject = engine.createObject("FPS Player");
