@@ -112,6 +112,20 @@ TEST_F(NavAgentTest, AnAgentOffTheMeshSaysSoAndStandsStill) {
     EXPECT_TRUE(a->setDestination(Vec3(5, 0, 2)));
 }
 
+TEST_F(NavAgentTest, TurningTheObjectKeepsTheAgentOnItsPath) {
+    NavAgent* a = agent(Vec3(-8, 0, 0));
+    a->setUpdateRotation(false);
+    a->setDestination(Vec3(8, 0, 0));
+    run(0.5f);
+    for (int i = 0; i < 30; ++i) {
+        a->transform().rotate(Vec3(0, 5, 0));  // an AI facing its target every frame
+        engine.step(1 / 60.0f);
+        ASSERT_FALSE(a->pathPending()) << "frame " << i;
+        ASSERT_TRUE(a->hasPath()) << "frame " << i;
+    }
+    EXPECT_NEAR(glm::length(a->velocity()), 4, 0.2f);
+}
+
 TEST_F(NavAgentTest, MovingTheObjectOrDisablingTheAgentIsHonoured) {
     NavAgent* a = agent(Vec3(-8, 0, 0));
     a->setDestination(Vec3(8, 0, 0));

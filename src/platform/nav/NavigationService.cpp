@@ -33,6 +33,7 @@ namespace {
 constexpr int kMaxAgents = 512;
 constexpr float kMaxAgentRadius = 2;
 constexpr float kArrivalDistance = 0.1f;  // closer than this to the end counts as there
+constexpr float kMovedDistance = 0.01f;   // an object moved farther than this was put elsewhere
 
 Vec3 placementExtents(const NavAgent& a) {
     float across = std::max(1.0f, 2 * a.radius());
@@ -335,10 +336,17 @@ void NavigationService::syncInbound() {
         dtVcopy(ag->npos, &at.x);
     }
     for (NavAgent* a : agents_) {
-        if (a->crowdIndex_ >= 0 && a->transform().version() != a->syncedVersion_)
-            warp(*a, a->transform().position());
-        else if (a->crowdIndex_ < 0 && crowd_->crowd)
-            placeAgent(*a);  // it may have been moved onto the mesh
+        if (a->crowdIndex_ < 0) {
+            if (crowd_->crowd) placeAgent(*a);  // it may have been moved onto the mesh
+            continue;
+        }
+        unsigned v = a->transform().version();
+        if (v == a->syncedVersion_) continue;
+        a->syncedVersion_ = v;
+        // Turning the object (an AI facing its target) keeps the agent on its path.
+        const float* at = crowd_->crowd->getAgent(a->crowdIndex_)->npos;
+        Vec3 now = a->transform().position();
+        if (glm::distance(now, Vec3(at[0], at[1], at[2])) > kMovedDistance) warp(*a, now);
     }
 }
 
