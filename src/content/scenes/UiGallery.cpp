@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PanelAnimation.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -45,6 +46,7 @@ public:
     void controls(Object* column);
     void icons(Object* column);
     void hudAndMotion(Object* column);
+    void questList(Object* column);
     Object* column(Object* root, int index, const std::string& title);
 
 private:
@@ -157,14 +159,14 @@ void GalleryBuilder::controls(Object* c) {
         const char* caption;
         bool on;
     };
-    const ToggleSpec toggles[] = {{"sound", "Sound effects", true},
+    const ToggleSpec toggles[] = {{"sound", "Sound", true},
                                   {"music", "Music", false},
-                                  {"quality", "Low graphics quality", false},
+                                  {"quality", "Low quality", false},
                                   {"auto_shoot", "Auto-shoot", true}};
     for (int i = 0; i < 4; ++i) {
-        auto* t = at(
-            make_.toggle(toggles[i].name, c, {kColumnWidth, 40}, toggles[i].caption, toggles[i].on),
-            kMargin, 368 + i * 52.0f, kColumnWidth, 40);
+        auto* t = at(make_.toggle(toggles[i].name, c, {175, 36}, toggles[i].caption, toggles[i].on),
+                     kMargin + (i % 2) * 187.0f, 364 + (i / 2) * 46.0f, 175, 36);
+        t->object().find("Label")->getComponent<ui::Text>()->fontSize = 20;
         // As the settings screen does: the off look shows only while the switch is off.
         Ref<Object> background = t->object().find("Background");
         background->setActive(!toggles[i].on);
@@ -172,7 +174,42 @@ void GalleryBuilder::controls(Object* c) {
             if (background) background->setActive(!on);
         });
     }
-    label(c, kMargin, 580, kColumnWidth, "Every control here works: tap, drag, switch.", 18);
+    questList(c);
+}
+
+void GalleryBuilder::questList(Object* c) {
+    struct Quest {
+        const char* goal;
+        int percent;
+    };
+    const Quest quests[] = {{"Kill 50 zombies", 100},  {"Clear mission 3", 100},
+                            {"20 head shots", 65},     {"Kill 30 with the AK47", 40},
+                            {"Throw 10 grenades", 20}, {"Win without armor", 0},
+                            {"Kill 500 zombies", 8},   {"Clear every mission", 10}};
+    constexpr float kRow = 48;
+    ui::ScrollView* list =
+        at(make_.scrollView("QuestList", c, {kColumnWidth, 148}, 8 * kRow + 4, pal::kBackdrop),
+           kMargin, 458, kColumnWidth, 148);
+    Object* content = &list->content->object();
+    for (int i = 0; i < 8; ++i) {
+        Object* row = at(&make_
+                              .panel("quest1 (" + std::to_string(i + 1) + ")", content,
+                                     {kColumnWidth - 8, kRow - 6}, pal::kPanelRaised)
+                              ->object(),
+                         4, 4 + i * kRow, kColumnWidth - 8, kRow - 6);
+        at(make_.text("Goal", row, {230, kRow - 6}, quests[i].goal, 19), 12, 0, 230, kRow - 6);
+        if (quests[i].percent >= 100) {
+            auto* claim = make_.button("Claim", row, {96, 32}, "CLAIM");
+            ui::UiBuilder::rectOf(claim->object()).pin({1, 0.5f}, {-6, 0}, {96, 32});
+            claim->object().find("Text")->getComponent<ui::Text>()->fontSize = 18;
+        } else {
+            auto* progress =
+                make_.text("Progress", row, {90, kRow - 6},
+                           std::to_string(quests[i].percent) + " %", 19, HorizontalAlign::Right);
+            ui::UiBuilder::rectOf(progress->object()).pin({1, 0.5f}, {-12, 0}, {90, kRow - 6});
+            progress->color = pal::kTextDim;
+        }
+    }
 }
 
 void GalleryBuilder::icons(Object* c) {

@@ -13,11 +13,23 @@ void toBytes(const Color& c, uint8_t out[4]) {
 }  // namespace
 
 void DrawBuilder::beginRun(const velkrin::Image* texture) {
-    auto& cmds = list_.commands;
-    if (!cmds.empty() && cmds.back().texture == texture && cmds.back().clipW < 0) return;
     DrawCmd2D cmd;
     cmd.texture = texture;
     cmd.firstIndex = static_cast<uint32_t>(list_.indices.size());
+    if (clip_) {
+        // Whole pixels, covering every pixel the rectangle touches.
+        cmd.clipX = static_cast<int>(std::floor(clip_->x));
+        cmd.clipY = static_cast<int>(std::floor(clip_->y));
+        cmd.clipW = static_cast<int>(std::ceil(clip_->x + clip_->width)) - cmd.clipX;
+        cmd.clipH = static_cast<int>(std::ceil(clip_->y + clip_->height)) - cmd.clipY;
+    }
+    auto& cmds = list_.commands;
+    if (!cmds.empty()) {
+        const DrawCmd2D& last = cmds.back();
+        if (last.texture == texture && last.clipX == cmd.clipX && last.clipY == cmd.clipY &&
+            last.clipW == cmd.clipW && last.clipH == cmd.clipH)
+            return;
+    }
     cmds.push_back(cmd);
 }
 

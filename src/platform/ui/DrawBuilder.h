@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 
 #include "platform/math/Math.h"
@@ -23,6 +24,8 @@ public:
     /// A rectangle (local coordinates) with a texture rectangle (u0, v0) - (u1, v1).
     void quad(const Affine2D& toScreen, const Rect& rect, Vec2 uvMin, Vec2 uvMax,
               const velkrin::Image* texture, const Color& color);
+    /// Clips what follows to a window rectangle, or stops clipping.
+    void setClip(const std::optional<Rect>& clip) { clip_ = clip; }
     /// A convex polygon as a fan around its first point.
     void fan(const Affine2D& toScreen, std::span<const ShapePoint> points,
              const velkrin::Image* texture, const Color& color);
@@ -32,6 +35,7 @@ private:
     uint32_t vertex(const Affine2D& toScreen, const ShapePoint& p, const uint8_t rgba[4]);
 
     DrawList2D& list_;
+    std::optional<Rect> clip_;
 };
 
 }  // namespace velkrin::ui

@@ -3,7 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Text.h"
@@ -118,6 +120,18 @@ Toggle* UiBuilder::toggle(const std::string& name, Object* parent, Vec2 size,
     t->graphic = check;
     t->setIsOnWithoutNotify(on);
     return t;
+}
+
+ScrollView* UiBuilder::scrollView(const std::string& name, Object* parent, Vec2 size,
+                                  float contentHeight, const Color& color) {
+    Image* frame = panel(name, parent, size, color);
+    Object& o = frame->object();
+    o.addComponent<RectMask>();
+    auto* list = o.addComponent<ScrollView>();
+    Object* content = element("Content", &o, {0, contentHeight});
+    list->content = &rectOf(*content);
+    list->refresh();
+    return list;
 }
 
 }  // namespace velkrin::ui

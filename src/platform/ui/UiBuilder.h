@@ -15,6 +15,7 @@ namespace velkrin::ui {
 class Button;
 class Canvas;
 class RectTransform;
+class ScrollView;
 class Slider;
 class SpriteAtlas;
 class Text;
@@ -64,6 +65,11 @@ public:
     /// hide while it is on), "Checkmark" (shown while on) and "Label".
     Toggle* toggle(const std::string& name, Object* parent, Vec2 size, const std::string& label,
                    bool on);
+
+    /// A clipped frame with a child "Content" of the given height that scrolls in it;
+    /// rows go under the content, placed from its top.
+    ScrollView* scrollView(const std::string& name, Object* parent, Vec2 size, float contentHeight,
+                           const Color& color = palette::kPanelRaised);
 
     static RectTransform& rectOf(Object& object);
 

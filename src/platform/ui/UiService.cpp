@@ -9,10 +9,32 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawBuilder.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace velkrin::ui {
+namespace {
+
+/// The window rectangle an element covers, limited to an outer clip.
+Rect clipOf(const RectTransform& rt, const std::optional<Rect>& outer) {
+    Rect local = rt.localRect();
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (Vec2 corner : {local.min(), Vec2(local.x + local.width, local.y), local.max(),
+                        Vec2(local.x, local.y + local.height)}) {
+        Vec2 p = rt.localToScreen().apply(corner);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    if (outer) {
+        lo = glm::max(lo, outer->min());
+        hi = glm::min(hi, outer->max());
+    }
+    hi = glm::max(hi, lo);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace
 
 UiService::UiService(Engine& engine)
     : EngineService(engine),
@@ -96,11 +118,10 @@ void UiService::layoutCanvas(Canvas& canvas) {
         rect = own->localRect();
         alpha = own->effectiveAlpha();
     }
-    layoutChildren(canvas.object(), canvas, toScreen, rect, alpha);
+    layoutChildren(canvas.object(), canvas, {toScreen, rect, alpha, std::nullopt});
 }
 
-void UiService::layoutChildren(Object& parent, Canvas& canvas, const Affine2D& toScreen,
-                               const Rect& rect, float alpha) {
+void UiService::layoutChildren(Object& parent, Canvas& canvas, const Frame& frame) {
     for (int i = 0; i < parent.childCount(); ++i) {
         Object& child = *parent.child(i);
         if (!child.activeInHierarchy() || child.destroyed()) continue;
@@ -108,10 +129,14 @@ void UiService::layoutChildren(Object& parent, Canvas& canvas, const Affine2D& t
         if (!rt) continue;
         for (auto* s : child.getComponents<Selectable>())
             if (s->enabled()) s->refresh();
-        rt->layoutIn(toScreen, rect, alpha);
+        rt->layoutIn(frame.toScreen, frame.rect, frame.alpha);
         for (auto* g : child.getComponents<Graphic>())
-            if (g->enabled()) entries_.push_back({g, &canvas, rt});
-        layoutChildren(child, canvas, rt->localToScreen(), rt->localRect(), rt->effectiveAlpha());
+            if (g->enabled()) entries_.push_back({g, &canvas, rt, frame.clip});
+        std::optional<Rect> clip = frame.clip;
+        if (auto* mask = child.getComponent<RectMask>(); mask && mask->enabled())
+            clip = clipOf(*rt, frame.clip);
+        layoutChildren(child, canvas,
+                       {rt->localToScreen(), rt->localRect(), rt->effectiveAlpha(), clip});
     }
 }
 
@@ -119,6 +144,7 @@ Graphic* UiService::graphicAt(Vec2 screen) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (!it->canvas->raycasterEnabled() || !it->graphic->raycastTarget) continue;
         if (it->rect->effectiveAlpha() <= 0) continue;
+        if (it->clip && !it->clip->contains(screen)) continue;
         if (it->rect->containsScreenPoint(screen)) return it->graphic;
     }
     return nullptr;
@@ -140,6 +166,7 @@ void UiService::draw(DrawList2D& out) {
     for (const Entry& e : entries_) {
         float alpha = e.rect->effectiveAlpha();
         if (alpha <= 0) continue;
+        builder.setClip(e.clip);
         DrawContext ctx{builder, e.rect->localToScreen(), e.rect->localRect(),
                         alpha,   e.canvas->scaleFactor(), sprites_,
                         fonts_};

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/EngineService.h"
@@ -62,10 +63,17 @@ private:
         Graphic* graphic;
         Canvas* canvas;
         RectTransform* rect;
+        std::optional<Rect> clip;  // window pixels
+    };
+    /// The rectangle children are laid out in, and what they inherit.
+    struct Frame {
+        const Affine2D& toScreen;
+        Rect rect;
+        float alpha;
+        std::optional<Rect> clip;
     };
     void layoutCanvas(Canvas& canvas);
-    void layoutChildren(Object& parent, Canvas& canvas, const Affine2D& toScreen, const Rect& rect,
-                        float alpha);
+    void layoutChildren(Object& parent, Canvas& canvas, const Frame& frame);
     std::vector<Canvas*> canvasesInOrder();
     void receive(const InputEvent& event);
 
