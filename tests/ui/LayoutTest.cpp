@@ -94,36 +94,45 @@ TEST_F(LayoutTest, ARedImageGivesRedQuadsOverItsRectangle) {
     }
 }
 
-TEST_F(LayoutTest, FillAmountCutsTheImage) {
-    Image *bar = nullptr, *dial = nullptr;
+TEST_F(LayoutTest, FillAmountCutsTheImageFromItsOrigin) {
+    struct Case {
+        FillMethod method;
+        bool fromEnd;
+        float amount;
+        Vec2 min, max;  // of the drawn part, in a 200x200 image at the origin
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, false, 0.25f, {0, 0}, {50, 200}},
+        {FillMethod::Horizontal, true, 0.25f, {150, 0}, {200, 200}},
+        {FillMethod::Vertical, false, 0.5f, {0, 100}, {200, 200}},
+        {FillMethod::Vertical, true, 0.5f, {0, 0}, {200, 100}},
+        {FillMethod::Radial, false, 0.25f, {100, 0}, {200, 100}},  // clockwise from twelve
+        {FillMethod::Radial, true, 0.25f, {0, 0}, {100, 100}},
+        {FillMethod::Radial, false, 0.75f, {0, 0}, {200, 200}},
+    };
+    Image* dial = nullptr;
     build([&] {
-        bar = make.image("Bar", &canvas->object(), {200, 20}, Color::white());
-        rect(*bar).pin({0, 0}, {0, 0}, {200, 20});
-        bar->type = ImageType::Filled;
-        bar->fillAmount = 0.25f;
-        dial = make.image("Dial", &canvas->object(), {100, 100}, Color::white(), "circle");
-        rect(*dial).pin({0, 0}, {300, 0}, {100, 100});
+        dial = make.image("Dial", &canvas->object(), {200, 200}, Color::white(), "circle");
+        rect(*dial).pin({0, 0}, {0, 0}, {200, 200});
         dial->type = ImageType::Filled;
-        dial->fillMethod = FillMethod::Radial;
-        dial->fillAmount = 0.25f;
     });
-    DrawList2D list;
-    ui.draw(list);
-    ASSERT_EQ(list.commands.size(), 1u);  // one atlas: one command
-    Bounds all = boundsOf(list, list.commands[0]);
-    // The bar is the first quad: a quarter of its width, from the left.
-    Bounds barQuad;
-    for (int i = 0; i < 4; ++i) {
-        barQuad.min = glm::min(barQuad.min, Vec2(list.vertices[i].x, list.vertices[i].y));
-        barQuad.max = glm::max(barQuad.max, Vec2(list.vertices[i].x, list.vertices[i].y));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " from end "
+                                        << c.fromEnd << " amount " << c.amount);
+        dial->fillMethod = c.method;
+        dial->fillFromEnd = c.fromEnd;
+        dial->fillAmount = c.amount;
+        DrawList2D list;
+        ui.draw(list);
+        ASSERT_EQ(list.commands.size(), 1u);
+        Bounds b = boundsOf(list, list.commands[0]);
+        expectVec(b.min, c.min, "min");
+        expectVec(b.max, c.max, "max");
     }
-    expectVec(barQuad.max, {50, 20}, "bar end");
-    // A quarter of the dial, clockwise from twelve o'clock, is its top-right quarter.
-    for (size_t i = 4; i < list.vertices.size(); ++i) {
-        EXPECT_GE(list.vertices[i].x, 350 - 0.01f);
-        EXPECT_LE(list.vertices[i].y, 50 + 0.01f);
-    }
-    expectVec(all.max, {400, 50}, "dial corner");
+    dial->fillAmount = 0;
+    DrawList2D empty;
+    ui.draw(empty);
+    EXPECT_TRUE(empty.vertices.empty());
 }
 
 TEST_F(LayoutTest, DrawOrderFollowsSortingOrderThenChildOrder) {
