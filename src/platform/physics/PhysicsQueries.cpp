@@ -22,6 +22,7 @@ struct QueryFilter {
     QueryTriggers triggers;
 
     bool accepts(const btBroadphaseProxy* proxy) const {
+        if (mask == layers::kAll && triggers == QueryTriggers::Collide) return true;
         const Handle* h = handleOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!h) return false;
         if (h->trigger && triggers == QueryTriggers::Ignore) return false;

@@ -83,6 +83,7 @@ void PhysicsWorld::colliderChanged(Collider& c) {
 
 void PhysicsWorld::colliderRemoved(Collider& c) {
     native_->refresh(c.object(), &c);
+    if (!c.native().gone) return;  // switched off for now: its ignored pairs still hold
     auto& pairs = native_->ignoredPairs;
     std::erase_if(pairs, [&](const auto& p) { return p.first == &c || p.second == &c; });
 }
