@@ -135,6 +135,27 @@ TEST_F(LayoutTest, FillAmountCutsTheImageFromItsOrigin) {
     EXPECT_TRUE(empty.vertices.empty());
 }
 
+TEST_F(LayoutTest, SlicedImagesKeepTheirCornersWhenStretched) {
+    struct Case {
+        Vec2 size;
+        float corner;  // drawn size of the top-left slice
+        size_t slices;
+    };
+    Image* panel = nullptr;
+    build([&] { panel = make.panel("Panel", &canvas->object(), {300, 100}); });
+    panel->borderScale = 1;  // the rounded sprite's border is 16 pixels
+    // Too small for two whole borders: only the four corners, meeting in the middle.
+    for (Case c : {Case{{300, 100}, 16, 9}, Case{{20, 20}, 10, 4}}) {
+        rect(*panel).pin({0, 0}, {0, 0}, c.size);
+        DrawList2D list;
+        ui.draw(list);
+        ASSERT_EQ(list.vertices.size(), c.slices * 4);
+        expectVec({list.vertices[2].x, list.vertices[2].y}, {c.corner, c.corner}, "corner");
+        expectVec({list.vertices.back().x, list.vertices.back().y}, {c.size.x - c.corner, c.size.y},
+                  "last slice");
+    }
+}
+
 TEST_F(LayoutTest, DrawOrderFollowsSortingOrderThenChildOrder) {
     Canvas* top = nullptr;
     build([&] {
