@@ -54,7 +54,7 @@ struct BodyNative {
     Handle handle;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> colliders;  // in compound child order
+    std::vector<Collider*> colliders;  // in compound child order (one: the body's own shape)
     bool inWorld = false;
     bool gone = false;
     unsigned syncedVersion = ~0u;

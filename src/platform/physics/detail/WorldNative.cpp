@@ -52,6 +52,17 @@ btScalar combinedBounce(const btCollisionObject* a, const btCollisionObject* b) 
     return combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
 }
 
+// Small fast things (grenades, shells, thrown guns) would pass through thin walls between
+// two steps: Bullet sweeps a sphere inside them when they move more than half their size.
+void enableSweeping(btRigidBody& body) {
+    btVector3 center;
+    btScalar radius = 0;
+    body.getCollisionShape()->getBoundingSphere(center, radius);
+    if (radius <= 0) return;
+    body.setCcdMotionThreshold(radius * 0.5f);
+    body.setCcdSweptSphereRadius(radius * 0.5f);
+}
+
 int depthOf(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
@@ -214,7 +225,10 @@ void WorldNative::addBody(Rigidbody& rb, std::vector<Collider*> colliders) {
         bn.body = std::make_unique<btRigidBody>(info);
         bn.body->setUserPointer(&bn.handle);
     }
-    bn.body->setCollisionShape(bn.compound.get());
+    // A single centred shape is used as it is: Bullet sweeps only convex shapes against
+    // tunnelling, and a compound is not one.
+    bool single = bn.colliders.size() == 1 && bn.colliders[0]->center() == Vec3(0);
+    bn.body->setCollisionShape(single ? bn.colliders[0]->native().shape.get() : bn.compound.get());
     bn.body->setWorldTransform(poseOf(t, Vec3(0)));
     bn.body->setInterpolationWorldTransform(bn.body->getWorldTransform());
     const PhysicsMaterial* material = bn.colliders.empty() ? nullptr : &bn.colliders[0]->material();
@@ -239,12 +253,13 @@ void WorldNative::applyBodyProperties(Rigidbody& rb) {
         body.setCollisionFlags(flags);
         float mass = std::max(rb.mass(), 1e-4f);
         btVector3 inertia(0.1f, 0.1f, 0.1f);
-        if (rb.native().compound->getNumChildShapes() > 0)
-            rb.native().compound->calculateLocalInertia(mass, inertia);
+        if (!rb.native().colliders.empty())
+            body.getCollisionShape()->calculateLocalInertia(mass, inertia);
         body.setMassProps(mass, inertia);
         if (body.getActivationState() == DISABLE_DEACTIVATION)
             body.forceActivationState(ACTIVE_TAG);
         body.activate(true);
+        enableSweeping(body);
     }
     body.updateInertiaTensor();
     int bodyFlags = body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
