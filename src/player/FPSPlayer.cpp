@@ -44,6 +44,18 @@ void FPSPlayer::HealPlayer(float amount) {
     if (GP_manager* gp = controller()) gp->Health(hitPoints);
 }
 
+void FPSPlayer::ActivateBulletTime(float duration) {
+    if (dead_ || engine().time().timeScale == 0) return;
+    stopRoutine("BulletTime");
+    startRoutine("BulletTime", bulletTime(duration));
+}
+
+Routine FPSPlayer::bulletTime(float duration) {
+    engine().time().timeScale = bulletTimeScale;
+    co_await waitRealtime(duration);
+    if (engine().time().timeScale == bulletTimeScale) engine().time().timeScale = 1;
+}
+
 void FPSPlayer::Die() {
     dead_ = true;
     PlayerPref::IsGameOver = true;

@@ -13,6 +13,10 @@ public:
     float maximumHitPoints = 200;
     bool invulnerable = false;
     bool showHpUnderZero = true;
+    /// Set by the weapon in hand while it is a melee weapon or swinging (backstabs).
+    bool meleeAttackActive = false;
+    /// Game speed during bullet time.
+    float bulletTimeScale = 0.35f;
 
     void start() override;
 
@@ -21,10 +25,13 @@ public:
     /// Heals up to `maximumHitPoints`, then clamps to 100.
     void HealPlayer(float amount);
     bool dead() const { return dead_; }
+    /// Slows the game for `duration` real seconds; a pause in between is left alone.
+    void ActivateBulletTime(float duration);
 
 private:
     GP_manager* controller() const;
     void Die();
+    Routine bulletTime(float duration);
     bool dead_ = false;
 };
 

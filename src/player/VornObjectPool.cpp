@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace velkrin {
 
@@ -17,7 +19,17 @@ void VornObjectPool::onDestroy() {
 }
 
 void VornObjectPool::start() {
+    if (!FPSWalkerCapsule)
+        if (Object* player = engine().find("FPS Player"))
+            FPSWalkerCapsule = player->getComponentInChildren<CapsuleCollider>();
     for (auto& entry : objRegistry) fill(entry);
+}
+
+void VornObjectPool::ignorePlayer(Object& copy) {
+    auto* world = engine().service<PhysicsWorld>();
+    if (!world || !FPSWalkerCapsule) return;
+    for (Collider* c : copy.getComponentsInChildren<Collider>(true))
+        world->ignoreCollision(*c, *FPSWalkerCapsule);
 }
 
 void VornObjectPool::fill(MultiDimensionalPool& entry) {
@@ -27,6 +39,7 @@ void VornObjectPool::fill(MultiDimensionalPool& entry) {
         Object* copy = engine().instantiate(entry.templateName, at.position(), at.rotation(),
                                             myTransform.get());
         if (!copy) return;
+        if (entry.ignorePlayerCollision) ignorePlayer(*copy);
         copy->setActive(false);
         entry.pooledObjs.push_back(copy);
     }

@@ -41,6 +41,7 @@ public:
 
 private:
     void fill(MultiDimensionalPool& entry);
+    void ignorePlayer(Object& copy);
     static Ref<VornObjectPool> instance_;
 };
 

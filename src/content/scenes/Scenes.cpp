@@ -1,9 +1,11 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/prefabs/EnemyPrefabs.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/PlaygroundScene.h"
 #include "content/scenes/SandboxScene.h"
+#include "content/scenes/ShootingRangeScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/UiGallery.h"
 #include "platform/core/Engine.h"
@@ -17,6 +19,8 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kSandboxScene, buildSandboxScene);
     engine.scenes().add(kUiGalleryScene, buildUiGalleryScene);
     engine.scenes().add(kPlaygroundScene, buildPlaygroundScene);
+    engine.scenes().add(kShootingRangeScene, buildShootingRangeScene);
+    registerEnemyPrefabs(engine);
 }
 
 }  // namespace velkrin::content

@@ -1,0 +1,343 @@
+#include "content/prefabs/EnemyPrefabs.h"
+
+#include <memory>
+#include <string>
+
+#include "content/art/ArtKit.h"
+#include "content/art/Humanoid.h"
+#include "content/art/HumanoidClips.h"
+#include "content/sound/SoundLibrary.h"
+#include "enemies/AI.h"
+#include "enemies/AI_For_Zombie.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/FacingtoCanera.h"
+#include "enemies/HeadShoot.h"
+#include "enemies/LocationDamage.h"
+#include "enemies/RemoveBody.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/minimap/MinimapMarker.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace velkrin::content {
+namespace {
+
+using art::addPart;
+using art::ArtKit;
+namespace bones = art::bones;
+
+constexpr int kBodyPartLayer = 13;
+constexpr const char* kFleshTag = "Flesh";
+constexpr float kHeadMultiplier = 2.5f;
+constexpr float kLimbMultiplier = 0.6f;
+
+/// A standing habit laid over every clip on a second layer.
+enum class Habit { None, ArmRaised, Limp, Hunch };
+
+struct ZombieKind {
+    int look;
+    Color skin;
+    float height;
+    float bulk;
+    Habit habit;
+    float speed;
+};
+
+constexpr Color kPale{0.78f, 0.8f, 0.72f};
+constexpr Color kRotting{0.5f, 0.56f, 0.38f};
+constexpr Color kBruised{0.62f, 0.6f, 0.66f};
+constexpr Color kBlood{0.38f, 0.04f, 0.03f};
+
+// Simple zombies, in the order of kZombieTemplates; then the full enemies.
+constexpr ZombieKind kZombies[] = {{1, kPale, 1.0f, 1.0f, Habit::Hunch, 1.0f},
+                                   {4, kRotting, 0.96f, 0.92f, Habit::ArmRaised, 1.2f},
+                                   {6, kBruised, 1.03f, 1.05f, Habit::Limp, 0.8f},
+                                   {9, kRotting, 0.94f, 0.88f, Habit::None, 3.5f}};
+constexpr ZombieKind kEnemies[] = {{2, kRotting, 1.0f, 1.0f, Habit::Limp, 1.0f},
+                                   {5, kPale, 1.1f, 1.3f, Habit::Hunch, 1.0f},
+                                   {8, kBruised, 1.0f, 1.0f, Habit::ArmRaised, 1.2f}};
+constexpr int kBrute = 1;    // replaced by a dead model when it dies
+constexpr int kSoldier = 2;  // armed: drops its pistol as it falls
+
+art::HumanoidLook lookOf(const ZombieKind& kind) {
+    art::HumanoidLook look = art::HumanoidLook::zombieLook(kind.look);
+    look.skin = kind.skin;
+    look.height = kind.height;
+    look.bulk = kind.bulk;
+    return look;
+}
+
+std::shared_ptr<AnimationClip> habitClip(Habit habit) {
+    auto clip = std::make_shared<AnimationClip>("habit", 1, true);
+    for (float t : {0.0f, 1.0f}) switch (habit) {
+            case Habit::ArmRaised:
+                clip->rotate(bones::kUpperArmR, t, {-150, 0, 8});
+                clip->rotate(bones::kLowerArmR, t, {-25, 0, 0});
+                break;
+            case Habit::Limp:
+                clip->rotate(bones::kPelvis, t, {0, 0, 7});
+                clip->rotate(bones::kLowerLegL, t, {28, 0, 0});
+                clip->rotate(bones::kFootL, t, {-20, 0, 0});
+                break;
+            case Habit::Hunch:
+                clip->rotate(bones::kTorso, t, {28, 0, -6});
+                clip->rotate(bones::kHead, t, {-12, 10, 22});
+                break;
+            case Habit::None: break;
+        }
+    return clip;
+}
+
+/// The states enemies and zombies play, from the shared zombie clips.
+Animator* addZombieAnimator(Object* body, Habit habit) {
+    auto* animator = body->addComponent<Animator>();
+    const std::pair<const char*, const char*> kStates[] = {
+        {"Idle", "idle"},      {"Walk", "walk"},      {"Run", "run"},
+        {"Attack", "attack"},  {"hit", "hurt"},       {"death1", "death_1"},
+        {"death2", "death_2"}, {"death_1", "death_1"}, {"death_2", "death_2"},
+        {"Scream", "scream"}};
+    for (auto [state, clip] : kStates) animator->addState(state, art::makeHumanoidClip(clip, true));
+    animator->defaultState = "Idle";
+    if (habit != Habit::None) {
+        animator->addState("Habit", habitClip(habit), 1);
+        animator->setLayerWeight(1, habit == Habit::Limp ? 0.7f : 1.0f);
+        animator->play("Habit", 1);
+    }
+    return animator;
+}
+
+/// Rips and stains: dark holes in the shirt, blood down the front and round the mouth, a
+/// sleeve torn off.
+void tearClothes(Engine& e, ArtKit& kit, Object* body, int variant, const Color& skin) {
+    auto box = kit.mesh("box");
+    auto cloth = kit.material("cloth");
+    Object* torso = body->find(std::string(bones::kPelvis) + "/" + bones::kTorso);
+    Object* head = torso->find(bones::kHead);
+    float shift = 0.04f * float(variant % 3) - 0.04f;
+    addPart(e, torso, "Tear", box, cloth, {0.08f + shift, 0.34f, 0.125f}, {0.12f, 0.16f, 0.01f},
+            {0.08f, 0.06f, 0.05f}, {0, 0, 18});
+    addPart(e, torso, "Tear", box, cloth, {-0.1f, 0.12f - shift, 0.125f}, {0.15f, 0.07f, 0.01f},
+            {0.1f, 0.07f, 0.06f}, {0, 0, -12});
+    addPart(e, torso, "Tear", box, cloth, {0.05f, 0.2f, -0.125f}, {0.18f, 0.1f, 0.01f},
+            {0.09f, 0.07f, 0.06f}, {0, 0, 25});
+    addPart(e, torso, "Blood", box, cloth, {-0.02f, 0.4f, 0.126f}, {0.2f, 0.14f, 0.01f}, kBlood,
+            {0, 0, 6});
+    addPart(e, torso, "Blood", box, cloth, {0.12f, 0.05f, 0.126f}, {0.07f, 0.2f, 0.01f}, kBlood);
+    if (head)
+        addPart(e, head, "Blood", box, cloth, {0, 0.04f, 0.126f}, {0.1f, 0.05f, 0.01f}, kBlood);
+    const char* sleeve = variant % 2 == 0 ? "UpperArm_L/UpperArm_LMesh" : "UpperArm_R/UpperArm_RMesh";
+    if (Object* arm = torso->find(sleeve)) 
+        if (auto* r = arm->getComponent<MeshRenderer>()) r->setTint(skin);
+}
+
+Object* zombieBody(Engine& e, ArtKit& kit, const ZombieKind& kind, const std::string& name,
+                   Object* parent = nullptr) {
+    art::HumanoidLook look = lookOf(kind);
+    Object* body = art::buildHumanoid(e, kit, look, name, parent);
+    tearClothes(e, kit, body, kind.look, look.skin);
+    return body;
+}
+
+void markFlesh(Object* part) {
+    part->setLayer(kBodyPartLayer);
+    part->setTag(kFleshTag);
+}
+
+NavAgent* addAgent(Object* root, float speed) {
+    auto* agent = root->addComponent<NavAgent>();
+    agent->setSpeed(speed);
+    agent->setRadius(0.35f);
+    agent->setHeight(1.8f);
+    return agent;
+}
+
+AudioSource* addVoice(Object* root) {
+    auto* source = root->addComponent<AudioSource>();
+    source->spatialBlend = 1;
+    source->maxDistance = 25;
+    source->playOnAwake = false;
+    return source;
+}
+
+Object* buildZombie(Engine& e, ArtKit& kit, const ZombieKind& kind, const char* name) {
+    Object* body = zombieBody(e, kit, kind, name);
+    markFlesh(body);
+    auto* animator = addZombieAnimator(body, kind.habit);
+    auto* capsule = body->addComponent<CapsuleCollider>();  // up to the shoulders: the head is its own
+    capsule->setRadius(0.28f);
+    capsule->setHeight(1.45f);
+    capsule->setCenter({0, 0.725f, 0});
+    Object* head = body->find(std::string(bones::kPelvis) + "/" + bones::kTorso + "/" + bones::kHead);
+    markFlesh(head);
+    auto* skull = head->addComponent<SphereCollider>();
+    skull->setRadius(0.15f);
+    skull->setCenter({0, 0.13f, 0.01f});
+    head->addComponent<HeadShoot>();
+    addVoice(body);
+    auto* zombie = body->addComponent<AI_For_Zombie>();
+    zombie->anim = animator;
+    zombie->nav = addAgent(body, kind.speed);
+    const SoundLibrary& sounds = SoundLibrary::shared();
+    zombie->acHurt = sounds.get("zombie.hurt");
+    zombie->acDeath = sounds.get("zombie.death");
+    return body;
+}
+
+/// A red bar floating over the head, turned to the camera, shrinking with the health.
+void addHealthBar(Engine& e, ArtKit& kit, Object* root, float height) {
+    Object* bar = e.createObject("powerbar", root);
+    bar->transform().setLocalPosition({0, height, 0});
+    Object* red = e.createObject("redbar", bar);
+    addPart(e, red, "Fill", kit.mesh("box"), kit.material("plain"), Vec3(0), {0.03f, 0.07f, 0.7f},
+            {0.85f, 0.08f, 0.06f});
+    red->addComponent<FacingtoCanera>()->textNode = bar;
+}
+
+void addPistol(Engine& e, ArtKit& kit, Object* parent) {
+    auto metal = kit.material("metal");
+    Color gunmetal{0.16f, 0.16f, 0.17f};
+    addPart(e, parent, "Slide", kit.mesh("box"), metal, {0, 0.02f, 0.06f}, {0.04f, 0.05f, 0.2f},
+            gunmetal);
+    addPart(e, parent, "Grip", kit.mesh("box"), metal, {0, -0.04f, 0}, {0.035f, 0.1f, 0.05f},
+            gunmetal, {-15, 0, 0});
+}
+
+Object* buildGunPickup(Engine& e, ArtKit& kit) {
+    Object* gun = e.createObject(kEnemyGunPickup);
+    addPistol(e, kit, gun);
+    gun->setTag("Usable");
+    auto* box = gun->addComponent<BoxCollider>();
+    box->setSize({0.05f, 0.14f, 0.22f});
+    box->setCenter({0, 0, 0.04f});
+    gun->addComponent<Rigidbody>()->setMass(1);
+    return gun;
+}
+
+Object* buildRemovalPuff(Engine& e, ArtKit& kit) {
+    Object* puff = e.createObject(kBodyRemovalPuff);
+    puff->transform().setLocalEulerAngles({-90, 0, 0});
+    auto* ps = puff->addComponent<ParticleSystem>();
+    ps->material = kit.material("smoke");
+    ps->looping = false;
+    ps->emissionRate = 0;
+    ps->burstCount = 24;
+    ps->lifetime = {0.8f, 1.6f};
+    ps->speed = {0.4f, 1.2f};
+    ps->size = {0.3f, 0.6f};
+    ps->sizeAtEnd = 2.5f;
+    ps->colorAtStart = {0.35f, 0.1f, 0.08f, 0.7f};
+    ps->colorAtEnd = {0.3f, 0.28f, 0.26f, 0};
+    ps->coneAngle = 70;
+    ps->shapeRadius = 0.4f;
+    return puff;
+}
+
+/// Bones for the ragdoll; each bone's node is also a body zone of the enemy.
+Ragdoll* addBones(Object* model, bool physical) {
+    auto* ragdoll = model->addComponent<Ragdoll>();
+    ragdoll->setPhysical(physical);
+    ragdoll->build();
+    for (auto& bone : ragdoll->bodies())
+        if (bone) markFlesh(&bone->object());
+    return ragdoll;
+}
+
+void addZones(Ragdoll& ragdoll, AI& ai, const ClipRef& headSound) {
+    for (auto& bone : ragdoll.bodies()) {
+        if (!bone) continue;
+        Object& node = bone->object();
+        auto* zone = node.addComponent<LocationDamage>();
+        zone->AIComponent = &ai;
+        const std::string& name = node.name();
+        if (name == bones::kHead) {
+            zone->ShotArea = "HeadShot";
+            zone->damageMultiplier = kHeadMultiplier;
+            zone->headShot = headSound;
+        } else if (name != bones::kTorso && name != bones::kPelvis) {
+            zone->damageMultiplier = kLimbMultiplier;
+        }
+    }
+}
+
+Object* buildEnemy(Engine& e, ArtKit& kit, int index, const char* name) {
+    const ZombieKind& kind = kEnemies[index];
+    const SoundLibrary& sounds = SoundLibrary::shared();
+    Object* root = e.createObject(name);
+    addVoice(root);
+    Object* model = zombieBody(e, kit, kind, "Model", root);
+    auto* animator = addZombieAnimator(model, kind.habit);
+    Ragdoll* ragdoll = addBones(model, false);
+    addAgent(root, kind.speed);
+
+    auto* ai = root->addComponent<AI>();
+    ai->objectWithAnims = model;
+    ai->AnimatorComponent = animator;
+    ai->factionNum = 2;
+    addZones(*ragdoll, *ai, sounds.get("impact.flesh"));
+
+    auto* damage = root->addComponent<CharacterDamage>();
+    damage->hitPoints = index == kBrute ? 200.0f : 100.0f;
+    damage->dieSound = sounds.get("zombie.death");
+    damage->removeBody = true;
+    damage->IsUseRandomAnimation = index == 0;
+    if (index == kBrute) {
+        damage->DoNotUsetRegdoll = true;
+        damage->deadReplacement = kEnemyDeadBody;
+    }
+    auto* removal = root->addComponent<RemoveBody>();
+    removal->DeathParticle = kBodyRemovalPuff;
+    removal->particleposition = model->find(bones::kPelvis);
+    if (index == kSoldier) {
+        Object* hand = model->find("Pelvis/Torso/UpperArm_R/LowerArm_R/Hand_R");
+        Object* gun = e.createObject("Gun", hand);
+        gun->transform().setLocalPosition({0, -0.1f, 0.03f});
+        addPistol(e, kit, gun);
+        damage->gunObj = gun;
+        damage->gunItem = kEnemyGunPickup;
+        damage->gunStayTime = 20;
+    }
+    addHealthBar(e, kit, root, 2.05f * kind.height);
+    Object* icon = e.createObject("MMIcon", root);
+    damage->MMIcon = icon->addComponent<MinimapMarker>();
+    return root;
+}
+
+/// The brute's dead model: the same body, its bones physical from the start.
+Object* buildDeadBody(Engine& e, ArtKit& kit) {
+    Object* root = e.createObject(kEnemyDeadBody);
+    Object* model = zombieBody(e, kit, kEnemies[kBrute], "Model", root);
+    addBones(model, true);
+    auto* removal = root->addComponent<RemoveBody>();
+    removal->DeathParticle = kBodyRemovalPuff;
+    removal->particleposition = model->find(bones::kPelvis);
+    removal->setEnabled(false);  // the dying enemy enables it with its own delay
+    return root;
+}
+
+}  // namespace
+
+void registerEnemyPrefabs(Engine& engine) {
+    auto kit = std::make_shared<ArtKit>();
+    Templates& templates = engine.templates();
+    for (size_t i = 0; i < kZombieTemplates.size(); ++i) {
+        const char* name = kZombieTemplates[i];
+        templates.add(name, [kit, i, name](Engine& e) { return buildZombie(e, *kit, kZombies[i], name); });
+    }
+    for (size_t i = 0; i < kEnemyTemplates.size(); ++i) {
+        const char* name = kEnemyTemplates[i];
+        templates.add(name, [kit, i, name](Engine& e) { return buildEnemy(e, *kit, int(i), name); });
+    }
+    templates.add(kEnemyDeadBody, [kit](Engine& e) { return buildDeadBody(e, *kit); });
+    templates.add(kEnemyGunPickup, [kit](Engine& e) { return buildGunPickup(e, *kit); });
+    templates.add(kBodyRemovalPuff, [kit](Engine& e) { return buildRemovalPuff(e, *kit); });
+}
+
+}  // namespace velkrin::content

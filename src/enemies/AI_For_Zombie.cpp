@@ -1,0 +1,55 @@
+#include "enemies/AI_For_Zombie.h"
+
+#include "mission/GP_manager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "state/PlayerPref.h"
+
+namespace velkrin {
+
+namespace {
+constexpr float kBodyStays = 3;
+}
+
+void AI_For_Zombie::awake() {
+    if (!nav) nav = object().getComponent<NavAgent>();
+    if (!anim) anim = object().getComponentInChildren<Animator>(true);
+}
+
+void AI_For_Zombie::ApplyDemange(float demage) {
+    if (Is_zombie_kill) return;
+    Zombie_power -= demage;
+    if (Zombie_power > 0)
+        hurt();
+    else
+        die();
+}
+
+bool AI_For_Zombie::canPlaySound() const {
+    return PlayerPref::IsSoundOn && object().getComponent<AudioSource>();
+}
+
+void AI_For_Zombie::hurt() {
+    if (anim) anim->play("hit", 0, 0);
+    if (canPlaySound() && !is_play_hurtsound && acHurt) {
+        object().getComponent<AudioSource>()->playOneShot(acHurt);
+        is_play_hurtsound = true;
+    }
+}
+
+void AI_For_Zombie::die() {
+    PlayerPref::KillEnemy += 1;
+    if (Object* holder = engine().find("GP_Manager"))
+        if (auto* gp = holder->getComponent<GP_manager>()) gp->KillEnemy();
+    if (anim) anim->play(engine().random().range(0, 100) % 2 == 0 ? "death1" : "death2", 0, 0);
+    if (canPlaySound() && acDeath) object().getComponent<AudioSource>()->playOneShot(acDeath);
+    Is_zombie_kill = true;
+    if (auto* capsule = object().getComponent<CapsuleCollider>()) capsule->setEnabled(false);
+    engine().destroy(&object(), kBodyStays);
+    if (nav) nav->stop();
+}
+
+}  // namespace velkrin

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+
+namespace velkrin {
+
+class Animator;
+class FPSPlayer;
+class NavAgent;
+
+/// A simple zombie. Its health is one counter: a hurt reaction while it lasts, then a
+/// random death animation and the body gone 3 s later.
+class AI_For_Zombie : public Behaviour {
+public:
+    Ref<Object> Target;
+    Ref<NavAgent> nav;
+    Ref<Animator> anim;
+    float Zombie_power = 100;
+    bool Is_zombie_kill = false;
+    Ref<FPSPlayer> fpsplayer;
+    ClipRef acHurt;
+    ClipRef acDeath;
+    std::string behavior = "SeeTarget";
+    float TargetDistance = 0;
+    bool is_play_hurtsound = false;
+
+    void awake() override;
+    void ApplyDemange(float demage);
+
+private:
+    void hurt();
+    void die();
+    bool canPlaySound() const;
+};
+
+}  // namespace velkrin
