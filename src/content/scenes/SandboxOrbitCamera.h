@@ -7,9 +7,9 @@ namespace velkrin::content {
 /// Circles its object around a point while looking at it (the sandbox's view).
 class SandboxOrbitCamera : public Behaviour {
 public:
-    Vec3 center{0, 1, 0};
-    float radius = 14;
-    float height = 5;
+    Vec3 center{0, 1.1f, 0};
+    float radius = 8;
+    float height = 2.0f;
     float degreesPerSecond = 12;
     float angle = 200;
 

@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 
 namespace velkrin::content {
 namespace {
@@ -51,7 +52,19 @@ void buildStreet(Engine& e, ArtKit& kit, Object* level) {
                 {0.85f, 0.8f, 0.55f});
 }
 
-void buildHouse(Engine& e, ArtKit& kit, Object* level, Random& rng, float side, float z) {
+/// A lit shop sign over the door, on the face of the house towards the street.
+void addSign(Engine& e, Object* house, const char* text, float side, float face) {
+    Object* sign = e.createObject("Sign", house);
+    sign->transform().setLocalPosition({face - side * 0.05f, 2.75f, 0});
+    sign->transform().setLocalEulerAngles({0, side * 90, 0});  // readable from the street
+    auto* mesh = sign->addComponent<TextMesh>();
+    mesh->setCharacterSize(0.55f);
+    mesh->setColor({1.0f, 0.86f, 0.55f});
+    mesh->setText(text);
+}
+
+void buildHouse(Engine& e, ArtKit& kit, Object* level, Random& rng, float side, float z,
+                const char* sign) {
     float width = rng.range(9.0f, 12.0f), depth = rng.range(8.0f, 11.0f);
     int floors = rng.range(2, 6);
     float height = float(floors) * 3.2f;
@@ -77,13 +90,17 @@ void buildHouse(Engine& e, ArtKit& kit, Object* level, Random& rng, float side, 
                 addPart(e, house, "Sill", box, kit.material("concrete"),
                         {face - side * 0.06f, y - 0.75f, w}, {0.2f, 0.1f, 1.3f}, {0.85f, 0.85f, 0.82f});
         }
+    if (sign) addSign(e, house, sign, side, face);
 }
 
 void buildBuildings(Engine& e, ArtKit& kit, Object* level) {
+    static const char* const kSigns[] = {"PHARMACY", "HOTEL", "BAR", "GARAGE"};
     Random rng(7);
+    int house = 0;
     for (float side : {-1.0f, 1.0f})
-        for (float z = -kStreetLength / 2 + 8; z < kStreetLength / 2 - 6; z += 13.5f)
-            buildHouse(e, kit, level, rng, side, z + (side > 0 ? 4 : 0));
+        for (float z = -kStreetLength / 2 + 8; z < kStreetLength / 2 - 6; z += 13.5f, ++house)
+            buildHouse(e, kit, level, rng, side, z + (side > 0 ? 4 : 0),
+                       house % 3 == 1 ? kSigns[(house / 3) % 4] : nullptr);
 }
 
 /// The kinds of props, each built from shared parts at a position.

@@ -93,7 +93,8 @@ void Animator::awake() {
 }
 
 void Animator::runTransitions(Layer& l) {
-    std::string current = l.mixer.current() ? l.mixer.current()->name : std::string();
+    static const std::string kNone;
+    const std::string& current = l.mixer.current() ? l.mixer.current()->name : kNone;
     for (const Transition& t : l.transitions) {
         if (t.to == current || (!t.from.empty() && t.from != current)) continue;
         if (getBool(t.parameter) != t.value) continue;

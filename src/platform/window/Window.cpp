@@ -85,6 +85,12 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         return nullptr;
     }
     impl->subsystems = wanted;
+    // Without a display SDL falls back to its off-screen driver; a window there is no window.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display found";
+        return nullptr;
+    }
     // Loaded ahead of the window, the GL library lives as long as the video subsystem;
     // loaded by the window, it is dropped with it, and Mesa's EGL leaks on that path.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {

@@ -175,7 +175,7 @@ void GlFrame::shadowPass(const Renderer::Lists& lists, const Camera& focus,
     Vec4 snapped = view * Vec4(center, 1.0f);
     Vec3 shift{std::fmod(snapped.x, texel), std::fmod(snapped.y, texel), 0};
     view = glm::translate(Mat4(1.0f), -shift) * view;
-    Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 1.0f, 400.0f);
+    Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 1.0f, 300.0f);
     Mat4 viewProjection = projection * view;
     queue_.build({viewProjection, t.position(), focus.cullingMask, q.drawDistance, true},
                  lists.renderers, batches_);
@@ -184,12 +184,15 @@ void GlFrame::shadowPass(const Renderer::Lists& lists, const Camera& focus,
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // both faces: fewer light leaks on thin boxes
+    // Back faces only: the lit front faces then never shadow themselves.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     depth_.use();
     glUniformMatrix4fv(depth_.uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniform2f(depth_.uniform("uTextureScale"), 1, 1);
     uploadInstances(queue_.instances());
     drawRuns(queue_.opaque(), RenderSettings{}, true);
+    glCullFace(GL_BACK);
     const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
     shadowMatrix_ = bias * viewProjection;
     shadowTexel_ = 1.0f / float(q.shadowMapSize);

@@ -64,7 +64,7 @@ float sunShadow(vec3 n) {
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
         return 1.0;
-    float bias = 0.0015 + 0.002 * (1.0 - max(dot(n, uSunDirection), 0.0));
+    float bias = 0.0002 + 0.0006 * (1.0 - max(dot(n, uSunDirection), 0.0));
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = (vec2(i & 1, i >> 1) - 0.5) * uShadowTexel;
