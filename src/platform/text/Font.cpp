@@ -79,9 +79,13 @@ const GlyphMetrics& Font::glyph(char32_t codePoint) {
 }
 
 float Font::kerning(char32_t left, char32_t right) const {
-    return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
-                                         static_cast<int>(right)) *
-           impl_->scale;
+    uint64_t pair = (static_cast<uint64_t>(left) << 32) | right;
+    if (auto it = kerning_.find(pair); it != kerning_.end()) return it->second;
+    float k = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
+                                            static_cast<int>(right)) *
+              impl_->scale;
+    kerning_.emplace(pair, k);
+    return k;
 }
 
 bool Font::pack(int width, int height, int& x, int& y) {

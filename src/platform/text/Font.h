@@ -60,6 +60,7 @@ private:
     float lineHeight_ = 0;
     Image atlas_;
     std::unordered_map<char32_t, GlyphMetrics> glyphs_;
+    mutable std::unordered_map<uint64_t, float> kerning_;  // looked up once per pair
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
     bool atlasFullReported_ = false;
 };
