@@ -34,6 +34,23 @@ Rect clipOf(const RectTransform& rt, const std::optional<Rect>& outer) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+bool concernsPointer(InputEvent::Type type) {
+    using T = InputEvent::Type;
+    switch (type) {
+        case T::MouseMove:
+        case T::MouseDown:
+        case T::MouseUp:
+        case T::MouseWheel:
+        case T::FingerDown:
+        case T::FingerMove:
+        case T::FingerUp:
+        case T::FocusLost:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 UiService::UiService(Engine& engine)
@@ -57,7 +74,7 @@ void UiService::receive(const InputEvent& event) {
         screen_ = {event.x, event.y};
         return;
     }
-    pending_.push_back(event);
+    if (concernsPointer(event.type)) pending_.push_back(event);
 }
 
 void UiService::onEvents() {
