@@ -78,6 +78,23 @@ TEST_F(ContactTest, CollisionEnterComesOnceWithThePointAndTheOtherSide) {
     EXPECT_GT(ballLog->lastCollision.relativeVelocity.y, 1) << "the floor rises toward the ball";
 }
 
+TEST_F(ContactTest, ALastingContactStaysEveryStepAndEndsWhenTheBodyLifts) {
+    ground();
+    Rigidbody* body = ball(Vec3(0, 0.6f, 0));
+    auto* log = body->object().addComponent<ContactLog>();
+    run(1);
+    EXPECT_EQ(log->collisions, 1);
+    EXPECT_GT(log->touching, 20);
+    EXPECT_EQ(log->separations, 0);
+    body->setUseGravity(false);
+    body->object().transform().setPosition(Vec3(0, 5, 0));
+    run(0.2f);
+    EXPECT_EQ(log->separations, 1);
+    int touching = log->touching;
+    run(0.2f);
+    EXPECT_EQ(log->touching, touching);
+}
+
 TEST_F(ContactTest, IgnoredLayerPairsPassThroughEachOther) {
     ground();
     Rigidbody* ghost = ball(Vec3(-1, 1, 0), 0.5f, 13);

@@ -15,7 +15,7 @@ namespace velkrin::test {
 
 /// Counts the physics callbacks its object receives.
 struct ContactLog : Behaviour {
-    int enters = 0, stays = 0, exits = 0, collisions = 0;
+    int enters = 0, stays = 0, exits = 0, collisions = 0, touching = 0, separations = 0;
     Collision lastCollision;
     void onTriggerEnter(Collider&) override { ++enters; }
     void onTriggerStay(Collider&) override { ++stays; }
@@ -24,6 +24,8 @@ struct ContactLog : Behaviour {
         ++collisions;
         lastCollision = c;
     }
+    void onCollisionStay(const Collision&) override { ++touching; }
+    void onCollisionExit(const Collision&) override { ++separations; }
 };
 
 /// An engine with only the physics world, and quick builders for boxes and balls.

@@ -25,6 +25,10 @@ public:
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
+    /// Every physics step while the contact lasts.
+    virtual void onCollisionStay(const Collision&) {}
+    /// When the contact ends; the collision names the other collider only.
+    virtual void onCollisionExit(const Collision&) {}
 
     bool started() const { return started_; }
 

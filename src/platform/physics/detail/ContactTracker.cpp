@@ -57,13 +57,19 @@ void ContactTracker::collect(const WorldNative& world) {
         Key key = keyOf(a, b);
         bool trigger = handleOf(oa)->trigger || handleOf(ob)->trigger;
         (trigger ? triggers : contacts)[key] = Pair{a, b};
-        if (trigger || contacts_.count(key)) continue;
-        // A new contact: both sides hear of it, each with the normal pointing at itself.
+        if (trigger) continue;
+        // Both sides hear of the contact, each with the normal pointing at itself.
+        auto& list = contacts_.count(key) ? stays_ : touches_;
         Vec3 point = toVec((touch->getPositionWorldOnA() + touch->getPositionWorldOnB()) * 0.5f);
         Vec3 normalOnB = toVec(touch->m_normalWorldOnB);
         Vec3 va = velocityOf(oa), vb = velocityOf(ob);
-        touches_.push_back({a, collisionFor(*b, point, normalOnB, vb - va), b});
-        touches_.push_back({b, collisionFor(*a, point, -normalOnB, va - vb), a});
+        list.push_back({a, collisionFor(*b, point, normalOnB, vb - va), b});
+        list.push_back({b, collisionFor(*a, point, -normalOnB, va - vb), a});
+    }
+    for (auto& [key, pair] : contacts_) {
+        if (contacts.count(key) || !pair.a || !pair.b) continue;
+        ends_.push_back({pair.a, collisionFor(*pair.b, Vec3(0), Vec3(0), Vec3(0)), pair.b});
+        ends_.push_back({pair.b, collisionFor(*pair.a, Vec3(0), Vec3(0), Vec3(0)), pair.a});
     }
     for (auto& [key, pair] : triggers)
         (triggers_.count(key) && triggers_[key].a && triggers_[key].b ? stayed_ : entered_)
@@ -87,11 +93,16 @@ void ContactTracker::dispatch() {
     send(entered_, &Behaviour::onTriggerEnter);
     send(stayed_, &Behaviour::onTriggerStay);
     send(exited_, &Behaviour::onTriggerExit);
-    auto touches = std::move(touches_);
-    touches_.clear();
-    for (Touch& t : touches)
-        if (t.receiver && t.other)
-            forBehaviours(*t.receiver, [&](Behaviour& b) { b.onCollisionEnter(t.collision); });
+    auto sendTouches = [](std::vector<Touch>& list, void (Behaviour::*hook)(const Collision&)) {
+        auto touches = std::move(list);
+        list.clear();
+        for (Touch& t : touches)
+            if (t.receiver && t.other)
+                forBehaviours(*t.receiver, [&](Behaviour& b) { (b.*hook)(t.collision); });
+    };
+    sendTouches(touches_, &Behaviour::onCollisionEnter);
+    sendTouches(stays_, &Behaviour::onCollisionStay);
+    sendTouches(ends_, &Behaviour::onCollisionExit);
 }
 
 }  // namespace velkrin::physics_detail

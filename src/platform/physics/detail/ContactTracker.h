@@ -11,8 +11,8 @@ namespace velkrin::physics_detail {
 
 struct WorldNative;
 
-/// Turns the contact manifolds of a step into trigger enter / stay / exit and collision
-/// enter callbacks on the behaviours of both objects.
+/// Turns the contact manifolds of a step into trigger and collision enter / stay / exit
+/// callbacks on the behaviours of both objects.
 class ContactTracker {
 public:
     /// Reads the manifolds after a step; call `dispatch` afterwards.
@@ -37,7 +37,7 @@ private:
     std::map<Key, Pair> triggers_;
     std::map<Key, Pair> contacts_;
     std::vector<Pair> entered_, stayed_, exited_;
-    std::vector<Touch> touches_;
+    std::vector<Touch> touches_, stays_, ends_;
 };
 
 }  // namespace velkrin::physics_detail
