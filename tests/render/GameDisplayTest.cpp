@@ -26,8 +26,8 @@ TEST(GameDisplayTest, WithoutADisplayAWindowedRunStopsAndNamesTheHeadlessOption)
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     test::TempDir dir;
     testing::internal::CaptureStderr();
-    int rc = runGame({"--scene", "sandbox", "--frames", "1", "--data-dir",
-                      (dir / "data").string(), "--log-level", "error"});
+    int rc = runGame({"--scene", "sandbox", "--frames", "1", "--data-dir", (dir / "data").string(),
+                      "--log-level", "error"});
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 2);
     EXPECT_NE(err.find("--headless"), std::string::npos) << err;

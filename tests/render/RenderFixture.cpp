@@ -16,7 +16,9 @@ void RenderFixture::SetUpTestSuite() {
     ASSERT_TRUE(window_) << error;
 }
 
-void RenderFixture::TearDownTestSuite() { window_.reset(); }
+void RenderFixture::TearDownTestSuite() {
+    window_.reset();
+}
 
 void RenderFixture::SetUp() {
     ASSERT_TRUE(window_);
@@ -30,7 +32,9 @@ void RenderFixture::SetUp() {
     camera->object().setTag("MainCamera");
 }
 
-void RenderFixture::TearDown() { renderer->detachContext(); }
+void RenderFixture::TearDown() {
+    renderer->detachContext();
+}
 
 MeshRenderer* RenderFixture::cube(const Vec3& position, const Color& color, int layer) {
     auto material = std::make_shared<Material>("test");

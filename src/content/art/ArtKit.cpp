@@ -27,8 +27,8 @@ std::shared_ptr<Material> effect(const std::string& name, BlendMode blend, const
     return m;
 }
 
-std::shared_ptr<Material> solid(const std::string& name, const Color& color,
-                                const Color& emission, bool lit) {
+std::shared_ptr<Material> solid(const std::string& name, const Color& color, const Color& emission,
+                                bool lit) {
     auto m = std::make_shared<Material>(name);
     m->color = color;
     m->emission = emission;
@@ -64,10 +64,12 @@ std::shared_ptr<Material> ArtKit::material(const std::string& name) {
 }
 
 std::shared_ptr<Material> ArtKit::makeMaterial(const std::string& name) {
-    if (name == "ground") return textured(name, textures::noiseGround(), {0.52f, 0.5f, 0.42f}, 0.12f);
+    if (name == "ground")
+        return textured(name, textures::noiseGround(), {0.52f, 0.5f, 0.42f}, 0.12f);
     if (name == "asphalt") return textured(name, textures::asphalt(), {0.34f, 0.34f, 0.36f}, 0.2f);
     if (name == "brick") return textured(name, textures::brick(), {0.85f, 0.62f, 0.52f}, 0.3f);
-    if (name == "concrete") return textured(name, textures::concrete(), {0.72f, 0.71f, 0.68f}, 0.25f);
+    if (name == "concrete")
+        return textured(name, textures::concrete(), {0.72f, 0.71f, 0.68f}, 0.25f);
     if (name == "wood") return textured(name, textures::wood(), {0.75f, 0.58f, 0.4f}, 0.8f);
     if (name == "metal") return textured(name, textures::metal(), {0.62f, 0.64f, 0.66f}, 0.7f);
     if (name == "skin") return textured(name, textures::skin(), Color::white(), 1.0f);
@@ -80,9 +82,9 @@ std::shared_ptr<Material> ArtKit::makeMaterial(const std::string& name) {
     return std::make_shared<Material>(name);
 }
 
-Object* addPart(Engine& engine, Object* parent, const std::string& name,
-                std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                const Vec3& position, const Vec3& size, const Color& tint, const Vec3& rotation) {
+Object* addPart(Engine& engine, Object* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                std::shared_ptr<Material> material, const Vec3& position, const Vec3& size,
+                const Color& tint, const Vec3& rotation) {
     Object* part = engine.createObject(name, parent);
     Transform& t = part->transform();
     t.setLocalPosition(position);

@@ -36,9 +36,8 @@ private:
 
 /// A child object named `name` under `parent` carrying a mesh renderer: placed at
 /// `position` (Euler `rotation` degrees), the mesh scaled to `size` and tinted.
-Object* addPart(Engine& engine, Object* parent, const std::string& name,
-                std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                const Vec3& position, const Vec3& size, const Color& tint = Color::white(),
-                const Vec3& rotation = Vec3(0));
+Object* addPart(Engine& engine, Object* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                std::shared_ptr<Material> material, const Vec3& position, const Vec3& size,
+                const Color& tint = Color::white(), const Vec3& rotation = Vec3(0));
 
 }  // namespace velkrin::art

@@ -9,7 +9,9 @@
 namespace velkrin::art {
 namespace {
 
-Color shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color shade(const Color& c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 /// One bone: a node at `offset` from its parent and its shape below it.
 struct BoneSpec {
@@ -26,42 +28,116 @@ struct BoneSpec {
 // are listed before their children.
 constexpr std::array<BoneSpec, 15> kBody{{
     {bones::kPelvis, "", {0, 0.95f, 0}, {0, 0, 0}, {0.36f, 0.2f, 0.22f}, BoneSpec::Pants, false},
-    {bones::kTorso, bones::kPelvis, {0, 0.08f, 0}, {0, 0.26f, 0}, {0.42f, 0.5f, 0.24f},
-     BoneSpec::Shirt, false},
-    {bones::kHead, bones::kTorso, {0, 0.56f, 0}, {0, 0.13f, 0.01f}, {0.24f, 0.28f, 0.25f},
-     BoneSpec::Skin, true},
-    {bones::kUpperArmL, bones::kTorso, {-0.27f, 0.46f, 0}, {0, -0.15f, 0}, {0.12f, 0.32f, 0.12f},
-     BoneSpec::Shirt, false},
-    {bones::kLowerArmL, bones::kUpperArmL, {0, -0.3f, 0}, {0, -0.13f, 0}, {0.1f, 0.28f, 0.1f},
-     BoneSpec::Skin, false},
-    {bones::kHandL, bones::kLowerArmL, {0, -0.27f, 0}, {0, -0.05f, 0}, {0.08f, 0.11f, 0.06f},
-     BoneSpec::Skin, false},
-    {bones::kUpperArmR, bones::kTorso, {0.27f, 0.46f, 0}, {0, -0.15f, 0}, {0.12f, 0.32f, 0.12f},
-     BoneSpec::Shirt, false},
-    {bones::kLowerArmR, bones::kUpperArmR, {0, -0.3f, 0}, {0, -0.13f, 0}, {0.1f, 0.28f, 0.1f},
-     BoneSpec::Skin, false},
-    {bones::kHandR, bones::kLowerArmR, {0, -0.27f, 0}, {0, -0.05f, 0}, {0.08f, 0.11f, 0.06f},
-     BoneSpec::Skin, false},
-    {bones::kUpperLegL, bones::kPelvis, {-0.11f, -0.06f, 0}, {0, -0.21f, 0},
-     {0.16f, 0.44f, 0.17f}, BoneSpec::Pants, false},
-    {bones::kLowerLegL, bones::kUpperLegL, {0, -0.42f, 0}, {0, -0.2f, 0}, {0.13f, 0.42f, 0.14f},
-     BoneSpec::Pants, false},
-    {bones::kFootL, bones::kLowerLegL, {0, -0.41f, 0}, {0, -0.03f, 0.05f}, {0.12f, 0.07f, 0.26f},
-     BoneSpec::Shoes, false},
-    {bones::kUpperLegR, bones::kPelvis, {0.11f, -0.06f, 0}, {0, -0.21f, 0},
-     {0.16f, 0.44f, 0.17f}, BoneSpec::Pants, false},
-    {bones::kLowerLegR, bones::kUpperLegR, {0, -0.42f, 0}, {0, -0.2f, 0}, {0.13f, 0.42f, 0.14f},
-     BoneSpec::Pants, false},
-    {bones::kFootR, bones::kLowerLegR, {0, -0.41f, 0}, {0, -0.03f, 0.05f}, {0.12f, 0.07f, 0.26f},
-     BoneSpec::Shoes, false},
+    {bones::kTorso,
+     bones::kPelvis,
+     {0, 0.08f, 0},
+     {0, 0.26f, 0},
+     {0.42f, 0.5f, 0.24f},
+     BoneSpec::Shirt,
+     false},
+    {bones::kHead,
+     bones::kTorso,
+     {0, 0.56f, 0},
+     {0, 0.13f, 0.01f},
+     {0.24f, 0.28f, 0.25f},
+     BoneSpec::Skin,
+     true},
+    {bones::kUpperArmL,
+     bones::kTorso,
+     {-0.27f, 0.46f, 0},
+     {0, -0.15f, 0},
+     {0.12f, 0.32f, 0.12f},
+     BoneSpec::Shirt,
+     false},
+    {bones::kLowerArmL,
+     bones::kUpperArmL,
+     {0, -0.3f, 0},
+     {0, -0.13f, 0},
+     {0.1f, 0.28f, 0.1f},
+     BoneSpec::Skin,
+     false},
+    {bones::kHandL,
+     bones::kLowerArmL,
+     {0, -0.27f, 0},
+     {0, -0.05f, 0},
+     {0.08f, 0.11f, 0.06f},
+     BoneSpec::Skin,
+     false},
+    {bones::kUpperArmR,
+     bones::kTorso,
+     {0.27f, 0.46f, 0},
+     {0, -0.15f, 0},
+     {0.12f, 0.32f, 0.12f},
+     BoneSpec::Shirt,
+     false},
+    {bones::kLowerArmR,
+     bones::kUpperArmR,
+     {0, -0.3f, 0},
+     {0, -0.13f, 0},
+     {0.1f, 0.28f, 0.1f},
+     BoneSpec::Skin,
+     false},
+    {bones::kHandR,
+     bones::kLowerArmR,
+     {0, -0.27f, 0},
+     {0, -0.05f, 0},
+     {0.08f, 0.11f, 0.06f},
+     BoneSpec::Skin,
+     false},
+    {bones::kUpperLegL,
+     bones::kPelvis,
+     {-0.11f, -0.06f, 0},
+     {0, -0.21f, 0},
+     {0.16f, 0.44f, 0.17f},
+     BoneSpec::Pants,
+     false},
+    {bones::kLowerLegL,
+     bones::kUpperLegL,
+     {0, -0.42f, 0},
+     {0, -0.2f, 0},
+     {0.13f, 0.42f, 0.14f},
+     BoneSpec::Pants,
+     false},
+    {bones::kFootL,
+     bones::kLowerLegL,
+     {0, -0.41f, 0},
+     {0, -0.03f, 0.05f},
+     {0.12f, 0.07f, 0.26f},
+     BoneSpec::Shoes,
+     false},
+    {bones::kUpperLegR,
+     bones::kPelvis,
+     {0.11f, -0.06f, 0},
+     {0, -0.21f, 0},
+     {0.16f, 0.44f, 0.17f},
+     BoneSpec::Pants,
+     false},
+    {bones::kLowerLegR,
+     bones::kUpperLegR,
+     {0, -0.42f, 0},
+     {0, -0.2f, 0},
+     {0.13f, 0.42f, 0.14f},
+     BoneSpec::Pants,
+     false},
+    {bones::kFootR,
+     bones::kLowerLegR,
+     {0, -0.41f, 0},
+     {0, -0.03f, 0.05f},
+     {0.12f, 0.07f, 0.26f},
+     BoneSpec::Shoes,
+     false},
 }};
 
 Color partColor(const HumanoidLook& look, BoneSpec::Part part) {
     switch (part) {
-        case BoneSpec::Skin: return look.skin;
-        case BoneSpec::Shirt: return look.shirt;
-        case BoneSpec::Pants: return look.pants;
-        case BoneSpec::Shoes: return look.shoes;
+        case BoneSpec::Skin:
+            return look.skin;
+        case BoneSpec::Shirt:
+            return look.shirt;
+        case BoneSpec::Pants:
+            return look.pants;
+        case BoneSpec::Shoes:
+            return look.shoes;
     }
     return look.skin;
 }
@@ -69,9 +145,8 @@ Color partColor(const HumanoidLook& look, BoneSpec::Part part) {
 void addFace(Engine& engine, ArtKit& kit, Object* head, const HumanoidLook& look) {
     Color eye = look.zombie ? Color{0.85f, 0.8f, 0.3f} : Color{0.08f, 0.07f, 0.06f};
     for (float side : {-1.0f, 1.0f})
-        addPart(engine, head, side < 0 ? "Eye_L" : "Eye_R", kit.mesh("box"),
-                kit.material("plain"), {side * 0.055f, 0.15f, 0.125f}, {0.04f, 0.03f, 0.02f},
-                eye);
+        addPart(engine, head, side < 0 ? "Eye_L" : "Eye_R", kit.mesh("box"), kit.material("plain"),
+                {side * 0.055f, 0.15f, 0.125f}, {0.04f, 0.03f, 0.02f}, eye);
     addPart(engine, head, "Hair", kit.mesh("rounded"), kit.material("cloth"), {0, 0.25f, -0.015f},
             {0.26f, 0.09f, 0.27f}, look.hair);
 }
@@ -79,13 +154,15 @@ void addFace(Engine& engine, ArtKit& kit, Object* head, const HumanoidLook& look
 }  // namespace
 
 HumanoidLook HumanoidLook::survivor(int variant) {
-    static constexpr Color kSkins[] = {{0.87f, 0.7f, 0.57f}, {0.62f, 0.45f, 0.33f},
-                                       {0.42f, 0.3f, 0.22f}, {0.93f, 0.78f, 0.66f}};
-    static constexpr Color kShirts[] = {{0.24f, 0.37f, 0.55f}, {0.6f, 0.22f, 0.18f},
-                                        {0.3f, 0.45f, 0.28f}, {0.75f, 0.68f, 0.45f},
+    static constexpr Color kSkins[] = {
+        {0.87f, 0.7f, 0.57f}, {0.62f, 0.45f, 0.33f}, {0.42f, 0.3f, 0.22f}, {0.93f, 0.78f, 0.66f}};
+    static constexpr Color kShirts[] = {{0.24f, 0.37f, 0.55f},
+                                        {0.6f, 0.22f, 0.18f},
+                                        {0.3f, 0.45f, 0.28f},
+                                        {0.75f, 0.68f, 0.45f},
                                         {0.4f, 0.4f, 0.42f}};
-    static constexpr Color kPants[] = {{0.2f, 0.22f, 0.3f}, {0.35f, 0.3f, 0.22f},
-                                       {0.16f, 0.16f, 0.17f}};
+    static constexpr Color kPants[] = {
+        {0.2f, 0.22f, 0.3f}, {0.35f, 0.3f, 0.22f}, {0.16f, 0.16f, 0.17f}};
     HumanoidLook look;
     look.skin = kSkins[variant % 4];
     look.shirt = kShirts[(variant * 3 + 1) % 5];
@@ -98,8 +175,8 @@ HumanoidLook HumanoidLook::survivor(int variant) {
 
 HumanoidLook HumanoidLook::zombieLook(int variant) {
     HumanoidLook look = survivor(variant + 7);
-    static constexpr Color kRot[] = {{0.55f, 0.62f, 0.45f}, {0.5f, 0.55f, 0.5f},
-                                     {0.6f, 0.58f, 0.42f}};
+    static constexpr Color kRot[] = {
+        {0.55f, 0.62f, 0.45f}, {0.5f, 0.55f, 0.5f}, {0.6f, 0.58f, 0.42f}};
     look.skin = kRot[variant % 3];
     look.shirt = shade(look.shirt, 0.55f);
     look.pants = shade(look.pants, 0.7f);

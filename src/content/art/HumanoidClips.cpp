@@ -13,8 +13,8 @@ constexpr float kHip = 0.95f;
 
 /// Legs and arms swinging in opposition over one cycle of `length` seconds. A positive X
 /// angle swings a hanging limb backwards.
-void gait(AnimationClip& c, float length, float legSwing, float knee, float armSwing,
-          float elbow, float bob) {
+void gait(AnimationClip& c, float length, float legSwing, float knee, float armSwing, float elbow,
+          float bob) {
     for (int i = 0; i <= 4; ++i) {
         float t = length * float(i) / 4;
         float s = (i % 4 == 0) ? 1.0f : (i == 2 ? -1.0f : 0.0f);  // swing phase: +1, 0, -1, 0
@@ -77,7 +77,8 @@ std::shared_ptr<AnimationClip> run(bool zombie) {
 
 std::shared_ptr<AnimationClip> attack() {
     auto c = std::make_shared<AnimationClip>("attack", 0.9f, true);
-    const float keys[][3] = {{0.0f, -150, 10}, {0.35f, -160, 5}, {0.55f, -40, 25}, {0.9f, -150, 10}};
+    const float keys[][3] = {
+        {0.0f, -150, 10}, {0.35f, -160, 5}, {0.55f, -40, 25}, {0.9f, -150, 10}};
     for (auto& k : keys) {
         c->rotate(kUpperArmL, k[0], {k[1], 0, -8});
         c->rotate(kUpperArmR, k[0], {k[1] + 10, 0, 8});

@@ -16,8 +16,7 @@ void MeshBuilder::triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Ve
     mesh_->indices.insert(mesh_->indices.end(), {base, base + 1, base + 2});
 }
 
-void MeshBuilder::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
-                       const Vec2& s) {
+void MeshBuilder::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec2& s) {
     Vec2 ua{0, 0}, ub{0, s.y}, uc{s.x, s.y}, ud{s.x, 0};
     triangle(a, b, c, ua, ub, uc);
     triangle(a, c, d, ua, uc, ud);

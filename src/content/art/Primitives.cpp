@@ -23,9 +23,8 @@ std::shared_ptr<Mesh> revolve(const char* name, const std::vector<Vec2>& profile
         for (int j = 0; j < segments; ++j) {
             Vec3 p0 = at(lo, j), p1 = at(lo, j + 1), p2 = at(hi, j + 1), p3 = at(hi, j);
             Vec3 mid = (p0 + p1 + p2 + p3) * 0.25f;
-            Vec3 outward = std::abs(hi.y - lo.y) < 1e-6f
-                               ? Vec3(0, lo.x > hi.x ? 1.0f : -1.0f, 0)
-                               : Vec3(mid.x, (lo.x - hi.x) * 0.5f, mid.z);
+            Vec3 outward = std::abs(hi.y - lo.y) < 1e-6f ? Vec3(0, lo.x > hi.x ? 1.0f : -1.0f, 0)
+                                                         : Vec3(mid.x, (lo.x - hi.x) * 0.5f, mid.z);
             b.polygon({p0, p1, p2, p3}, outward);
         }
     }
@@ -43,7 +42,9 @@ std::vector<Vec2> arc(float radius, float centerY, float from, float to, int ste
 
 }  // namespace
 
-std::shared_ptr<Mesh> box(const Vec3& size) { return roundedBox(size, 0); }
+std::shared_ptr<Mesh> box(const Vec3& size) {
+    return roundedBox(size, 0);
+}
 
 std::shared_ptr<Mesh> plane(float width, float depth, float tiles) {
     MeshBuilder b("plane");

@@ -20,7 +20,8 @@ float fractal(int x, int y, int size, int baseCells, uint32_t seed, int octaves 
     float sum = 0, amplitude = 0.5f, total = 0;
     int cells = baseCells;
     for (int o = 0; o < octaves; ++o) {
-        float fx = float(x) / float(size) * float(cells), fy = float(y) / float(size) * float(cells);
+        float fx = float(x) / float(size) * float(cells),
+              fy = float(y) / float(size) * float(cells);
         sum += tilingNoise(fx, fy, cells, seed + uint32_t(o)) * amplitude;
         total += amplitude;
         amplitude *= 0.5f;

@@ -48,8 +48,8 @@ void buildStreet(Engine& e, ArtKit& kit, Object* level) {
                 {0.8f, 0.8f, 0.78f});
     }
     for (float z = -kStreetLength / 2 + 3; z < kStreetLength / 2; z += 6)
-        addPart(e, level, "Marking", box, kit.material("plain"), {0, 0.025f, z}, {0.15f, 0.01f, 2.5f},
-                {0.85f, 0.8f, 0.55f});
+        addPart(e, level, "Marking", box, kit.material("plain"), {0, 0.025f, z},
+                {0.15f, 0.01f, 2.5f}, {0.85f, 0.8f, 0.55f});
 }
 
 /// A lit shop sign over the door, on the face of the house towards the street.
@@ -70,8 +70,9 @@ void buildHouse(Engine& e, ArtKit& kit, Object* level, Random& rng, float side, 
     float height = float(floors) * 3.2f;
     float x = side * (kStreetHalfWidth + kSidewalkWidth + depth * 0.5f + 0.3f);
     bool brick = rng.range(0, 3) != 0;
-    Color tone = brick ? Color{rng.range(0.8f, 1.0f), rng.range(0.75f, 0.95f), 0.85f}
-                       : Color{rng.range(0.75f, 1.0f), rng.range(0.8f, 0.95f), rng.range(0.75f, 0.9f)};
+    Color tone =
+        brick ? Color{rng.range(0.8f, 1.0f), rng.range(0.75f, 0.95f), 0.85f}
+              : Color{rng.range(0.75f, 1.0f), rng.range(0.8f, 0.95f), rng.range(0.75f, 0.9f)};
     Object* house = e.createObject("Building", level);
     house->transform().setPosition({x, 0, z});
     auto box = kit.mesh("box");
@@ -88,7 +89,8 @@ void buildHouse(Engine& e, ArtKit& kit, Object* level, Random& rng, float side, 
                     {face, y, w}, {0.1f, door ? 2.2f : 1.4f, door ? 1.2f : 1.1f});
             if (!door)
                 addPart(e, house, "Sill", box, kit.material("concrete"),
-                        {face - side * 0.06f, y - 0.75f, w}, {0.2f, 0.1f, 1.3f}, {0.85f, 0.85f, 0.82f});
+                        {face - side * 0.06f, y - 0.75f, w}, {0.2f, 0.1f, 1.3f},
+                        {0.85f, 0.85f, 0.82f});
         }
     if (sign) addSign(e, house, sign, side, face);
 }
@@ -111,11 +113,12 @@ void buildProp(Engine& e, ArtKit& kit, Object* parent, int kind, const Vec3& at,
     auto metal = kit.material("metal");
     switch (kind % 5) {
         case 0:
-            addPart(e, prop, "Barrel", kit.mesh("cylinder"), metal, {0, 0.45f, 0}, {0.6f, 0.9f, 0.6f},
-                    {0.75f, 0.25f, 0.18f});
+            addPart(e, prop, "Barrel", kit.mesh("cylinder"), metal, {0, 0.45f, 0},
+                    {0.6f, 0.9f, 0.6f}, {0.75f, 0.25f, 0.18f});
             break;
         case 1:
-            addPart(e, prop, "Crate", kit.mesh("box"), kit.material("wood"), {0, 0.4f, 0}, Vec3(0.8f));
+            addPart(e, prop, "Crate", kit.mesh("box"), kit.material("wood"), {0, 0.4f, 0},
+                    Vec3(0.8f));
             break;
         case 2:
             addPart(e, prop, "Cone", kit.mesh("cone"), kit.material("plain"), {0, 0.35f, 0},
@@ -127,8 +130,10 @@ void buildProp(Engine& e, ArtKit& kit, Object* parent, int kind, const Vec3& at,
             break;
         default: {
             Color paint{0.35f + 0.1f * float(int(at.z) % 4), 0.3f, 0.28f};
-            addPart(e, prop, "Body", kit.mesh("rounded"), metal, {0, 0.65f, 0}, {1.8f, 0.75f, 4.2f}, paint);
-            addPart(e, prop, "Cabin", kit.mesh("rounded"), metal, {0, 1.25f, -0.2f}, {1.6f, 0.6f, 2.2f}, paint);
+            addPart(e, prop, "Body", kit.mesh("rounded"), metal, {0, 0.65f, 0}, {1.8f, 0.75f, 4.2f},
+                    paint);
+            addPart(e, prop, "Cabin", kit.mesh("rounded"), metal, {0, 1.25f, -0.2f},
+                    {1.6f, 0.6f, 2.2f}, paint);
             addPart(e, prop, "Windows", kit.mesh("box"), kit.material("glass"), {0, 1.25f, -0.2f},
                     {1.64f, 0.4f, 2.0f});
             for (float wx : {-0.85f, 0.85f})
@@ -142,12 +147,12 @@ void buildProp(Engine& e, ArtKit& kit, Object* parent, int kind, const Vec3& at,
 void buildStreetLamp(Engine& e, ArtKit& kit, Object* parent, const Vec3& at, float side) {
     Object* lamp = e.createObject("StreetLamp", parent);
     lamp->transform().setPosition(at);
-    addPart(e, lamp, "Pole", kit.mesh("cylinder"), kit.material("metal"), {0, 2.5f, 0}, {0.16f, 5, 0.16f},
-            {0.3f, 0.32f, 0.34f});
+    addPart(e, lamp, "Pole", kit.mesh("cylinder"), kit.material("metal"), {0, 2.5f, 0},
+            {0.16f, 5, 0.16f}, {0.3f, 0.32f, 0.34f});
     addPart(e, lamp, "Arm", kit.mesh("box"), kit.material("metal"), {-side * 0.6f, 4.95f, 0},
             {1.3f, 0.1f, 0.12f}, {0.3f, 0.32f, 0.34f});
-    Object* head = addPart(e, lamp, "Lamp", kit.mesh("box"), kit.material("lamp"), {-side * 1.15f, 4.85f, 0},
-                           {0.45f, 0.12f, 0.3f});
+    Object* head = addPart(e, lamp, "Lamp", kit.mesh("box"), kit.material("lamp"),
+                           {-side * 1.15f, 4.85f, 0}, {0.45f, 0.12f, 0.3f});
     Object* glow = e.createObject("LampLight", head);
     glow->transform().setLocalPosition({0, -1, 0});
     auto* light = glow->addComponent<Light>();
@@ -226,17 +231,19 @@ void buildFires(Engine& e, ArtKit& kit, Object* level, int systems) {
 
 void buildPeople(Engine& e, ArtKit& kit, Object* parent, int count) {
     static const std::vector<std::string> kSurvivor{"idle", "talk", "walk", "run", "hurt"};
-    static const std::vector<std::string> kZombie{"idle", "walk", "attack", "scream", "hurt",
-                                                  "death_1", "run", "death_2"};
+    static const std::vector<std::string> kZombie{"idle", "walk",    "attack", "scream",
+                                                  "hurt", "death_1", "run",    "death_2"};
     for (int i = 0; i < count; ++i) {
         bool zombie = i % 3 != 0;
         auto look = zombie ? art::HumanoidLook::zombieLook(i) : art::HumanoidLook::survivor(i);
         Object* body = art::buildHumanoid(e, kit, look, zombie ? "Zombie" : "Survivor", parent);
         // The first three stand in the middle; a crowd spreads along the street.
-        Vec3 at = i < 3 ? Vec3(float(i == 1) * -2.2f + float(i == 2) * 2.2f, 0.02f, i == 0 ? 1.5f : -0.5f)
-                        : Vec3(float(i % 5) * 2.2f - 4.4f, 0.02f, float(i / 5) * 3.0f - 16.0f);
+        Vec3 at =
+            i < 3 ? Vec3(float(i == 1) * -2.2f + float(i == 2) * 2.2f, 0.02f, i == 0 ? 1.5f : -0.5f)
+                  : Vec3(float(i % 5) * 2.2f - 4.4f, 0.02f, float(i / 5) * 3.0f - 16.0f);
         body->transform().setPosition(at);
-        body->transform().setEulerAngles({0, i == 0 ? 180.0f : (i < 3 ? (i == 1 ? 40.0f : -40.0f) : float(i * 47)), 0});
+        body->transform().setEulerAngles(
+            {0, i == 0 ? 180.0f : (i < 3 ? (i == 1 ? 40.0f : -40.0f) : float(i * 47)), 0});
         auto* animator = body->addComponent<Animator>();
         art::addHumanoidStates(*animator, zombie);
         auto* cycler = body->addComponent<SandboxAnimationCycler>();
@@ -295,6 +302,8 @@ void buildSandbox(Engine& engine, const SandboxOptions& options) {
     buildAmbience(engine);
 }
 
-void buildSandboxScene(SceneBuild& build) { buildSandbox(build.engine(), SandboxOptions{}); }
+void buildSandboxScene(SceneBuild& build) {
+    buildSandbox(build.engine(), SandboxOptions{});
+}
 
 }  // namespace velkrin::content

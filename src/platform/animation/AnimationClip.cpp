@@ -10,8 +10,9 @@ template <class T, class Mix>
 T sampleKeys(const std::vector<AnimationClip::Key<T>>& keys, float t, Mix mix) {
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                 [](float v, const AnimationClip::Key<T>& k) { return v < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t,
+                         [](float v, const AnimationClip::Key<T>& k) { return v < k.time; });
     auto prev = next - 1;
     float span = next->time - prev->time;
     float f = span > 0 ? (t - prev->time) / span : 0.0f;
@@ -52,15 +53,13 @@ float AnimationClip::localTime(float time) const {
 }
 
 Quat AnimationClip::sample(const std::vector<Key<Quat>>& keys, float t) {
-    return sampleKeys(keys, t, [](const Quat& a, const Quat& b, float f) {
-        return glm::slerp(a, b, f);
-    });
+    return sampleKeys(keys, t,
+                      [](const Quat& a, const Quat& b, float f) { return glm::slerp(a, b, f); });
 }
 
 Vec3 AnimationClip::sample(const std::vector<Key<Vec3>>& keys, float t) {
-    return sampleKeys(keys, t, [](const Vec3& a, const Vec3& b, float f) {
-        return glm::mix(a, b, f);
-    });
+    return sampleKeys(keys, t,
+                      [](const Vec3& a, const Vec3& b, float f) { return glm::mix(a, b, f); });
 }
 
 }  // namespace velkrin

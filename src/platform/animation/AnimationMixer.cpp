@@ -84,8 +84,7 @@ void AnimationMixer::stop() {
 }
 
 bool AnimationMixer::isPlaying() const {
-    return std::any_of(states_.begin(), states_.end(),
-                       [](const auto& s) { return s->playing; });
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->playing; });
 }
 
 void AnimationMixer::advance(float dt, float speed) {

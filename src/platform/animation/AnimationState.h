@@ -10,8 +10,8 @@ namespace velkrin {
 struct AnimationState {
     std::string name;
     std::shared_ptr<const AnimationClip> clip;
-    float speed = 1;   // negative plays backwards
-    float time = 0;    // seconds played; keeps counting over loops
+    float speed = 1;  // negative plays backwards
+    float time = 0;   // seconds played; keeps counting over loops
     float weight = 0;
     bool playing = false;
 

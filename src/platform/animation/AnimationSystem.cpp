@@ -7,7 +7,9 @@
 
 namespace velkrin {
 
-void AnimationSystem::add(AnimationComponent& c) { components_.push_back(&c); }
+void AnimationSystem::add(AnimationComponent& c) {
+    components_.push_back(&c);
+}
 
 void AnimationSystem::remove(AnimationComponent& c) {
     auto it = std::find(components_.begin(), components_.end(), &c);

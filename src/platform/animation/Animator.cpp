@@ -72,7 +72,9 @@ float Animator::normalizedTime(int layerIndex) const {
     return l && l->mixer.current() ? l->mixer.current()->normalizedTime() : 0.0f;
 }
 
-void Animator::setBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::setBool(const std::string& name, bool value) {
+    bools_[name] = value;
+}
 
 bool Animator::getBool(const std::string& name) const {
     auto it = bools_.find(name);

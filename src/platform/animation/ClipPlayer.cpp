@@ -17,7 +17,9 @@ bool ClipPlayer::known(const std::string& name) const {
     return false;
 }
 
-bool ClipPlayer::play(const std::string& name) { return known(name) && mixer_.play(name); }
+bool ClipPlayer::play(const std::string& name) {
+    return known(name) && mixer_.play(name);
+}
 
 bool ClipPlayer::crossFade(const std::string& name, float fadeLength) {
     return known(name) && mixer_.crossFade(name, fadeLength);

@@ -12,7 +12,8 @@ namespace velkrin {
 class ClipPlayer : public AnimationComponent {
 public:
     /// Adds a clip under its own name, or under `name`.
-    AnimationState& addClip(std::shared_ptr<const AnimationClip> clip, const std::string& name = {});
+    AnimationState& addClip(std::shared_ptr<const AnimationClip> clip,
+                            const std::string& name = {});
     /// The clip's state (speed, time, length), or null when there is none of that name.
     AnimationState* operator[](const std::string& name) { return mixer_.find(name); }
     bool hasClip(const std::string& name) const { return mixer_.find(name) != nullptr; }

@@ -9,7 +9,9 @@
 namespace velkrin {
 namespace {
 
-bool inMask(uint32_t mask, int layer) { return (mask >> layer) & 1u; }
+bool inMask(uint32_t mask, int layer) {
+    return (mask >> layer) & 1u;
+}
 
 float distanceTo(const Bounds& b, const Vec3& eye) {
     return std::max(0.0f, glm::length(b.center() - eye) - glm::length(b.extents()));
@@ -36,6 +38,9 @@ void DrawQueue::build(const View& view, const std::vector<MeshRenderer*>& render
     instances_.clear();
     fold(opaqueOrder_, opaque_);
     fold(blendedOrder_, blended_);
+    // Nearest runs first, so that the depth test spares the shading of what they hide.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const DrawRun& a, const DrawRun& b) { return a.nearest < b.nearest; });
 }
 
 void DrawQueue::collect(const View& view, const std::vector<MeshRenderer*>& renderers,
@@ -45,7 +50,9 @@ void DrawQueue::collect(const View& view, const std::vector<MeshRenderer*>& rend
     for (const StaticBatch& b : batches) {
         if (!inMask(view.cullingMask, b.layer) || !frustum.intersects(b.bounds)) continue;
         if (view.shadowCastersOnly && (!b.castShadows || !b.material->castsShadows)) continue;
-        items_.push_back({b.mesh.get(), b.material.get(), {Mat4(1.0f), Vec4(1.0f)},
+        items_.push_back({b.mesh.get(),
+                          b.material.get(),
+                          {Mat4(1.0f), Vec4(1.0f)},
                           distanceTo(b.bounds, view.eye)});
     }
     for (MeshRenderer* r : renderers) {
@@ -58,7 +65,8 @@ void DrawQueue::collect(const View& view, const std::vector<MeshRenderer*>& rend
         float distance = distanceTo(bounds, view.eye);
         if (distance > view.drawDistance || !frustum.intersects(bounds)) continue;
         const Color& t = r->tint();
-        items_.push_back({r->mesh().get(), material,
+        items_.push_back({r->mesh().get(),
+                          material,
                           {r->object().transform().localToWorld(), Vec4(t.r, t.g, t.b, t.a)},
                           distance});
     }
@@ -69,9 +77,11 @@ void DrawQueue::fold(std::vector<uint32_t>& order, std::vector<DrawRun>& runs) {
     for (uint32_t index : order) {
         const Item& item = items_[index];
         if (runs.empty() || runs.back().mesh != item.mesh || runs.back().material != item.material)
-            runs.push_back({item.mesh, item.material, uint32_t(instances_.size()), 0});
+            runs.push_back(
+                {item.mesh, item.material, uint32_t(instances_.size()), 0, item.distance});
         instances_.push_back(item.instance);
         ++runs.back().instanceCount;
+        runs.back().nearest = std::min(runs.back().nearest, item.distance);
     }
 }
 

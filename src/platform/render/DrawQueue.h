@@ -21,6 +21,7 @@ struct DrawRun {
     const Material* material;
     uint32_t firstInstance;
     uint32_t instanceCount;
+    float nearest;  // distance of the run's nearest instance
 };
 
 /// What one view (a camera, or the sun for shadows) draws: the renderers inside its frustum

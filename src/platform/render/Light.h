@@ -15,9 +15,9 @@ public:
     Type type = Type::Point;
     Color color = Color::white();
     float intensity = 1;
-    float range = 10;       // metres, point and spot
-    float spotAngle = 30;   // full cone angle in degrees
-    bool shadows = false;   // directional only
+    float range = 10;      // metres, point and spot
+    float spotAngle = 30;  // full cone angle in degrees
+    bool shadows = false;  // directional only
 };
 
 }  // namespace velkrin

@@ -6,7 +6,9 @@
 namespace velkrin {
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 uint32_t multiplyPacked(uint32_t a, uint32_t b) {
     uint32_t out = 0;

@@ -34,14 +34,14 @@ public:
     Range lifetime{1, 1};
     Range speed{1, 2};
     Range size{0.2f, 0.4f};
-    float sizeAtEnd = 1;      // size multiplier at the end of a particle's life
+    float sizeAtEnd = 1;  // size multiplier at the end of a particle's life
     Color colorAtStart = Color::white();
     Color colorAtEnd{1, 1, 1, 0};
-    float gravity = 0;        // multiple of the world's gravity (negative rises)
-    float drag = 0;           // share of the speed lost per second
-    float coneAngle = 25;     // half angle around forward; 180 emits in every direction
-    float shapeRadius = 0;    // emit from a sphere of this radius
-    bool worldSpace = true;   // particles stay where emitted when the object moves
+    float gravity = 0;       // multiple of the world's gravity (negative rises)
+    float drag = 0;          // share of the speed lost per second
+    float coneAngle = 25;    // half angle around forward; 180 emits in every direction
+    float shapeRadius = 0;   // emit from a sphere of this radius
+    bool worldSpace = true;  // particles stay where emitted when the object moves
     int maxParticles = 100;
     std::shared_ptr<Material> material;
 

@@ -19,6 +19,8 @@ void RenderComponent::onDisable() {
     if (Renderer* r = renderer()) r->remove(*this);
 }
 
-Renderer* RenderComponent::renderer() const { return engine().service<Renderer>(); }
+Renderer* RenderComponent::renderer() const {
+    return engine().service<Renderer>();
+}
 
 }  // namespace velkrin

@@ -44,7 +44,9 @@ bool Renderer::attachContext(int width, int height) {
     return true;
 }
 
-void Renderer::detachContext() { frame_.reset(); }
+void Renderer::detachContext() {
+    frame_.reset();
+}
 
 void Renderer::resize(int width, int height) {
     width_ = std::max(width, 1);
@@ -106,16 +108,27 @@ void Renderer::add(RenderComponent& c) {
 
 void Renderer::remove(RenderComponent& c) {
     switch (c.listKind_) {
-        case kRenderers: eraseFrom(lists_.renderers, &c); break;
+        case kRenderers:
+            eraseFrom(lists_.renderers, &c);
+            break;
         case kStatic:
             eraseFrom(lists_.staticRenderers, &c);
             staticDirty_ = true;
             break;
-        case kCameras: eraseFrom(lists_.cameras, &c); break;
-        case kLights: eraseFrom(lists_.lights, &c); break;
-        case kParticles: eraseFrom(lists_.particles, &c); break;
-        case kOverlays: eraseFrom(lists_.overlays, &c); break;
-        default: break;
+        case kCameras:
+            eraseFrom(lists_.cameras, &c);
+            break;
+        case kLights:
+            eraseFrom(lists_.lights, &c);
+            break;
+        case kParticles:
+            eraseFrom(lists_.particles, &c);
+            break;
+        case kOverlays:
+            eraseFrom(lists_.overlays, &c);
+            break;
+        default:
+            break;
     }
     c.listKind_ = -1;
 }

@@ -9,8 +9,7 @@
 
 namespace velkrin {
 
-std::vector<StaticBatch> mergeStatic(const std::vector<MeshRenderer*>& renderers,
-                                     float cellSize) {
+std::vector<StaticBatch> mergeStatic(const std::vector<MeshRenderer*>& renderers, float cellSize) {
     using Key = std::tuple<uint32_t, int, bool, int, int>;
     std::map<Key, StaticBatch> batches;
     for (MeshRenderer* r : renderers) {

@@ -14,11 +14,16 @@ constexpr float kFontPixels = 48;
 Vec2 anchorOffset(TextMesh::Anchor anchor, const TextLayout& layout) {
     float w = layout.width, h = layout.height;
     switch (anchor) {
-        case TextMesh::Anchor::UpperLeft: return {0, 0};
-        case TextMesh::Anchor::UpperCenter: return {w / 2, 0};
-        case TextMesh::Anchor::MiddleLeft: return {0, h / 2};
-        case TextMesh::Anchor::MiddleCenter: return {w / 2, h / 2};
-        case TextMesh::Anchor::LowerCenter: return {w / 2, h};
+        case TextMesh::Anchor::UpperLeft:
+            return {0, 0};
+        case TextMesh::Anchor::UpperCenter:
+            return {w / 2, 0};
+        case TextMesh::Anchor::MiddleLeft:
+            return {0, h / 2};
+        case TextMesh::Anchor::MiddleCenter:
+            return {w / 2, h / 2};
+        case TextMesh::Anchor::LowerCenter:
+            return {w / 2, h};
     }
     return {0, 0};
 }

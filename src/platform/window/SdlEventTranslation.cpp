@@ -11,14 +11,20 @@ using Type = InputEvent::Type;
 
 const char* mouseButtonName(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return "Mouse Left";
-        case SDL_BUTTON_RIGHT: return "Mouse Right";
-        case SDL_BUTTON_MIDDLE: return "Mouse Middle";
-        default: return "Mouse Other";
+        case SDL_BUTTON_LEFT:
+            return "Mouse Left";
+        case SDL_BUTTON_RIGHT:
+            return "Mouse Right";
+        case SDL_BUTTON_MIDDLE:
+            return "Mouse Middle";
+        default:
+            return "Mouse Other";
     }
 }
 
-float axisValue(Sint16 raw) { return std::clamp(float(raw) / 32767.0f, -1.0f, 1.0f); }
+float axisValue(Sint16 raw) {
+    return std::clamp(float(raw) / 32767.0f, -1.0f, 1.0f);
+}
 
 bool translateWindowEvent(const SDL_WindowEvent& w, InputEvent& out) {
     if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -52,7 +58,9 @@ void translateFinger(const SDL_TouchFingerEvent& f, int w, int h, InputEvent& ou
 bool translateEvent(const SDL_Event& e, int windowWidth, int windowHeight, InputEvent& out) {
     out = InputEvent{};
     switch (e.type) {
-        case SDL_QUIT: out.type = Type::Quit; return true;
+        case SDL_QUIT:
+            out.type = Type::Quit;
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             out.type = e.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
@@ -82,7 +90,9 @@ bool translateEvent(const SDL_Event& e, int windowWidth, int windowHeight, Input
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: translateFinger(e.tfinger, windowWidth, windowHeight, out); return true;
+        case SDL_FINGERUP:
+            translateFinger(e.tfinger, windowWidth, windowHeight, out);
+            return true;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
             out.type = e.type == SDL_CONTROLLERDEVICEADDED ? Type::ControllerAdded
@@ -91,8 +101,8 @@ bool translateEvent(const SDL_Event& e, int windowWidth, int windowHeight, Input
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            const char* name = SDL_GameControllerGetStringForButton(
-                SDL_GameControllerButton(e.cbutton.button));
+            const char* name =
+                SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button));
             out.type = e.type == SDL_CONTROLLERBUTTONDOWN ? Type::ControllerButtonDown
                                                           : Type::ControllerButtonUp;
             out.name = name ? name : "";
@@ -100,15 +110,18 @@ bool translateEvent(const SDL_Event& e, int windowWidth, int windowHeight, Input
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis));
+            const char* name =
+                SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis));
             out.type = Type::ControllerAxis;
             out.name = name ? name : "";
             out.value = axisValue(e.caxis.value);
             out.id = e.caxis.which;
             return true;
         }
-        case SDL_WINDOWEVENT: return translateWindowEvent(e.window, out);
-        default: return false;
+        case SDL_WINDOWEVENT:
+            return translateWindowEvent(e.window, out);
+        default:
+            return false;
     }
 }
 

@@ -41,7 +41,9 @@ struct Window::Impl {
 
 namespace {
 
-std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string sdlError(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
 
 bool createContext(Window::Options const& options, SDL_Window*& window, SDL_GLContext& context,
                    std::string& error) {
@@ -53,8 +55,8 @@ bool createContext(Window::Options const& options, SDL_Window*& window, SDL_GLCo
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
     if (!window) {
         error = sdlError("cannot create the window");
         return false;
@@ -78,7 +80,8 @@ Window::~Window() = default;
 std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
     auto impl = std::make_unique<Impl>();
     impl->offscreen = options.offscreen;
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Uint32 wanted = SDL_INIT_VIDEO | (options.offscreen ? 0u : Uint32(SDL_INIT_GAMECONTROLLER));
     if (SDL_InitSubSystem(wanted) != 0) {
         error = sdlError("cannot open a display");
@@ -116,7 +119,9 @@ void Window::pumpEvents(EventHub& hub) {
     }
 }
 
-void Window::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 int Window::drawableWidth() const {
     int w = 0, h = 0;
@@ -140,6 +145,8 @@ bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-bool Window::offscreen() const { return impl_->offscreen; }
+bool Window::offscreen() const {
+    return impl_->offscreen;
+}
 
 }  // namespace velkrin

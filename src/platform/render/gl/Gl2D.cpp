@@ -8,9 +8,13 @@
 namespace velkrin {
 namespace {
 
-const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* offsetOf(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
-uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -22,8 +26,7 @@ Gl2D::~Gl2D() {
 }
 
 std::string Gl2D::init() {
-    if (std::string e = program_.build("2D", shaders::k2DVertex, shaders::k2DFragment);
-        !e.empty())
+    if (std::string e = program_.build("2D", shaders::k2DVertex, shaders::k2DFragment); !e.empty())
         return e;
     screen_ = program_.uniform("uScreen");
     texture_ = program_.uniform("uTexture");

@@ -21,7 +21,9 @@ constexpr int64_t kCollectEvery = 600;
 // Each quad of the particle index buffer: two triangles, clockwise seen from the camera.
 constexpr uint32_t kQuadPattern[6] = {0, 1, 2, 0, 2, 3};
 
-const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* offsetOf(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 void setColor3(GLint location, const Color& c, float scale = 1.0f) {
     glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
@@ -32,9 +34,8 @@ void setColor3(GLint location, const Color& c, float scale = 1.0f) {
 std::string GlFrame::init() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version || epoxy_gl_version() < 33) return "OpenGL 3.3 is needed";
-    for (auto [program, name, fs] :
-         {std::tuple{&world_, "world", shaders::kWorldFragment},
-          std::tuple{&depth_, "depth", shaders::kDepthFragment}})
+    for (auto [program, name, fs] : {std::tuple{&world_, "world", shaders::kWorldFragment},
+                                     std::tuple{&depth_, "depth", shaders::kDepthFragment}})
         if (std::string e = program->build(name, shaders::kWorldVertex, fs); !e.empty()) return e;
     if (std::string e = sky_.build("sky", shaders::kFullscreenVertex, shaders::kSkyFragment);
         !e.empty())
@@ -45,14 +46,29 @@ std::string GlFrame::init() {
         return e;
     if (std::string e = overlay2D_.init(); !e.empty()) return e;
     const GlProgram& w = world_;
-    u_ = {w.uniform("uViewProjection"), w.uniform("uShadowMatrix"), w.uniform("uTextureScale"),
-          w.uniform("uColor"),          w.uniform("uEmission"),     w.uniform("uTexture"),
-          w.uniform("uShadowMap"),      w.uniform("uLit"),          w.uniform("uShadows"),
-          w.uniform("uShadowTexel"),    w.uniform("uSunDirection"), w.uniform("uSunColor"),
-          w.uniform("uAmbientSky"),     w.uniform("uAmbientGround"), w.uniform("uLightCount"),
-          w.uniform("uLightPosition"),  w.uniform("uLightColor"),   w.uniform("uLightDirection"),
-          w.uniform("uEye"),            w.uniform("uFog"),          w.uniform("uFogColor"),
-          w.uniform("uFogRange")};
+    u_ = {.viewProjection = w.uniform("uViewProjection"),
+          .shadowMatrix = w.uniform("uShadowMatrix"),
+          .textureScale = w.uniform("uTextureScale"),
+          .color = w.uniform("uColor"),
+          .emission = w.uniform("uEmission"),
+          .texture = w.uniform("uTexture"),
+          .shadowMap = w.uniform("uShadowMap"),
+          .lit = w.uniform("uLit"),
+          .shadows = w.uniform("uShadows"),
+          .shadowTexel = w.uniform("uShadowTexel"),
+          .shadowTaps = w.uniform("uShadowTaps"),
+          .sunDirection = w.uniform("uSunDirection"),
+          .sunColor = w.uniform("uSunColor"),
+          .ambientSky = w.uniform("uAmbientSky"),
+          .ambientGround = w.uniform("uAmbientGround"),
+          .lightCount = w.uniform("uLightCount"),
+          .lightPosition = w.uniform("uLightPosition"),
+          .lightColor = w.uniform("uLightColor"),
+          .lightDirection = w.uniform("uLightDirection"),
+          .eye = w.uniform("uEye"),
+          .fog = w.uniform("uFog"),
+          .fogColor = w.uniform("uFogColor"),
+          .fogRange = w.uniform("uFogRange")};
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
@@ -115,10 +131,12 @@ void GlFrame::drawScreenLayers(const Renderer::Lists& lists, int width, int heig
         stats_.drawCalls += overlay2D_.draw(list2D_, gpu_, width, height);
     }
     overlays_.assign(lists.overlays.begin(), lists.overlays.end());
-    std::stable_sort(overlays_.begin(), overlays_.end(),
-                     [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->order < b->order; });
+    std::stable_sort(
+        overlays_.begin(), overlays_.end(),
+        [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->order < b->order; });
     for (const ScreenOverlay* overlay : overlays_)
-        if (overlay->color.a > 0) stats_.drawCalls += overlay2D_.drawOverlay(*overlay, gpu_, width, height);
+        if (overlay->color.a > 0)
+            stats_.drawCalls += overlay2D_.drawOverlay(*overlay, gpu_, width, height);
 }
 
 void GlFrame::resolve(const ColorCorrection* cc, int width, int height) {
@@ -162,8 +180,7 @@ void GlFrame::findLights(const Renderer::Lists& lists, const Vec3& eye, int limi
     if (int(lights_.local.size()) > limit) lights_.local.resize(size_t(limit));
 }
 
-void GlFrame::shadowPass(const Renderer::Lists& lists, const Camera& focus,
-                         const QualityLevel& q) {
+void GlFrame::shadowPass(const Renderer::Lists& lists, const Camera& focus, const QualityLevel& q) {
     const Transform& t = focus.transform();
     Vec3 sunForward = lights_.sun->transform().forward();
     float radius = kShadowRadius * (q.shadowMapSize >= 2048 ? 1.3f : 1.0f);
@@ -196,6 +213,7 @@ void GlFrame::shadowPass(const Renderer::Lists& lists, const Camera& focus,
     const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
     shadowMatrix_ = bias * viewProjection;
     shadowTexel_ = 1.0f / float(q.shadowMapSize);
+    shadowTaps_ = q.shadowMapSize >= 2048 ? 4 : 1;
     shadowsOn_ = true;
 }
 
@@ -264,6 +282,7 @@ void GlFrame::setFrameUniforms(const RenderSettings& s, const Mat4& viewProjecti
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? targets_.shadowTexture() : 0);
     glUniform1f(u_.shadowTexel, shadowTexel_);
+    glUniform1i(u_.shadowTaps, shadowTaps_);
     const Light* sun = lights_.sun;
     Vec3 toSun = sun ? -sun->transform().forward() : Vec3(0, 1, 0);
     glUniform3f(u_.sunDirection, toSun.x, toSun.y, toSun.z);
@@ -305,8 +324,7 @@ void GlFrame::uploadInstances(const std::vector<InstanceData>& instances) {
 }
 
 void GlFrame::applyMaterial(const Material& m, const RenderSettings& s) {
-    Color c{m.color.r * m.tint.r, m.color.g * m.tint.g, m.color.b * m.tint.b,
-            m.color.a * m.tint.a};
+    Color c{m.color.r * m.tint.r, m.color.g * m.tint.g, m.color.b * m.tint.b, m.color.a * m.tint.a};
     glUniform4f(u_.color, c.r, c.g, c.b, c.a);
     setColor3(u_.emission, m.emission);
     glUniform2f(u_.textureScale, m.textureScale.x, m.textureScale.y);
@@ -354,7 +372,8 @@ void GlFrame::drawParticles(const Renderer::Lists& lists, const Camera& camera,
         if (!ps->material || ps->particleCount() == 0 || !camera.layerVisible(ps->object().layer()))
             continue;
         Mat4 pose = ps->worldSpace ? Mat4(1.0f) : ps->transform().localToWorld();
-        spans_.push_back({ps, uint32_t(particleScratch_.size() / 4), uint32_t(ps->particleCount())});
+        spans_.push_back(
+            {ps, uint32_t(particleScratch_.size() / 4), uint32_t(ps->particleCount())});
         for (int i = 0; i < ps->particleCount(); ++i) {
             const ParticleSystem::Particle& p = ps->particles()[i];
             float t = p.age / p.lifetime;
@@ -370,8 +389,8 @@ void GlFrame::drawParticles(const Renderer::Lists& lists, const Camera& camera,
             Vec3 corners[4] = {center - a - b, center - a + b, center + a + b, center + a - b};
             const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             for (int k = 0; k < 4; ++k)
-                particleScratch_.push_back({corners[k], -camera.transform().forward(), uvs[k],
-                                            packed});
+                particleScratch_.push_back(
+                    {corners[k], -camera.transform().forward(), uvs[k], packed});
         }
     }
     if (spans_.empty()) return;
@@ -382,7 +401,8 @@ void GlFrame::drawParticles(const Renderer::Lists& lists, const Camera& camera,
         particleQuadCapacity_ = std::max(quads, particleQuadCapacity_ * 2);
         std::vector<uint32_t> indices(particleQuadCapacity_ * 6);
         for (size_t q = 0; q < particleQuadCapacity_; ++q)
-            for (int k = 0; k < 6; ++k) indices[q * 6 + size_t(k)] = uint32_t(q * 4) + kQuadPattern[k];
+            for (int k = 0; k < 6; ++k)
+                indices[q * 6 + size_t(k)] = uint32_t(q * 4) + kQuadPattern[k];
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
     }

@@ -5,10 +5,10 @@
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StaticBatcher.h"
+#include "platform/render/gl/Gl2D.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTargets.h"
 #include "platform/render/gl/GpuCache.h"
-#include "platform/render/gl/Gl2D.h"
 
 namespace velkrin {
 
@@ -28,8 +28,8 @@ public:
 
 private:
     struct WorldUniforms {
-        GLint viewProjection, shadowMatrix, textureScale, color, emission, texture, shadowMap,
-            lit, shadows, shadowTexel, sunDirection, sunColor, ambientSky, ambientGround,
+        GLint viewProjection, shadowMatrix, textureScale, color, emission, texture, shadowMap, lit,
+            shadows, shadowTexel, shadowTaps, sunDirection, sunColor, ambientSky, ambientGround,
             lightCount, lightPosition, lightColor, lightDirection, eye, fog, fogColor, fogRange;
     };
     struct SceneLights {
@@ -66,6 +66,7 @@ private:
     Mat4 shadowMatrix_{1.0f};
     bool shadowsOn_ = false;
     float shadowTexel_ = 1.0f / 1024.0f;
+    int shadowTaps_ = 1;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint particleVao_ = 0, particleVertices_ = 0, particleIndices_ = 0;

@@ -10,7 +10,9 @@ namespace {
 constexpr int64_t kUnusedFrames = 300;
 constexpr GLuint kInstanceAttribute = 4;
 
-const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* offsetOf(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -90,8 +92,7 @@ void GpuCache::bindTexture(const Image* image, bool mipmaps) {
         return;
     }
     GpuTexture& gpu = textures_[image];
-    if (gpu.version != image->version || gpu.width != image->width ||
-        gpu.height != image->height)
+    if (gpu.version != image->version || gpu.width != image->width || gpu.height != image->height)
         upload(*image, gpu, mipmaps);
     gpu.lastUsed = frame_;
     glBindTexture(GL_TEXTURE_2D, gpu.id);
@@ -107,7 +108,7 @@ void GpuCache::upload(const Image& image, GpuTexture& gpu, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                    mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     gpu.version = image.version;
     gpu.width = image.width;
