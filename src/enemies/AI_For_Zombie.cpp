@@ -1,5 +1,6 @@
 #include "enemies/AI_For_Zombie.h"
 
+#include "enemies/DeathAnimation.h"
 #include "mission/GP_manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -44,7 +45,7 @@ void AI_For_Zombie::die() {
     PlayerPref::KillEnemy += 1;
     if (Object* holder = engine().find("GP_Manager"))
         if (auto* gp = holder->getComponent<GP_manager>()) gp->KillEnemy();
-    if (anim) anim->play(engine().random().range(0, 100) % 2 == 0 ? "death1" : "death2", 0, 0);
+    if (anim) playDeathState(*anim, engine().random().range(0, 100) % 2 == 0 ? "death1" : "death2");
     if (canPlaySound() && acDeath) object().getComponent<AudioSource>()->playOneShot(acDeath);
     Is_zombie_kill = true;
     if (auto* capsule = object().getComponent<CapsuleCollider>()) capsule->setEnabled(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/AI.h"
+#include "enemies/DeathAnimation.h"
 #include "enemies/FacingtoCanera.h"
 #include "enemies/NPCAttack.h"
 #include "enemies/RemoveBody.h"
@@ -173,7 +174,8 @@ void CharacterDamage::dieAnimated() {
     Die();
     AI* ai = AIComponent.get();
     Animator* animator = ai ? ai->AnimatorComponent.get() : nullptr;
-    if (animator) animator->play(engine().random().range(0, 100) % 2 == 1 ? "death_1" : "death_2");
+    if (animator)
+        playDeathState(*animator, engine().random().range(0, 100) % 2 == 1 ? "death_1" : "death_2");
     enableRemoveBody();
 }
 

@@ -38,6 +38,8 @@ constexpr int kBodyPartLayer = 13;
 constexpr const char* kFleshTag = "Flesh";
 constexpr float kHeadMultiplier = 2.5f;
 constexpr float kLimbMultiplier = 0.6f;
+constexpr float kBodyMass = 20;   // kg over all bones: light enough for a hit to throw it
+constexpr float kHitForce = 8;    // impulse on the bone a killing shot strikes
 
 /// A standing habit laid over every clip on a second layer.
 enum class Habit { None, ArmRaised, Limp, Hunch };
@@ -196,7 +198,7 @@ void addHealthBar(Engine& e, ArtKit& kit, Object* root, float height) {
     Object* bar = e.createObject("powerbar", root);
     bar->transform().setLocalPosition({0, height, 0});
     Object* red = e.createObject("redbar", bar);
-    addPart(e, red, "Fill", kit.mesh("box"), kit.material("plain"), Vec3(0), {0.03f, 0.07f, 0.7f},
+    addPart(e, red, "Fill", kit.mesh("box"), kit.material("plain"), Vec3(0), {0.07f, 0.01f, 0.7f},
             {0.85f, 0.08f, 0.06f});
     red->addComponent<FacingtoCanera>()->textNode = bar;
 }
@@ -243,6 +245,7 @@ Object* buildRemovalPuff(Engine& e, ArtKit& kit) {
 /// Bones for the ragdoll; each bone's node is also a body zone of the enemy.
 Ragdoll* addBones(Object* model, bool physical) {
     auto* ragdoll = model->addComponent<Ragdoll>();
+    ragdoll->setTotalMass(kBodyMass);
     ragdoll->setPhysical(physical);
     ragdoll->build();
     for (auto& bone : ragdoll->bodies())
@@ -286,6 +289,7 @@ Object* buildEnemy(Engine& e, ArtKit& kit, int index, const char* name) {
     auto* damage = root->addComponent<CharacterDamage>();
     damage->hitPoints = index == kBrute ? 200.0f : 100.0f;
     damage->dieSound = sounds.get("zombie.death");
+    damage->attackForce = kHitForce;
     damage->removeBody = true;
     damage->IsUseRandomAnimation = index == 0;
     if (index == kBrute) {

@@ -17,7 +17,7 @@
 namespace velkrin::content {
 namespace {
 
-constexpr Vec3 kEye{0, 1.7f, -5};
+constexpr Vec3 kEye{0, 1.7f, -3};
 
 void buildYard(Engine& e, art::ArtKit& kit) {
     Object* level = e.createObject("Level");
@@ -49,7 +49,7 @@ void buildViewer(Engine& e) {
     Object* camera = e.createObject("Main Camera");
     camera->setTag("MainCamera");
     camera->transform().setPosition(kEye);
-    camera->transform().lookAt({0, 1.0f, 6});
+    camera->transform().lookAt({0, 0.9f, 5});
     camera->addComponent<Camera>();
     camera->addComponent<AudioListener>();
     camera->addComponent<ShootingRangeDirector>();
@@ -61,9 +61,9 @@ void buildViewer(Engine& e) {
 void lineUp(Engine& e) {
     const Quat facingCamera = math::fromEuler({0, 180, 0});
     for (size_t i = 0; i < kEnemyTemplates.size(); ++i)
-        e.instantiate(kEnemyTemplates[i], {-2.6f + 2.6f * float(i), 0, 4}, facingCamera);
+        e.instantiate(kEnemyTemplates[i], {-2.2f + 2.2f * float(i), 0, 3}, facingCamera);
     for (size_t i = 0; i < kZombieTemplates.size(); ++i)
-        e.instantiate(kZombieTemplates[i], {-4.5f + 3.0f * float(i), 0, 8}, facingCamera);
+        e.instantiate(kZombieTemplates[i], {-3.9f + 2.6f * float(i), 0, 7}, facingCamera);
 }
 
 }  // namespace
