@@ -9,12 +9,15 @@
 #include "mission/PointerReleasePanel.h"
 #include "mission/TouchControlsPanel.h"
 #include "platform/core/Engine.h"
+#include "platform/minimap/Minimap.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/FPSPlayer.h"
+#include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
 namespace velkrin::content {
@@ -342,6 +345,15 @@ void buildNotices(UiFactory& ui, Object* root, ExtraItemADs& extras, GP_animatio
     banners.TxtExtraTaskComple = banner("ExtraTaskComplete", "TxtExtraTaskComple", theme::kGood);
     banners.ExtraTaskComplete = banners.TxtExtraTaskComple->object().parent();
 }
+
+/// The map of the enemies round the player, top right, with the mission's objective below.
+void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
+    auto* map = hud->addComponent<Minimap>();
+    if (extras.player) map->center = &extras.player->object();
+    map->objectiveText = PlayerPref::MissionTask;
+    ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 286}, {170, 48}), map->objectiveText,
+            TextStyle::of(15, theme::kText, HorizontalAlign::Right));
+}
 }  // namespace
 
 void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_animation& banners) {
@@ -362,6 +374,7 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     buildHealthAndArmor(ui, hud, gp);
     buildCrosshairAndScope(ui, hud, root, gp);
     buildActionButtons(ui, hud, gp, extras);
+    buildMinimap(ui, hud, extras);
     buildNotices(ui, root, extras, banners);
     Object* settings = nullptr;
     buildSettings(ui, root, gp, settings);
