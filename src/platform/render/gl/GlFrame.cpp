@@ -16,7 +16,7 @@ namespace velkrin {
 namespace {
 
 constexpr int kMaxLocalLights = 4;
-constexpr float kShadowRadius = 45.0f;
+constexpr float kShadowRadius = 32.0f;
 constexpr int64_t kCollectEvery = 600;
 // Each quad of the particle index buffer: two triangles, clockwise seen from the camera.
 constexpr uint32_t kQuadPattern[6] = {0, 1, 2, 0, 2, 3};
@@ -56,7 +56,6 @@ std::string GlFrame::init() {
           .lit = w.uniform("uLit"),
           .shadows = w.uniform("uShadows"),
           .shadowTexel = w.uniform("uShadowTexel"),
-          .shadowTaps = w.uniform("uShadowTaps"),
           .sunDirection = w.uniform("uSunDirection"),
           .sunColor = w.uniform("uSunColor"),
           .ambientSky = w.uniform("uAmbientSky"),
@@ -213,7 +212,6 @@ void GlFrame::shadowPass(const Renderer::Lists& lists, const Camera& focus, cons
     const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
     shadowMatrix_ = bias * viewProjection;
     shadowTexel_ = 1.0f / float(q.shadowMapSize);
-    shadowTaps_ = q.shadowMapSize >= 2048 ? 4 : 1;
     shadowsOn_ = true;
 }
 
@@ -282,7 +280,6 @@ void GlFrame::setFrameUniforms(const RenderSettings& s, const Mat4& viewProjecti
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? targets_.shadowTexture() : 0);
     glUniform1f(u_.shadowTexel, shadowTexel_);
-    glUniform1i(u_.shadowTaps, shadowTaps_);
     const Light* sun = lights_.sun;
     Vec3 toSun = sun ? -sun->transform().forward() : Vec3(0, 1, 0);
     glUniform3f(u_.sunDirection, toSun.x, toSun.y, toSun.z);

@@ -29,8 +29,8 @@ public:
 private:
     struct WorldUniforms {
         GLint viewProjection, shadowMatrix, textureScale, color, emission, texture, shadowMap, lit,
-            shadows, shadowTexel, shadowTaps, sunDirection, sunColor, ambientSky, ambientGround,
-            lightCount, lightPosition, lightColor, lightDirection, eye, fog, fogColor, fogRange;
+            shadows, shadowTexel, sunDirection, sunColor, ambientSky, ambientGround, lightCount,
+            lightPosition, lightColor, lightDirection, eye, fog, fogColor, fogRange;
     };
     struct SceneLights {
         const Light* sun = nullptr;
@@ -66,7 +66,6 @@ private:
     Mat4 shadowMatrix_{1.0f};
     bool shadowsOn_ = false;
     float shadowTexel_ = 1.0f / 1024.0f;
-    int shadowTaps_ = 1;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint particleVao_ = 0, particleVertices_ = 0, particleIndices_ = 0;

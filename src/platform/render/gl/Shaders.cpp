@@ -45,7 +45,6 @@ uniform sampler2DShadow uShadowMap;
 uniform bool uLit;
 uniform bool uShadows;
 uniform float uShadowTexel;
-uniform int uShadowTaps;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -66,8 +65,6 @@ float sunShadow(vec3 n) {
     if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
         return 1.0;
     float bias = 0.0002 + 0.0006 * (1.0 - max(dot(n, uSunDirection), 0.0));
-    // One filtered tap, or four for softer edges on the highest level.
-    if (uShadowTaps == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = (vec2(i & 1, i >> 1) - 0.5) * uShadowTexel;
