@@ -44,6 +44,8 @@ void FPSPlayer::HealPlayer(float amount) {
     if (GP_manager* gp = controller()) gp->Health(hitPoints);
 }
 
+void FPSPlayer::UpdateHitTime() { hitTime = static_cast<float>(engine().time().time); }
+
 void FPSPlayer::ActivateBulletTime(float duration) {
     if (dead_ || engine().time().timeScale == 0) return;
     stopRoutine("BulletTime");

@@ -17,6 +17,11 @@ public:
     bool meleeAttackActive = false;
     /// Game speed during bullet time.
     float bulletTimeScale = 0.35f;
+    bool zoomed = false;
+    bool showAmmo = true;
+    bool bulletTimeActive = false;
+    /// When the player's shots last hurt something (the hit marker shows after it).
+    float hitTime = -10;
 
     void start() override;
 
@@ -24,6 +29,8 @@ public:
     void ApplyDamage(float damage, Object* attacker = nullptr, bool isMeleeAttack = false);
     /// Heals up to `maximumHitPoints`, then clamps to 100.
     void HealPlayer(float amount);
+    /// The hit marker: a shot of the player's damaged something.
+    void UpdateHitTime();
     bool dead() const { return dead_; }
     /// Slows the game for `duration` real seconds; a pause in between is left alone.
     void ActivateBulletTime(float duration);

@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/prefabs/EnemyPrefabs.h"
+#include "content/prefabs/weapons/WeaponRangeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/PlaygroundScene.h"
@@ -20,6 +21,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kUiGalleryScene, buildUiGalleryScene);
     engine.scenes().add(kPlaygroundScene, buildPlaygroundScene);
     engine.scenes().add(kShootingRangeScene, buildShootingRangeScene);
+    engine.scenes().add(kWeaponRangeScene, buildWeaponRangeScene);
     registerEnemyPrefabs(engine);
 }
 

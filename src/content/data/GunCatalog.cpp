@@ -1,0 +1,116 @@
+#include "content/data/GunCatalog.h"
+
+#include <set>
+
+#include "platform/data/DataFile.h"
+
+namespace velkrin::content {
+
+namespace {
+
+const std::set<std::string> kKinds = {"hands",  "pistol",  "smg",    "rifle",
+                                      "sniper", "shotgun", "grenade"};
+const std::set<std::string> kModes = {"auto", "semi", "burst"};
+
+ShopEntry readShop(const DataNode& n) {
+    ShopEntry s;
+    s.price = n["price"].asInt();
+    if (s.price < 0) n["price"].fail("a price cannot be negative");
+    std::string currency = n["currency"].asString();
+    if (currency != "cash" && currency != "medal") n["currency"].fail("expected cash or medal");
+    s.IsBuyedByDoller = currency == "cash";
+    s.ownedAtStart = n.get("owned", false);
+    s.range = n["range"].asInt();
+    s.damage = n["damage"].asInt();
+    s.accuracy = n["accuracy"].asInt();
+    s.upgRange = n["upgRange"].asInt();
+    s.upgDamage = n["upgDamage"].asInt();
+    s.upgAccuracy = n["upgAccuracy"].asInt();
+    return s;
+}
+
+GunSpec readGun(const DataNode& n) {
+    GunSpec g;
+    g.name = n["name"].asString();
+    g.kind = n["kind"].asString();
+    if (!kKinds.count(g.kind)) n["kind"].fail("unknown weapon kind");
+    if (g.kind == "hands") return g;
+    g.sound = n["sound"].asString();
+    g.soundPitch = n.get("soundPitch", 1.0f);
+    g.fireRate = n["fireRate"].asFloat();
+    if (g.fireRate <= 0) n["fireRate"].fail("must be above 0");
+    g.damage = n["damage"].asInt();
+    g.force = n.get("force", 200);
+    g.range = n["range"].asFloat();
+    g.magazine = n["magazine"].asInt();
+    if (g.magazine < 1) n["magazine"].fail("must be at least 1");
+    g.reserve = n["reserve"].asInt();
+    g.maxAmmo = n.get("maxAmmo", 999);
+    g.shellsPerReload = n.get("shellsPerReload", 0);
+    g.pellets = n.get("pellets", 1);
+    if (g.pellets < 1) n["pellets"].fail("must be at least 1");
+    g.spread = n.get("spread", 0.01f);
+    if (n.has("kick")) {
+        DataNode kick = n["kick"];
+        if (kick.size() != 3) kick.fail("expected [up, side, roll]");
+        g.kickUp = kick[0].asFloat();
+        g.kickSide = kick[1].asFloat();
+        g.kickRoll = kick[2].asFloat();
+    }
+    g.mode = n.get("mode", std::string("auto"));
+    if (!kModes.count(g.mode)) n["mode"].fail("expected auto, semi or burst");
+    g.selectable = n.get("selectable", false);
+    g.reloadTime = n.get("reloadTime", 1.75f);
+    g.zoomFOV = n.get("zoomFOV", 55.0f);
+    g.viewClimb = n.get("viewClimb", false);
+    g.recoilIncrease = n.get("recoilIncrease", false);
+    if (n.has("tint")) {
+        DataNode tint = n["tint"];
+        if (tint.size() != 3) tint.fail("expected [r, g, b]");
+        g.tint = {tint[0].asFloat(), tint[1].asFloat(), tint[2].asFloat()};
+    }
+    if (n.has("shop")) g.shop = readShop(n["shop"]);
+    return g;
+}
+
+}  // namespace
+
+int GunCatalog::shopGunCount() const {
+    int count = 0;
+    while (static_cast<size_t>(count) + 2 < weapons.size() && weapons[count + 2].shop) ++count;
+    return count;
+}
+
+int GunCatalog::grenadeWeapon() const {
+    for (size_t i = 0; i < weapons.size(); ++i)
+        if (weapons[i].kind == "grenade") return static_cast<int>(i);
+    return -1;
+}
+
+GunCatalog loadGunCatalog(const std::filesystem::path& file) {
+    DataFile data = DataFile::load(file);
+    DataNode list = data.root()["weapons"];
+    GunCatalog catalog;
+    for (size_t i = 0; i < list.size(); ++i) catalog.weapons.push_back(readGun(list[i]));
+    if (catalog.weapons.size() < 3 || catalog.weapons[0].kind != "hands")
+        list.fail("weapon 0 must be the empty hands, followed by the backup weapon and the guns");
+    if (catalog.weapons[1].shop) list[1].fail("the backup weapon is not sold");
+    int guns = catalog.shopGunCount();
+    if (guns == 0 || catalog.shopGun(0).name != "Sniper")
+        list[2]["name"].fail("shop gun 0 must be the \"Sniper\"");
+    for (size_t i = static_cast<size_t>(guns) + 2; i < list.size(); ++i)
+        if (catalog.weapons[i].shop) list[i].fail("shop guns must follow each other from weapon 2");
+    if (catalog.grenadeWeapon() < 0) list.fail("needs a grenade");
+    return catalog;
+}
+
+std::filesystem::path gunCatalogFile() {
+    return gameDataDir() / "guns.json";
+}
+
+const GunCatalog& gunCatalog() {
+    static const GunCatalog catalog = loadGunCatalog(gunCatalogFile());
+    return catalog;
+}
+
+}  // namespace velkrin::content

@@ -1,0 +1,29 @@
+#pragma once
+#include "content/prefabs/weapons/WeaponRig.h"
+#include "platform/core/Behaviour.h"
+
+namespace velkrin::content {
+
+/// Drives the range's weapon rig: the mouse looks and fires, R reloads, B switches the fire
+/// mode, 1 to 9 draw a weapon. Headless, or with `autoFire`, it holds fire and sweeps the aim
+/// across the targets, drawing the next gun every `gunSeconds`.
+class RangeShooter : public Behaviour {
+public:
+    WeaponRig rig;
+    Ref<Object> cameraRig;
+    bool autoFire = false;
+    float gunSeconds = 4;
+    int firstWeapon = 5;
+
+    void start() override;
+    void update() override;
+
+private:
+    void look();
+    void sweep();
+    int current_ = 0;
+    float drawnAt_ = 0;
+    float yaw_ = 0, pitch_ = 0;
+};
+
+}  // namespace velkrin::content

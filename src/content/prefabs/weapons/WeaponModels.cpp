@@ -1,0 +1,165 @@
+#include "content/prefabs/weapons/WeaponModels.h"
+
+#include <string>
+
+#include "content/art/ArtKit.h"
+#include "content/data/GunCatalog.h"
+#include "platform/core/Engine.h"
+
+namespace velkrin::content {
+
+namespace {
+
+using art::addPart;
+
+/// Adds parts to one model with the gun's own colours.
+struct ModelBuilder {
+    Engine& e;
+    art::ArtKit& kit;
+    Object* model;
+    Color body;
+    Color dark;
+    Color wood{0.5f, 0.3f, 0.16f};
+
+    Object* box(const char* name, const Vec3& at, const Vec3& size, const Color& c,
+                const Vec3& rot = Vec3(0), const char* material = "metal") {
+        return addPart(e, model, name, kit.mesh("rounded"), kit.material(material), at, size, c,
+                       rot);
+    }
+    // Cylinders are made along Y; a barrel lies along Z.
+    Object* tube(const char* name, const Vec3& at, float diameter, float length, const Color& c) {
+        return addPart(e, model, name, kit.mesh("cylinder"), kit.material("metal"), at,
+                       {diameter, length, diameter}, c, {90, 0, 0});
+    }
+    Object* woodBox(const char* name, const Vec3& at, const Vec3& size, const Vec3& rot = Vec3(0)) {
+        return box(name, at, size, wood, rot, "wood");
+    }
+    void hands(float gripZ, float foreZ, bool twoHanded) {
+        Color skin{0.86f, 0.66f, 0.52f};
+        Color sleeve{0.22f, 0.26f, 0.2f};
+        auto cloth = kit.material("cloth");
+        auto skinMat = kit.material("skin");
+        addPart(e, model, "HandRight", kit.mesh("rounded"), skinMat, {0.01f, -0.085f, gripZ},
+                {0.05f, 0.07f, 0.08f}, skin);
+        addPart(e, model, "ArmRight", kit.mesh("capsule"), cloth, {0.03f, -0.16f, gripZ - 0.16f},
+                {0.07f, 0.36f, 0.07f}, sleeve, {65, -8, 0});
+        if (!twoHanded) return;
+        addPart(e, model, "HandLeft", kit.mesh("rounded"), skinMat, {-0.01f, -0.05f, foreZ},
+                {0.07f, 0.05f, 0.09f}, skin);
+        addPart(e, model, "ArmLeft", kit.mesh("capsule"), cloth, {-0.08f, -0.15f, foreZ - 0.2f},
+                {0.07f, 0.42f, 0.07f}, sleeve, {62, 25, 0});
+    }
+};
+
+GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {
+    m.box("Receiver", {0, 0, 0}, {0.06f, 0.08f, 0.32f}, m.body);
+    m.tube("Barrel", {0, 0.012f, 0.36f}, 0.022f, 0.34f, m.dark);
+    m.tube("Muzzle", {0, 0.012f, 0.54f}, 0.03f, 0.05f, m.dark);
+    m.box("FrontSight", {0, 0.05f, 0.46f}, {0.01f, 0.05f, 0.012f}, m.dark);
+    m.box("Grip", {0, -0.08f, -0.08f}, {0.034f, 0.1f, 0.05f}, m.dark, {-15, 0, 0});
+    if (kalashnikov) {
+        m.woodBox("Handguard", {0, 0.0f, 0.25f}, {0.058f, 0.062f, 0.2f});
+        m.woodBox("Stock", {0, -0.035f, -0.28f}, {0.045f, 0.08f, 0.24f}, {6, 0, 0});
+        m.box("Magazine", {0, -0.1f, 0.07f}, {0.036f, 0.15f, 0.07f}, m.dark, {18, 0, 0});
+        m.box("MagazineCurve", {0, -0.19f, 0.1f}, {0.034f, 0.07f, 0.064f}, m.dark, {36, 0, 0});
+    } else {
+        m.box("Handguard", {0, 0.005f, 0.25f}, {0.062f, 0.066f, 0.2f}, m.dark);
+        m.box("Rail", {0, 0.055f, 0.06f}, {0.024f, 0.025f, 0.26f}, m.dark);
+        m.box("RearSight", {0, 0.08f, -0.05f}, {0.02f, 0.03f, 0.03f}, m.dark);
+        m.box("StockTube", {0, 0.0f, -0.22f}, {0.03f, 0.03f, 0.14f}, m.dark);
+        m.box("Stock", {0, -0.02f, -0.31f}, {0.045f, 0.085f, 0.1f}, m.body);
+        m.box("Magazine", {0, -0.1f, 0.07f}, {0.034f, 0.15f, 0.07f}, m.dark, {8, 0, 0});
+    }
+    m.hands(-0.08f, 0.24f, true);
+    return {{0, 0.012f, 0.58f}, {0.035f, 0.03f, 0.04f}, {0, -0.1f, 0.07f}, true};
+}
+
+GunModelPoints sniper(ModelBuilder& m) {
+    m.box("Receiver", {0, 0, 0}, {0.06f, 0.08f, 0.36f}, m.body);
+    m.tube("Barrel", {0, 0.014f, 0.48f}, 0.024f, 0.62f, m.dark);
+    m.tube("Scope", {0, 0.085f, 0.02f}, 0.046f, 0.34f, m.dark);
+    m.tube("ScopeBellFront", {0, 0.085f, 0.2f}, 0.06f, 0.06f, m.dark);
+    addPart(m.e, m.model, "ScopeLens", m.kit.mesh("cylinder"), m.kit.material("glass"),
+            {0, 0.085f, 0.232f}, {0.052f, 0.005f, 0.052f}, Color{0.4f, 0.6f, 0.9f}, {90, 0, 0});
+    m.box("MountFront", {0, 0.05f, 0.1f}, {0.02f, 0.03f, 0.02f}, m.dark);
+    m.box("MountRear", {0, 0.05f, -0.06f}, {0.02f, 0.03f, 0.02f}, m.dark);
+    m.box("Bolt", {0.045f, 0.02f, -0.06f}, {0.05f, 0.014f, 0.014f}, m.dark);
+    m.box("Grip", {0, -0.08f, -0.1f}, {0.034f, 0.1f, 0.05f}, m.dark, {-15, 0, 0});
+    m.box("Stock", {0, -0.03f, -0.33f}, {0.05f, 0.1f, 0.3f}, m.body, {4, 0, 0});
+    m.box("CheekRest", {0, 0.03f, -0.3f}, {0.045f, 0.03f, 0.16f}, m.body);
+    m.box("Magazine", {0, -0.07f, 0.06f}, {0.036f, 0.07f, 0.07f}, m.dark);
+    m.box("Bipod", {0, -0.04f, 0.5f}, {0.02f, 0.03f, 0.04f}, m.dark);
+    m.hands(-0.1f, 0.28f, true);
+    return {{0, 0.014f, 0.8f}, {0.035f, 0.03f, 0.0f}, {0, -0.07f, 0.06f}, true};
+}
+
+GunModelPoints shotgun(ModelBuilder& m) {
+    m.box("Receiver", {0, 0, 0}, {0.062f, 0.085f, 0.26f}, m.body);
+    m.tube("Barrel", {0, 0.022f, 0.38f}, 0.03f, 0.52f, m.dark);
+    m.tube("TubeMagazine", {0, -0.018f, 0.32f}, 0.026f, 0.42f, m.dark);
+    m.woodBox("Pump", {0, -0.02f, 0.27f}, {0.056f, 0.052f, 0.15f});
+    m.box("Bead", {0, 0.042f, 0.63f}, {0.01f, 0.01f, 0.01f}, Color{0.9f, 0.85f, 0.6f});
+    m.woodBox("Grip", {0, -0.07f, -0.1f}, {0.04f, 0.09f, 0.06f}, {-20, 0, 0});
+    m.woodBox("Stock", {0, -0.05f, -0.27f}, {0.05f, 0.1f, 0.26f}, {8, 0, 0});
+    m.hands(-0.09f, 0.27f, true);
+    return {{0, 0.022f, 0.65f}, {0.04f, 0.03f, 0.02f}, {0, -0.1f, 0.06f}, false};
+}
+
+GunModelPoints smg(ModelBuilder& m) {
+    m.box("Receiver", {0, 0, 0}, {0.055f, 0.075f, 0.26f}, m.body);
+    m.box("Handguard", {0, -0.006f, 0.16f}, {0.06f, 0.06f, 0.1f}, m.dark);
+    m.tube("Barrel", {0, 0.01f, 0.24f}, 0.02f, 0.08f, m.dark);
+    m.tube("DrumSight", {0, 0.055f, -0.07f}, 0.03f, 0.03f, m.dark);
+    m.box("FrontSightRing", {0, 0.05f, 0.17f}, {0.03f, 0.03f, 0.01f}, m.dark);
+    m.box("Magazine", {0, -0.1f, 0.06f}, {0.03f, 0.15f, 0.045f}, m.dark, {20, 0, 0});
+    m.box("Grip", {0, -0.075f, -0.07f}, {0.032f, 0.09f, 0.045f}, m.dark, {-15, 0, 0});
+    m.box("StockRodLeft", {-0.02f, 0.0f, -0.2f}, {0.008f, 0.008f, 0.16f}, m.dark);
+    m.box("StockRodRight", {0.02f, 0.0f, -0.2f}, {0.008f, 0.008f, 0.16f}, m.dark);
+    m.box("ButtPlate", {0, -0.015f, -0.28f}, {0.05f, 0.07f, 0.015f}, m.dark);
+    m.hands(-0.07f, 0.15f, true);
+    return {{0, 0.01f, 0.29f}, {0.032f, 0.025f, 0.03f}, {0, -0.1f, 0.06f}, true};
+}
+
+GunModelPoints pistol(ModelBuilder& m, bool woodGrip) {
+    m.box("Slide", {0, 0.022f, 0.05f}, {0.034f, 0.038f, 0.2f}, m.body);
+    m.box("Frame", {0, -0.008f, 0.04f}, {0.031f, 0.026f, 0.17f}, m.dark);
+    m.box("TriggerGuard", {0, -0.035f, 0.035f}, {0.01f, 0.025f, 0.05f}, m.dark);
+    m.tube("Barrel", {0, 0.022f, 0.15f}, 0.014f, 0.012f, Color{0.05f, 0.05f, 0.05f});
+    m.box("RearSight", {0, 0.045f, -0.04f}, {0.026f, 0.01f, 0.01f}, m.dark);
+    if (woodGrip)
+        m.woodBox("Grip", {0, -0.065f, -0.025f}, {0.036f, 0.1f, 0.05f}, {-14, 0, 0});
+    else
+        m.box("Grip", {0, -0.065f, -0.025f}, {0.034f, 0.1f, 0.05f}, m.dark, {-14, 0, 0});
+    m.box("Magazine", {0, -0.1f, -0.032f}, {0.028f, 0.03f, 0.042f}, m.dark, {-14, 0, 0});
+    m.hands(-0.03f, 0, false);
+    return {{0, 0.022f, 0.16f}, {0.025f, 0.03f, 0.05f}, {0, -0.1f, -0.032f}, true};
+}
+
+GunModelPoints grenade(ModelBuilder& m) {
+    addPart(m.e, m.model, "Body", m.kit.mesh("sphere"), m.kit.material("metal"), {0, 0, 0.05f},
+            {0.075f, 0.09f, 0.075f}, m.body);
+    m.box("Lever", {0.0f, 0.05f, 0.05f}, {0.016f, 0.03f, 0.06f}, m.dark, {0, 0, 0});
+    m.tube("PinRing", {0.03f, 0.055f, 0.05f}, 0.025f, 0.004f, Color{0.7f, 0.7f, 0.7f});
+    m.hands(0.02f, 0, false);
+    return {{0, 0, 0.1f}, {0, 0, 0}, {0, 0, 0}, false};
+}
+
+}  // namespace
+
+GunModelPoints buildGunModel(Engine& engine, art::ArtKit& kit, Object& weapon, const GunSpec& gun) {
+    Object* model = engine.createObject("Model", &weapon);
+    Color tint{gun.tint[0], gun.tint[1], gun.tint[2]};
+    Color dark{tint.r * 0.55f + 0.03f, tint.g * 0.55f + 0.03f, tint.b * 0.55f + 0.03f};
+    if (gun.name == "AK47") dark = {0.2f, 0.2f, 0.21f};
+    ModelBuilder m{engine, kit, model, gun.name == "AK47" ? Color{0.26f, 0.26f, 0.27f} : tint,
+                   dark};
+    if (gun.kind == "sniper") return sniper(m);
+    if (gun.kind == "shotgun") return shotgun(m);
+    if (gun.kind == "smg") return smg(m);
+    if (gun.kind == "pistol") return pistol(m, gun.name == "M1911");
+    if (gun.kind == "grenade") return grenade(m);
+    if (gun.kind == "rifle") return rifle(m, gun.name == "AK47");
+    return {};
+}
+
+}  // namespace velkrin::content
