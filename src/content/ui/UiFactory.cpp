@@ -1,5 +1,7 @@
 #include "content/ui/UiFactory.h"
 
+#include <algorithm>
+
 #include "content/ui/Theme.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
 
@@ -23,107 +26,76 @@ const ui::SpriteAtlas& atlasOf(Engine& engine) {
 }
 }  // namespace
 
-UiFactory::UiFactory(Engine& engine) : engine_(engine), sprites_(atlasOf(engine)) {}
+UiFactory::UiFactory(Engine& engine) : engine_(engine), build_(engine, atlasOf(engine)) {}
 
-ui::RectTransform* UiFactory::placeRect(Object* o, const Place& place) {
-    auto* rect = o->addComponent<ui::RectTransform>();
-    if (place.stretched())
-        rect->stretch(place.position.x, place.position.y, place.position.x, place.position.y);
+void UiFactory::place(Object& o, const Place& p) {
+    ui::RectTransform& rect = ui::UiBuilder::rectOf(o);
+    if (p.stretched())
+        rect.stretch(p.position.x, p.position.y, p.position.x, p.position.y);
     else
-        rect->pin(place.anchor, place.position, place.size);
-    return rect;
+        rect.pin(p.anchor, p.position, p.size);
 }
 
 Object* UiFactory::canvas(const std::string& name, int sortingOrder) {
-    Object* o = engine_.createObject(name);
-    o->addComponent<ui::Canvas>()->sortingOrder = sortingOrder;
+    return &build_.canvas(name, sortingOrder)->object();
+}
+
+Object* UiFactory::node(const std::string& name, Object* parent, const Place& p) {
+    Object* o = build_.element(name, parent, sizeOf(p));
+    place(*o, p);
     return o;
 }
 
-Object* UiFactory::node(const std::string& name, Object* parent, const Place& place) {
-    Object* o = engine_.createObject(name, parent);
-    placeRect(o, place);
-    return o;
-}
-
-ui::Image* UiFactory::image(const std::string& name, Object* parent, const Place& place,
+ui::Image* UiFactory::image(const std::string& name, Object* parent, const Place& p,
                             const Color& color, const std::string& sprite) {
-    Object* o = node(name, parent, place);
-    auto* img = o->addComponent<ui::Image>();
-    img->color = color;
-    if (sprite != "white") {
-        img->sprite = sprites_.get(sprite);
-        img->preserveAspect = true;
-    }
+    ui::Image* img = build_.image(name, parent, sizeOf(p), color, sprite == "white" ? "" : sprite);
+    place(img->object(), p);
     return img;
 }
 
-ui::Image* UiFactory::panel(const std::string& name, Object* parent, const Place& place,
+ui::Image* UiFactory::panel(const std::string& name, Object* parent, const Place& p,
                             const Color& color) {
-    Object* o = node(name, parent, place);
-    auto* img = o->addComponent<ui::Image>();
-    img->color = color;
-    img->sprite = sprites_.get("rounded");
-    img->type = ui::ImageType::Sliced;
+    ui::Image* img = build_.panel(name, parent, sizeOf(p), color);
+    place(img->object(), p);
     return img;
 }
 
-ui::Text* UiFactory::text(const std::string& name, Object* parent, const Place& place,
+ui::Text* UiFactory::text(const std::string& name, Object* parent, const Place& p,
                           const std::string& value, const TextStyle& style) {
-    Object* o = node(name, parent, place);
-    auto* t = o->addComponent<ui::Text>();
-    t->text = value;
-    t->fontSize = style.size;
+    ui::Text* t = build_.text(name, parent, sizeOf(p), value, style.size, style.align);
     t->color = style.color;
-    t->horizontalAlign = style.align;
     t->verticalAlign = style.vertical;
     t->style = style.style;
     t->shadow = style.shadow;
+    place(t->object(), p);
     return t;
 }
 
-ui::Button* UiFactory::button(const std::string& name, Object* parent, const Place& place,
+ui::Button* UiFactory::button(const std::string& name, Object* parent, const Place& p,
                               const std::string& caption, std::function<void()> onClick,
                               const Color& color, const std::string& icon) {
-    ui::Image* bg = panel(name, parent, place, color);
-    Object* o = &bg->object();
-    auto* b = o->addComponent<ui::Button>();
-    b->targetGraphic = bg;
+    ui::Button* b = build_.button(name, parent, sizeOf(p), caption, color);
+    Object* o = &b->object();
+    place(*o, p);
     if (onClick) b->onClick.push_back(std::move(onClick));
-    float h = place.stretched() ? 48 : place.size.y;
-    if (!icon.empty()) {
-        // Alone, the icon fills the button; beside a caption it sits on the left.
-        Place iconPlace = caption.empty() ? Place::fill(h * 0.14f)
-                                          : Place::at({0, 0.5f}, {h * 0.2f, 0}, {h * 0.62f, h * 0.62f});
-        image("Icon", o, iconPlace, theme::kText, icon)->raycastTarget = false;
-    }
-    if (!caption.empty()) {
-        TextStyle style;
-        style.size = std::min(28.0f, h * 0.46f);
-        style.style = FontStyle::Bold;
-        float left = icon.empty() ? 0 : h * 0.35f;
-        text("Text", o, {{-1, -1}, {left, 0}, {0, 0}}, caption, style);
-    }
+    float h = p.stretched() ? 48 : p.size.y;
+    auto* label = o->find("Text")->getComponent<ui::Text>();
+    label->fontSize = std::min(28.0f, h * 0.46f);
+    if (icon.empty()) return b;
+    // Alone, the icon fills the button; beside a caption it sits on the left.
+    Place iconPlace = caption.empty()
+                          ? Place::fill(h * 0.14f)
+                          : Place::at({0, 0.5f}, {h * 0.2f, 0}, {h * 0.62f, h * 0.62f});
+    image("Icon", o, iconPlace, theme::kText, icon)->raycastTarget = false;
+    if (!caption.empty()) ui::UiBuilder::rectOf(label->object()).stretch(h * 0.8f, 0, 8, 0);
     return b;
 }
 
-ui::Slider* UiFactory::slider(const std::string& name, Object* parent, const Place& place,
-                              float min, float max, float value, bool wholeNumbers) {
-    ui::Image* track = panel(name, parent, place, theme::kPanelLight);
-    Object* o = &track->object();
-    auto* s = o->addComponent<ui::Slider>();
-    s->minValue = min;
-    s->maxValue = max;
+ui::Slider* UiFactory::slider(const std::string& name, Object* parent, const Place& p, float min,
+                              float max, float value, bool wholeNumbers) {
+    ui::Slider* s = build_.slider(name, parent, sizeOf(p), min, max, value);
     s->wholeNumbers = wholeNumbers;
-    s->targetGraphic = track;
-    ui::Image* fill = panel("Fill", o, Place::fill(3), theme::kAccent);
-    fill->raycastTarget = false;
-    s->fillRect = fill->object().getComponent<ui::RectTransform>();
-    float h = place.stretched() ? 24 : place.size.y;
-    ui::Image* handle = image("Handle", o, Place::centre({h * 1.4f, h * 1.4f}), theme::kText, "circle");
-    handle->raycastTarget = false;
-    s->handleRect = handle->object().getComponent<ui::RectTransform>();
-    s->setValueWithoutNotify(value);
+    place(s->object(), p);
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/text/FontCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/PanelAnimation.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace velkrin {
 class Engine;
@@ -53,8 +54,8 @@ struct TextStyle {
     }
 };
 
-/// Builds UI elements for the scene builders: one call per element, named as the game's
-/// behaviours look them up.
+/// Builds UI elements for the scene builders on top of the UI's own builder: one call per
+/// element, placed in its parent, named as the game's behaviours look them up.
 class UiFactory {
 public:
     explicit UiFactory(Engine& engine);
@@ -83,9 +84,10 @@ public:
     Engine& engine() const { return engine_; }
 
 private:
-    ui::RectTransform* placeRect(Object* o, const Place& place);
+    static void place(Object& o, const Place& place);
+    static Vec2 sizeOf(const Place& place) { return place.stretched() ? Vec2(0) : place.size; }
     Engine& engine_;
-    const ui::SpriteAtlas& sprites_;
+    ui::UiBuilder build_;
 };
 
 }  // namespace velkrin::content
