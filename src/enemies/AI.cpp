@@ -13,9 +13,11 @@ namespace velkrin {
 
 void AI::awake() {
     if (!objectWithAnims) objectWithAnims = &object();
-    if (!AnimatorComponent) AnimatorComponent = objectWithAnims->getComponentInChildren<Animator>(true);
+    if (!AnimatorComponent)
+        AnimatorComponent = objectWithAnims->getComponentInChildren<Animator>(true);
     if (!NPCAttackComponent) NPCAttackComponent = object().getComponent<NPCAttack>();
-    if (!CharacterDamageComponent) CharacterDamageComponent = object().getComponent<CharacterDamage>();
+    if (!CharacterDamageComponent)
+        CharacterDamageComponent = object().getComponent<CharacterDamage>();
     if (!agent) agent = object().getComponent<NavAgent>();
     if (!vocalFx) {
         auto* voice = object().addComponent<AudioSource>();
@@ -29,7 +31,9 @@ void AI::awake() {
     for (Collider* c : object().getComponentsInChildren<Collider>(true)) colliders.push_back(c);
 }
 
-void AI::onEnable() { attackedTime = -16; }
+void AI::onEnable() {
+    attackedTime = -16;
+}
 
 void AI::start() {
     if (Object* manager = engine().find("NPC Manager"))

@@ -34,7 +34,9 @@ FacingtoCanera* healthBar(Object& root) {
     return bar ? bar->getComponent<FacingtoCanera>() : nullptr;
 }
 
-Object* playerObject(Engine& e) { return e.find("FPS Player"); }
+Object* playerObject(Engine& e) {
+    return e.find("FPS Player");
+}
 
 CapsuleCollider* playerCapsule(Engine& e) {
     Object* player = playerObject(e);
@@ -63,7 +65,8 @@ void CharacterDamage::onEnable() {
     if (!AIComponent) AIComponent = object().getComponent<AI>();
     initialHitPoints = hitPoints;
     bodies.clear();
-    for (Rigidbody* body : object().getComponentsInChildren<Rigidbody>(true)) bodies.push_back(body);
+    for (Rigidbody* body : object().getComponentsInChildren<Rigidbody>(true))
+        bodies.push_back(body);
     if (FacingtoCanera* bar = healthBar(object())) {
         bar->TotalPoint = hitPoints;
         setpowerbar();
@@ -289,7 +292,8 @@ void CharacterDamage::makeBonesPhysical() {
             if (!a) continue;
             for (auto& b : ai->colliders)
                 if (b && a.get() != b.get()) world->ignoreCollision(*a, *b, false);
-            if (capsule && player && player->activeInHierarchy()) world->ignoreCollision(*a, *capsule);
+            if (capsule && player && player->activeInHierarchy())
+                world->ignoreCollision(*a, *capsule);
         }
     }
     for (auto& bone : bodies) {

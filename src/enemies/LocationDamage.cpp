@@ -31,8 +31,9 @@ void LocationDamage::ApplyDamage(float damage, const Vec3& attackDir, const Vec3
                                  Object* attacker, bool isPlayer, bool isExplosion) {
     CharacterDamage* owner = AIComponent ? AIComponent->CharacterDamageComponent.get() : nullptr;
     if (!owner) {
-        log::warn("<color=red>LocationDamage:</color> NPC body part hit without reference to its "
-                  "main AI script component, please set reference in inspector.");
+        log::warn(
+            "<color=red>LocationDamage:</color> NPC body part hit without reference to its "
+            "main AI script component, please set reference in inspector.");
         return;
     }
     if (!isPlayer) {
@@ -54,7 +55,8 @@ void LocationDamage::killedThroughZone(const Vec3& attackerPos, bool isExplosion
         PlayAudioAtPos::PlayClipAt(headShot, here, 0.6f, 0, 1, 1, 500);
         if (engine().random().value() <= sloMoKillChance)
             if (Object* player = engine().find("FPS Player"))
-                if (auto* fps = player->getComponent<FPSPlayer>()) fps->ActivateBulletTime(sloMoTime);
+                if (auto* fps = player->getComponent<FPSPlayer>())
+                    fps->ActivateBulletTime(sloMoTime);
         headShotState = true;
     }
     if (Ob_GPmanaer) Ob_GPmanaer->SaveTotalHeadShoot(ShotArea);

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "EnemyFixture.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "enemies/FacingtoCanera.h"
 #include "enemies/RemoveBody.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "state/PrefKeys.h"
-#include "EnemyFixture.h"
 
 namespace velkrin {
 namespace {
 
 using content::kEnemyTemplates;
-constexpr const char* kRotter = kEnemyTemplates[0];  // may die animated
-constexpr const char* kBrute = kEnemyTemplates[1];   // replaced by a dead model
+constexpr const char* kRotter = kEnemyTemplates[0];   // may die animated
+constexpr const char* kBrute = kEnemyTemplates[1];    // replaced by a dead model
 constexpr const char* kSoldier = kEnemyTemplates[2];  // ragdoll, drops its pistol
 
 class CharacterDamageTest : public test::EnemyFixture {};
@@ -25,14 +25,15 @@ TEST_F(CharacterDamageTest, ZonesWeighThePlayersHitsOnly) {
         float damage;
         float left;
     };
-    for (Case c : {Case{"Head", true, 40, 0}, Case{"Head", false, 40, 60}, Case{"Torso", true, 40, 60},
-                   Case{"Pelvis", true, 30, 70}, Case{"UpperLeg_L", true, 40, 76},
-                   Case{"LowerArm_R", true, 50, 70}}) {
+    for (Case c : {Case{"Head", true, 40, 0}, Case{"Head", false, 40, 60},
+                   Case{"Torso", true, 40, 60}, Case{"Pelvis", true, 30, 70},
+                   Case{"UpperLeg_L", true, 40, 76}, Case{"LowerArm_R", true, 50, 70}}) {
         Object* enemy = spawn(kSoldier);
         auto* health = enemy->getComponent<CharacterDamage>();
         Object* attacker = c.byPlayer ? playerObject() : enemy;
         zone(enemy, c.bone)->ApplyDamage(c.damage, {0, 0, 1}, Vec3(0), attacker, c.byPlayer, false);
-        EXPECT_FLOAT_EQ(health->hitPoints, c.left) << c.bone << (c.byPlayer ? " by the player" : "");
+        EXPECT_FLOAT_EQ(health->hitPoints, c.left)
+            << c.bone << (c.byPlayer ? " by the player" : "");
         engine->destroy(enemy);
         frames(1);
     }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "EnemyFixture.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "enemies/AI_For_Zombie.h"
 #include "enemies/HeadShoot.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "state/PrefKeys.h"
-#include "EnemyFixture.h"
 
 namespace velkrin {
 namespace {

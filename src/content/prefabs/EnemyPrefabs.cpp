@@ -38,8 +38,8 @@ constexpr int kBodyPartLayer = 13;
 constexpr const char* kFleshTag = "Flesh";
 constexpr float kHeadMultiplier = 2.5f;
 constexpr float kLimbMultiplier = 0.6f;
-constexpr float kBodyMass = 20;   // kg over all bones: light enough for a hit to throw it
-constexpr float kHitForce = 8;    // impulse on the bone a killing shot strikes
+constexpr float kBodyMass = 20;  // kg over all bones: light enough for a hit to throw it
+constexpr float kHitForce = 8;   // impulse on the bone a killing shot strikes
 
 /// A standing habit laid over every clip on a second layer.
 enum class Habit { None, ArmRaised, Limp, Hunch };
@@ -93,7 +93,8 @@ std::shared_ptr<AnimationClip> habitClip(Habit habit) {
                 clip->rotate(bones::kTorso, t, {28, 0, -6});
                 clip->rotate(bones::kHead, t, {-12, 10, 22});
                 break;
-            case Habit::None: break;
+            case Habit::None:
+                break;
         }
     return clip;
 }
@@ -102,8 +103,8 @@ std::shared_ptr<AnimationClip> habitClip(Habit habit) {
 Animator* addZombieAnimator(Object* body, Habit habit) {
     auto* animator = body->addComponent<Animator>();
     const std::pair<const char*, const char*> kStates[] = {
-        {"Idle", "idle"},      {"Walk", "walk"},      {"Run", "run"},
-        {"Attack", "attack"},  {"hit", "hurt"},       {"death1", "death_1"},
+        {"Idle", "idle"},      {"Walk", "walk"},       {"Run", "run"},
+        {"Attack", "attack"},  {"hit", "hurt"},        {"death1", "death_1"},
         {"death2", "death_2"}, {"death_1", "death_1"}, {"death_2", "death_2"},
         {"Scream", "scream"}};
     for (auto [state, clip] : kStates) animator->addState(state, art::makeHumanoidClip(clip, true));
@@ -135,8 +136,9 @@ void tearClothes(Engine& e, ArtKit& kit, Object* body, int variant, const Color&
     addPart(e, torso, "Blood", box, cloth, {0.12f, 0.05f, 0.126f}, {0.07f, 0.2f, 0.01f}, kBlood);
     if (head)
         addPart(e, head, "Blood", box, cloth, {0, 0.04f, 0.126f}, {0.1f, 0.05f, 0.01f}, kBlood);
-    const char* sleeve = variant % 2 == 0 ? "UpperArm_L/UpperArm_LMesh" : "UpperArm_R/UpperArm_RMesh";
-    if (Object* arm = torso->find(sleeve)) 
+    const char* sleeve =
+        variant % 2 == 0 ? "UpperArm_L/UpperArm_LMesh" : "UpperArm_R/UpperArm_RMesh";
+    if (Object* arm = torso->find(sleeve))
         if (auto* r = arm->getComponent<MeshRenderer>()) r->setTint(skin);
 }
 
@@ -173,11 +175,13 @@ Object* buildZombie(Engine& e, ArtKit& kit, const ZombieKind& kind, const char* 
     Object* body = zombieBody(e, kit, kind, name);
     markFlesh(body);
     auto* animator = addZombieAnimator(body, kind.habit);
-    auto* capsule = body->addComponent<CapsuleCollider>();  // up to the shoulders: the head is its own
+    auto* capsule =
+        body->addComponent<CapsuleCollider>();  // up to the shoulders: the head is its own
     capsule->setRadius(0.28f);
     capsule->setHeight(1.45f);
     capsule->setCenter({0, 0.725f, 0});
-    Object* head = body->find(std::string(bones::kPelvis) + "/" + bones::kTorso + "/" + bones::kHead);
+    Object* head =
+        body->find(std::string(bones::kPelvis) + "/" + bones::kTorso + "/" + bones::kHead);
     markFlesh(head);
     auto* skull = head->addComponent<SphereCollider>();
     skull->setRadius(0.15f);
@@ -333,11 +337,13 @@ void registerEnemyPrefabs(Engine& engine) {
     Templates& templates = engine.templates();
     for (size_t i = 0; i < kZombieTemplates.size(); ++i) {
         const char* name = kZombieTemplates[i];
-        templates.add(name, [kit, i, name](Engine& e) { return buildZombie(e, *kit, kZombies[i], name); });
+        templates.add(
+            name, [kit, i, name](Engine& e) { return buildZombie(e, *kit, kZombies[i], name); });
     }
     for (size_t i = 0; i < kEnemyTemplates.size(); ++i) {
         const char* name = kEnemyTemplates[i];
-        templates.add(name, [kit, i, name](Engine& e) { return buildEnemy(e, *kit, int(i), name); });
+        templates.add(name,
+                      [kit, i, name](Engine& e) { return buildEnemy(e, *kit, int(i), name); });
     }
     templates.add(kEnemyDeadBody, [kit](Engine& e) { return buildDeadBody(e, *kit); });
     templates.add(kEnemyGunPickup, [kit](Engine& e) { return buildGunPickup(e, *kit); });

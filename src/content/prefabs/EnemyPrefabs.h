@@ -8,8 +8,8 @@ class Engine;
 namespace velkrin::content {
 
 /// Simple zombies: one health counter, a head collider that counts head shots.
-inline constexpr std::array<const char*, 4> kZombieTemplates{
-    "Zombie_Shambler", "Zombie_Reacher", "Zombie_Limper", "Zombie_Runner"};
+inline constexpr std::array<const char*, 4> kZombieTemplates{"Zombie_Shambler", "Zombie_Reacher",
+                                                             "Zombie_Limper", "Zombie_Runner"};
 /// Full enemies: an AI, a health bar, body zones and ragdoll bones.
 inline constexpr std::array<const char*, 3> kEnemyTemplates{"Enemy_Rotter", "Enemy_Brute",
                                                             "Enemy_Soldier"};

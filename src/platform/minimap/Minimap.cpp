@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kLayerOrder = -1;  // under the HUD's canvas, so panels cover it
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t channel(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void quad(DrawList2D& out, float x, float y, float w, float h, const Color& c) {
     auto base = static_cast<uint32_t>(out.vertices.size());

@@ -15,7 +15,7 @@ class MinimapMarker;
 class Minimap : public Component, public Layer2D {
 public:
     Ref<Object> center;
-    float range = 40;       // metres from the centre to the map's edge
+    float range = 40;        // metres from the centre to the map's edge
     float sizePixels = 170;  // at a 720-pixel-high screen
     float margin = 16;
     float top = 110;  // below the HUD's top bar
