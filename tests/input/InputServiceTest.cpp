@@ -5,6 +5,11 @@
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiService.h"
 
 namespace velkrin {
 namespace {
@@ -220,6 +225,34 @@ TEST_F(TouchTest, ControlsShowForTouchPlayAndStepAsideForTheKeyboard) {
     EXPECT_FALSE(touch().shown());
     EXPECT_TRUE(s.input->mouseLooking());
     EXPECT_TRUE(s.state().getButton("Forward"));
+}
+
+}  // namespace
+}  // namespace velkrin
+
+namespace velkrin {
+namespace {
+
+TEST(TouchOverUiTest, AFingerOnAHudButtonPressesTheButtonNotTheControlBelow) {
+    InputScene s;
+    auto& uiService = s.engine.addService<ui::UiService>();
+    s.input->setPointerReleased(false);
+    s.send(Type::WindowResized, "", 1280, 720);
+    s.frame();
+    const auto fire = *s.input->touchControls().button("Fire");
+    ui::UiBuilder build(s.engine, uiService.sprites());
+    Object* canvas = &build.canvas("Hud")->object();
+    ui::Button* button = build.button("Over", canvas, {200, 200}, "OVER");
+    ui::UiBuilder::rectOf(button->object()).pin({0, 0}, {fire.x - 100, fire.y - 100}, {200, 200});
+    int clicks = 0;
+    button->onClick.push_back([&clicks] { ++clicks; });
+    s.frame();
+    s.send(Type::FingerDown, "", fire.x, fire.y, 0, 0, 3);
+    s.frame();
+    s.send(Type::FingerUp, "", fire.x, fire.y, 0, 0, 3);
+    s.frame();
+    EXPECT_FALSE(s.state().getButton("Fire"));
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiService.h"
 
 namespace velkrin {
 namespace {
@@ -109,6 +110,12 @@ void InputService::releaseKeys(bool mouseButtonsOnly) {
         if (!mouseButtonsOnly || isMouseButton(k)) key(k, false);
 }
 
+bool InputService::onUi(float x, float y) const {
+    // A press on a HUD button, slider or toggle belongs to the UI, not to the controls.
+    auto* ui = engine().service<ui::UiService>();
+    return ui && ui->selectableAt({x, y}) != nullptr;
+}
+
 void InputService::pointer(const InputEvent& e) {
     using T = InputEvent::Type;
     if (e.type == T::MouseDown && !focused_) {
@@ -123,7 +130,7 @@ void InputService::pointer(const InputEvent& e) {
             key(e.name, e.type == T::MouseDown);
         }
     } else if (touch_.shown()) {
-        if (e.type == T::MouseDown) touch_.pointerDown(kMousePointer, e.x, e.y);
+        if (e.type == T::MouseDown && !onUi(e.x, e.y)) touch_.pointerDown(kMousePointer, e.x, e.y);
         if (e.type == T::MouseMove) touch_.pointerMove(kMousePointer, e.x, e.y, e.dx, e.dy);
         if (e.type == T::MouseUp) touch_.pointerUp(kMousePointer);
     }
@@ -192,7 +199,7 @@ void InputService::handle(const InputEvent& e) {
         case T::FingerDown:
             touch_.setInUse(true);
             applyPointerMode();
-            touch_.pointerDown(e.id, e.x, e.y);
+            if (!onUi(e.x, e.y)) touch_.pointerDown(e.id, e.x, e.y);
             break;
         case T::FingerMove:
             touch_.pointerMove(e.id, e.x, e.y, e.dx, e.dy);

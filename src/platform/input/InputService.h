@@ -57,6 +57,7 @@ private:
     void key(const std::string& name, bool down);
     void releaseKeys(bool mouseButtonsOnly);
     void pointer(const InputEvent& e);
+    bool onUi(float x, float y) const;
     void controllerButton(const std::string& name, bool down);
     void controllerAxis(const std::string& name, float value);
     void applyPointerMode();
