@@ -197,9 +197,12 @@ Object* buildHumanoid(Engine& engine, ArtKit& kit, const HumanoidLook& look,
         built[spec.name] = bone;
         bone->transform().setLocalPosition(spec.offset * Vec3(look.bulk, 1, 1));
         bool isSkin = spec.part == BoneSpec::Skin;
-        addPart(engine, bone, std::string(spec.name) + "Mesh",
-                kit.mesh(spec.round ? "sphere" : "rounded"), isSkin ? skin : cloth,
-                spec.shapeCenter, spec.shapeSize * bulk, partColor(look, spec.part));
+        // Hands and feet are too small for a bevel to show: plain boxes, fewer triangles.
+        bool small = spec.shapeSize.y < 0.12f;
+        const char* shape = spec.round ? "sphere" : (small ? "box" : "rounded");
+        addPart(engine, bone, std::string(spec.name) + "Mesh", kit.mesh(shape),
+                isSkin ? skin : cloth, spec.shapeCenter, spec.shapeSize * bulk,
+                partColor(look, spec.part));
     }
     addFace(engine, kit, built.at(bones::kHead), look);
     return root;
