@@ -14,7 +14,7 @@ Color shade(const Color& c, float f) {
 }
 
 /// One bone: a node at `offset` from its parent and its shape below it.
-struct BoneSpec {
+struct BoneLayout {
     const char* name;
     const char* parent;
     Vec3 offset;
@@ -26,117 +26,117 @@ struct BoneSpec {
 
 // Metres for a 1.8 m body; the left side is -X. Limbs hang down from their joint; parents
 // are listed before their children.
-constexpr std::array<BoneSpec, 15> kBody{{
-    {bones::kPelvis, "", {0, 0.95f, 0}, {0, 0, 0}, {0.36f, 0.2f, 0.22f}, BoneSpec::Pants, false},
+constexpr std::array<BoneLayout, 15> kBody{{
+    {bones::kPelvis, "", {0, 0.95f, 0}, {0, 0, 0}, {0.36f, 0.2f, 0.22f}, BoneLayout::Pants, false},
     {bones::kTorso,
      bones::kPelvis,
      {0, 0.08f, 0},
      {0, 0.26f, 0},
      {0.42f, 0.5f, 0.24f},
-     BoneSpec::Shirt,
+     BoneLayout::Shirt,
      false},
     {bones::kHead,
      bones::kTorso,
      {0, 0.56f, 0},
      {0, 0.13f, 0.01f},
      {0.24f, 0.28f, 0.25f},
-     BoneSpec::Skin,
+     BoneLayout::Skin,
      true},
     {bones::kUpperArmL,
      bones::kTorso,
      {-0.27f, 0.46f, 0},
      {0, -0.15f, 0},
      {0.12f, 0.32f, 0.12f},
-     BoneSpec::Shirt,
+     BoneLayout::Shirt,
      false},
     {bones::kLowerArmL,
      bones::kUpperArmL,
      {0, -0.3f, 0},
      {0, -0.13f, 0},
      {0.1f, 0.28f, 0.1f},
-     BoneSpec::Skin,
+     BoneLayout::Skin,
      false},
     {bones::kHandL,
      bones::kLowerArmL,
      {0, -0.27f, 0},
      {0, -0.05f, 0},
      {0.08f, 0.11f, 0.06f},
-     BoneSpec::Skin,
+     BoneLayout::Skin,
      false},
     {bones::kUpperArmR,
      bones::kTorso,
      {0.27f, 0.46f, 0},
      {0, -0.15f, 0},
      {0.12f, 0.32f, 0.12f},
-     BoneSpec::Shirt,
+     BoneLayout::Shirt,
      false},
     {bones::kLowerArmR,
      bones::kUpperArmR,
      {0, -0.3f, 0},
      {0, -0.13f, 0},
      {0.1f, 0.28f, 0.1f},
-     BoneSpec::Skin,
+     BoneLayout::Skin,
      false},
     {bones::kHandR,
      bones::kLowerArmR,
      {0, -0.27f, 0},
      {0, -0.05f, 0},
      {0.08f, 0.11f, 0.06f},
-     BoneSpec::Skin,
+     BoneLayout::Skin,
      false},
     {bones::kUpperLegL,
      bones::kPelvis,
      {-0.11f, -0.06f, 0},
      {0, -0.21f, 0},
      {0.16f, 0.44f, 0.17f},
-     BoneSpec::Pants,
+     BoneLayout::Pants,
      false},
     {bones::kLowerLegL,
      bones::kUpperLegL,
      {0, -0.42f, 0},
      {0, -0.2f, 0},
      {0.13f, 0.42f, 0.14f},
-     BoneSpec::Pants,
+     BoneLayout::Pants,
      false},
     {bones::kFootL,
      bones::kLowerLegL,
      {0, -0.41f, 0},
      {0, -0.03f, 0.05f},
      {0.12f, 0.07f, 0.26f},
-     BoneSpec::Shoes,
+     BoneLayout::Shoes,
      false},
     {bones::kUpperLegR,
      bones::kPelvis,
      {0.11f, -0.06f, 0},
      {0, -0.21f, 0},
      {0.16f, 0.44f, 0.17f},
-     BoneSpec::Pants,
+     BoneLayout::Pants,
      false},
     {bones::kLowerLegR,
      bones::kUpperLegR,
      {0, -0.42f, 0},
      {0, -0.2f, 0},
      {0.13f, 0.42f, 0.14f},
-     BoneSpec::Pants,
+     BoneLayout::Pants,
      false},
     {bones::kFootR,
      bones::kLowerLegR,
      {0, -0.41f, 0},
      {0, -0.03f, 0.05f},
      {0.12f, 0.07f, 0.26f},
-     BoneSpec::Shoes,
+     BoneLayout::Shoes,
      false},
 }};
 
-Color partColor(const HumanoidLook& look, BoneSpec::Part part) {
+Color partColor(const HumanoidLook& look, BoneLayout::Part part) {
     switch (part) {
-        case BoneSpec::Skin:
+        case BoneLayout::Skin:
             return look.skin;
-        case BoneSpec::Shirt:
+        case BoneLayout::Shirt:
             return look.shirt;
-        case BoneSpec::Pants:
+        case BoneLayout::Pants:
             return look.pants;
-        case BoneSpec::Shoes:
+        case BoneLayout::Shoes:
             return look.shoes;
     }
     return look.skin;
@@ -192,17 +192,17 @@ Object* buildHumanoid(Engine& engine, ArtKit& kit, const HumanoidLook& look,
     auto skin = kit.material("skin"), cloth = kit.material("cloth");
     Vec3 bulk{look.bulk, 1, look.bulk};
     std::map<std::string, Object*> built{{"", root}};
-    for (const BoneSpec& spec : kBody) {
-        Object* bone = engine.createObject(spec.name, built.at(spec.parent));
-        built[spec.name] = bone;
-        bone->transform().setLocalPosition(spec.offset * Vec3(look.bulk, 1, 1));
-        bool isSkin = spec.part == BoneSpec::Skin;
+    for (const BoneLayout& entry : kBody) {
+        Object* bone = engine.createObject(entry.name, built.at(entry.parent));
+        built[entry.name] = bone;
+        bone->transform().setLocalPosition(entry.offset * Vec3(look.bulk, 1, 1));
+        bool isSkin = entry.part == BoneLayout::Skin;
         // Hands and feet are too small for a bevel to show: plain boxes, fewer triangles.
-        bool small = spec.shapeSize.y < 0.12f;
-        const char* shape = spec.round ? "sphere" : (small ? "box" : "rounded");
-        addPart(engine, bone, std::string(spec.name) + "Mesh", kit.mesh(shape),
-                isSkin ? skin : cloth, spec.shapeCenter, spec.shapeSize * bulk,
-                partColor(look, spec.part));
+        bool small = entry.shapeSize.y < 0.12f;
+        const char* shape = entry.round ? "sphere" : (small ? "box" : "rounded");
+        addPart(engine, bone, std::string(entry.name) + "Mesh", kit.mesh(shape),
+                isSkin ? skin : cloth, entry.shapeCenter, entry.shapeSize * bulk,
+                partColor(look, entry.part));
     }
     addFace(engine, kit, built.at(bones::kHead), look);
     return root;
