@@ -55,8 +55,9 @@ void BM_HeadShotKill(benchmark::State& state) {
         LocationDamage* zone = yard.head(enemy);
         state.ResumeTiming();
         zone->ApplyDamage(100, {0, 0, 1}, {0, 1.6f, 0}, nullptr, true, false);
-        yard.engine.step(1.0 / 60);  // the bones turn physical
+        yard.engine.step(1.0 / 60);  // the bones turn physical, the gun drops
         state.PauseTiming();
+        yard.engine.destroyImmediate(enemy->getComponent<CharacterDamage>()->gunInst.get());
         yard.engine.destroyImmediate(enemy);
         state.ResumeTiming();
     }

@@ -93,6 +93,7 @@ TEST_F(CharacterDamageTest, HeadShotKillFallsAsARagdollAndDropsTheGun) {
     for (auto& bone : health->bodies) EXPECT_FALSE(bone->isKinematic());
     ASSERT_TRUE(health->gunInst);
     EXPECT_FALSE(health->gunObj->activeSelf());
+    EXPECT_FALSE(health->MMIcon) << "off the minimap";
     run(1.5);
     EXPECT_LT(head->transform().position().y, headHeight - 0.8f) << "the body lies on the ground";
 }
