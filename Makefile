@@ -13,7 +13,8 @@ build: deps
 	cmake --build $(RELEASE) -j $(JOBS)
 
 test: deps
-	cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKRIN_SANITIZE=ON
+	cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+		-DVELKRIN_SANITIZE=ON -DVELKRIN_BENCH=OFF
 	cmake --build $(TEST) -j $(JOBS)
 	cd $(TEST) && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
