@@ -72,10 +72,12 @@ void addMuzzle(Engine& e, art::ArtKit& kit, Object& weapon, WeaponBehavior& w,
     float size = gun.kind == "shotgun" || gun.kind == "sniper" ? 1.5f
                  : gun.kind == "pistol"                        ? 0.8f
                                                                : 1;
-    Object* flash = art::addPart(e, &weapon, "MuzzleFlash", kit.mesh("cone"), kit.material("flash"),
-                                 points.muzzle + Vec3(0, 0, 0.11f * size),
-                                 Vec3(0.16f, 0.24f, 0.16f) * size, Color::white(), {90, 0, 0});
+    // An untextured glow: the effect texture is a soft dot made for particle cards.
+    Object* flash =
+        art::addPart(e, &weapon, "MuzzleFlash", kit.mesh("sphere"), kit.material("flash"),
+                     points.muzzle + Vec3(0, 0, 0.07f * size), Vec3(0.09f, 0.09f, 0.2f) * size);
     w.muzzleFlash = flash->getComponent<MeshRenderer>();
+    w.muzzleFlash->material().texture = nullptr;
     w.muzzleFlash->material().tint = {1, 0.85f, 0.55f, 0};
     w.muzzleFlash->castShadows = false;
     Object* lightObj = e.createObject("MuzzleLight", &weapon);
