@@ -45,8 +45,6 @@ void buildSplashScene(SceneBuild& build) {
             TextStyle::of(120, theme::kAccent, HorizontalAlign::Center, true));
     ui.text("Subtitle", background, Place::centre({900, 40}, {0, 50}), "THE HARLOW CREEK OUTBREAK",
             TextStyle::of(26, theme::kTextDim, HorizontalAlign::Center, false));
-    ui.text("Loading", background, Place::at({0.5f, 1}, {0, -40}, {400, 30}), "loading...",
-            TextStyle::of(20, theme::kTextDim, HorizontalAlign::Center, false));
 
     splash->Background = background;
     splash->TermsPanel = buildTermsPanel(ui, root, *splash);
