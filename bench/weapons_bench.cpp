@@ -1,6 +1,6 @@
-// The weapon in hand against the shooting range's 20 practice dummies: one shot (rays, hit
-// dispatch by layer, impact effects, decals, tracer, muzzle flash, shell) and one whole frame of
-// automatic fire at 60 frames per second.
+// The weapon in hand against the weapons range's 20 practice dummies: frames of automatic fire
+// at 60 frames per second, with a shot (ray, hit dispatch by layer, impact effects, decal,
+// tracer, muzzle flash, ejected shell) in every frame and with none, and at the gun's own rate.
 #include <benchmark/benchmark.h>
 
 #include "app/Cli.h"
@@ -40,25 +40,31 @@ struct Range {
     }
 };
 
-void BM_Shot(benchmark::State& state) {
+/// A frame of automatic fire with one shot in it: the schedule is reset so that every frame
+/// fires, the counters of the frame with no shot beside it.
+void BM_FireFrame(benchmark::State& state) {
     Range range;
+    bool firing = state.range(0) != 0;
+    range.shooter->rig.input->fireHold = firing;
     WeaponBehavior& gun = *range.gun;
     for (auto _ : state) {
-        gun.bulletsLeft = gun.bulletsPerClip;
+        gun.bulletsLeft = gun.bulletsPerClip;  // no reloads in the measured frames
         gun.lastFireTime = gun.nextFireTime = -1;
-        gun.Fire();
+        gun.shootStartTime = -1;
+        range.engine.step(1.0 / 60);
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(firing ? "one shot per frame" : "no shot");
 }
-BENCHMARK(BM_Shot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FireFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// Automatic fire at its own rate, frame by frame.
 void BM_AutoFireFrame(benchmark::State& state) {
     Range range;
     range.shooter->rig.input->fireHold = true;
     WeaponBehavior& gun = *range.gun;
     int64_t shots = 0;
     for (auto _ : state) {
-        gun.bulletsLeft = gun.bulletsPerClip;  // no reloads in the measured frames
+        gun.bulletsLeft = gun.bulletsPerClip;
         int before = gun.bulletsLeft;
         range.engine.step(1.0 / 60);
         shots += before - gun.bulletsLeft;

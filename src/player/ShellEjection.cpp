@@ -40,6 +40,7 @@ void ShellEjection::InitializeShell(const WeaponBehavior& weapon) {
                                     math::kRight * rng.range(0.4f, 0.6f) * shellRotateUp,
                                 ForceMode::Impulse);
     }
+    stopRoutine("release");  // a copy taken over from an older shot starts afresh
     startRoutine("release", release());
 }
 
