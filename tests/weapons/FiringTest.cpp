@@ -103,6 +103,31 @@ TEST_F(FiringTest, SemiAutomaticNeedsAFreshPressAndAnEarlyPressIsLost) {
     EXPECT_EQ(weapon->bulletsLeft, before - 2);
 }
 
+TEST_F(FiringTest, TheFireModeInputCyclesTheModesOfASelectableGun) {
+    struct Case {
+        bool burstAndAuto;
+        std::vector<const char*> modes;  // after each press
+    };
+    auto mode = [this] { return weapon->semiAuto ? "semi" : weapon->burstFire ? "burst" : "auto"; };
+    weapon->noammoSnd = weapon->fireSnd;
+    for (const Case& c :
+         {Case{false, {"semi", "auto", "semi"}}, Case{true, {"auto", "semi", "burst", "auto"}}}) {
+        weapon->fireModeSelectable = true;
+        weapon->semiAuto = false;
+        weapon->burstAndAuto = weapon->burstFire = c.burstAndAuto;
+        settle();
+        for (const char* expected : c.modes) {
+            otherSource->clip = nullptr;
+            input->fireModePress = true;
+            frames(2);  // held: one switch per press
+            input->fireModePress = false;
+            frames(1);
+            EXPECT_STREQ(mode(), expected);
+            EXPECT_EQ(otherSource->clip, weapon->noammoSnd) << "the switch clicks";
+        }
+    }
+}
+
 TEST_F(FiringTest, AShotgunSpendsOneShellAndEveryPelletDealsFullDamage) {
     weapon->projectileCount = 8;
     weapon->damage = 18;
