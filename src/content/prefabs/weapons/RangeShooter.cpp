@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 #include "player/InputControl.h"
+#include "player/SmoothMouseLook.h"
 #include "player/WeaponBehavior.h"
 
 namespace velkrin::content {
@@ -53,11 +54,21 @@ void RangeShooter::sweep() {
     drawnAt_ = t;
 }
 
+// The view climb of the shots pushes the look, as the mouse look does in a mission.
+void RangeShooter::climb() {
+    auto* look = rig.camera ? rig.camera->getComponent<SmoothMouseLook>() : nullptr;
+    if (!look) return;
+    pitch_ = std::clamp(pitch_ - look->recoilY, -60.0f, 60.0f);
+    yaw_ += look->recoilX * 0.2f;
+    look->recoilX = look->recoilY = 0;
+}
+
 void RangeShooter::update() {
     if (autoFire)
         sweep();
     else
         look();
+    climb();
     if (cameraRig) cameraRig->transform().setLocalEulerAngles({0, yaw_, 0});
     // The kick climbs the camera itself; ease it back to the look.
     if (rig.camera) {

@@ -21,6 +21,7 @@ public:
 private:
     void look();
     void sweep();
+    void climb();
     int current_ = 0;
     float drawnAt_ = 0;
     float yaw_ = 0, pitch_ = 0;
