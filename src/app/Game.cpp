@@ -170,11 +170,11 @@ int runGame(const std::vector<std::string>& args) {
     Engine engine;
     if (int rc = configureEngine(engine, cli); rc != 0) return rc;
     installPlatformServices(engine, cli);
-    content::registerScenes(engine);
 
     std::string first = cli.scene.empty() ? content::kSplashScene : cli.scene;
     try {
         // A malformed data file stops the game here, before anything is shown.
+        content::registerScenes(engine);
         std::string error;
         if (cli.mission > 0 && !content::prepareMission(cli.mission, error)) {
             std::cerr << "velkrin: " << error << "\n";

@@ -3,15 +3,18 @@
 #include <memory>
 
 #include "content/data/MissionTable.h"
+#include "content/levels/Levels.h"
+#include "content/mission/MissionBriefing.h"
 #include "content/mission/MissionCameras.h"
 #include "content/mission/MissionHud.h"
-#include "content/mission/StandInStreet.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "mission/AllMissionInfo.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
+#include "mission/LevelZombieInfo.h"
+#include "mission/StartLevel_info.h"
 #include "mission/mlevelcompleted.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -64,6 +67,17 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     gp->GPGamePause.music = music;
     buildMissionHud(ui, *gp, *extras, *banners);
 
+    auto* setup = manager->addComponent<LevelZombieInfo>();
+    for (int m = 1; m <= table->getComponent<AllMissionInfo>()->missionCount(); ++m) {
+        // Missions without a level of their own are fought in the first one.
+        std::string name = levelTemplateName(m);
+        setup->GOLevel.push_back(engine.templates().has(name) ? name : levelTemplateName(1));
+    }
+    Object* hud = gp->GPMain.Menu->parent();
+    auto* intro = manager->addComponent<StartLevel_info>();
+    intro->other_level_info =
+        buildMissionBriefing(ui, hud, *table->getComponent<AllMissionInfo>(), *setup);
+
     // The end cut-scene holder: its second child plays when the last enemy falls.
     Object* holder = engine.createObject("AfterLevel");
     holder->setTag("L1");
@@ -78,13 +92,17 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
 // Built in stages, so that a background load shows its progress over several frames.
 void buildMissionScene(SceneBuild& build) {
     Engine& engine = build.engine();
-    buildMissionCameras(engine);
-    buildStandInStreet(engine);
+    Ref<Object> eyes = buildMissionCameras(engine);
     auto player = std::make_shared<Ref<FPSPlayer>>();
-    build.stage([&engine, player] {
+    build.stage([&engine, player, eyes] {
         Object* playerObject = engine.createObject("FPS Player");
         playerObject->setTag("ME");
         *player = playerObject->addComponent<FPSPlayer>();
+        // The player's eyes: the camera rides on the player at eye height.
+        if (eyes) {
+            eyes->setParent(playerObject, false);
+            eyes->transform().setLocalPosition({0, 1.7f, 0});
+        }
     });
     build.stage([&engine, player] { buildControllers(engine, **player); });
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/levels/Levels.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/weapons/WeaponRangeScene.h"
 #include "content/scenes/MenuScene.h"
@@ -23,6 +24,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kShootingRangeScene, buildShootingRangeScene);
     engine.scenes().add(kWeaponRangeScene, buildWeaponRangeScene);
     registerEnemyPrefabs(engine);
+    registerLevels(engine);
 }
 
 }  // namespace velkrin::content

@@ -14,7 +14,8 @@ inline constexpr const char* kMenuScene = "menu";
 inline constexpr int kSplashIndex = 0;
 inline constexpr int kMissionIndex = 1;
 
-/// Registers every scene of the game with its builder.
+/// Registers every scene of the game with its builder, and the templates the scenes use
+/// (enemies, levels). A malformed level file throws DataError naming the file and field.
 void registerScenes(Engine& engine);
 
 }  // namespace velkrin::content

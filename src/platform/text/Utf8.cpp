@@ -43,4 +43,16 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
+std::vector<std::string> splitUtf8(std::string_view text) {
+    std::vector<std::string> out;
+    for (unsigned char c : text) {
+        bool continuation = (c & 0xC0) == 0x80;
+        if (continuation && !out.empty())
+            out.back() += static_cast<char>(c);
+        else
+            out.emplace_back(1, static_cast<char>(c));
+    }
+    return out;
+}
+
 }  // namespace velkrin

@@ -1,0 +1,79 @@
+#include "mission/FlythroughCameraController.h"
+
+#include "mission/LevelZombieInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UiAnimationService.h"
+
+namespace velkrin {
+
+namespace {
+constexpr float kFlyoverFarClip = 5;
+const char* const kTouchCanvas = "Canves fps";
+
+void showIfThere(Engine& engine, const char* name, bool shown) {
+    // Hidden objects cannot be found by name, so look through the scene's objects.
+    for (auto& o : engine.scenes().active()->objects())
+        if (o->name() == name && !o->destroyed()) o->setActive(shown);
+}
+}  // namespace
+
+void FlythroughCameraController::onEnable() {
+    if (auto* anim = engine().service<ui::UiAnimationService>()) anim->setAutoAnimation(false);
+}
+
+void FlythroughCameraController::start() {
+    mUI = engine().findWithTag("mUI");
+    showIfThere(engine(), "Menu_main", false);
+    showIfThere(engine(), kTouchCanvas, false);
+    if (Object* main = engine().find("Main Camera")) playerCamera = main->getComponent<Camera>();
+    if (playerCamera) playerCamera->farClip = kFlyoverFarClip;
+    moveCurve_ = CatmullRomPath(movePath);
+    lookCurve_ = CatmullRomPath(lookPath);
+    invoke("Travel", staytimeflycamera, [this] { travel(); });
+}
+
+void FlythroughCameraController::travel() {
+    auto* tweens = engine().service<TweenService>();
+    if (!tweens) return;
+    tweens->stopAll(*this);
+    TweenSpec spec;
+    spec.from = percentage;
+    spec.to = 1;
+    spec.duration = kTravelSeconds;
+    spec.ease = Ease::InOutCubic;
+    spec.onStep = [this](float v) { SlidePercentage(v); };
+    spec.onEnd = [this] { invoke("FlyoverEnd", kEndDelay, [this] { flyoverEnd(); }); };
+    tweens->start(*this, std::move(spec));
+}
+
+void FlythroughCameraController::SlidePercentage(float value) { percentage = value; }
+
+void FlythroughCameraController::lateUpdate() {
+    if (!followPaths || moveCurve_.points().empty()) return;
+    transform().setPosition(moveCurve_.pointAt(percentage));
+    if (lookCurve_.points().empty()) return;
+    Vec3 look = lookCurve_.pointAt(percentage);
+    if (lookTarget) lookTarget->transform().setPosition(look);
+    transform().lookAt(look);
+}
+
+void FlythroughCameraController::flyoverEnd() {
+    if (ended_) return;
+    ended_ = true;
+    cancelInvoke();
+    if (auto* tweens = engine().service<TweenService>()) tweens->stopAll(*this);
+    showIfThere(engine(), "FlyingCameraBackground", true);
+    if (mUI)
+        if (Object* hud = mUI->child(15)) hud->setActive(true);
+    if (playerCamera) playerCamera->farClip = cameraFarplan;
+    if (WaveManger) WaveManger->setActive(true);
+    if (Object* manager = engine().find("GP_Manager"))
+        if (auto* setup = manager->getComponent<LevelZombieInfo>()) setup->SetEnvironment();
+    showIfThere(engine(), kTouchCanvas, true);
+    if (cameraattacken) engine().destroy(cameraattacken.get());
+    if (FlayingCamera) engine().destroy(FlayingCamera.get());
+}
+
+}  // namespace velkrin
