@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/Cli.h"
 #include "app/DataPaths.h"
+#include "app/MissionReport.h"
 #include "app/Services.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
@@ -133,10 +135,17 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display) {
         }
         engine.step(dt);
         ++frames;
-        bool lastFrame = limit >= 0 && frames == limit;
+        // A headless mission ends when its result panel shows.
+        std::optional<MissionReport> report;
+        if (cli.headless) report = MissionReport::of(engine);
+        bool lastFrame = (limit >= 0 && frames == limit) || report;
         if (display && !cli.screenshot.empty() && (lastFrame || engine.quitRequested()))
             if (int rc = saveScreenshot(engine, cli.screenshot); rc != 0) return rc;
         if (display) display->window().swapBuffers();
+        if (report) {
+            std::printf("%s\n", report->line.c_str());
+            return report->exitCode;
+        }
     }
     if (cli.headless)
         std::printf("velkrin: frames=%d scene=%s time=%.2f\n", frames,

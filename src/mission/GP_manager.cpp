@@ -166,6 +166,7 @@ void GP_manager::GameCompleted() {
     show(GPMain.FPSMenu, false);
     setText(GPGameCompleted.Hint, randomHint());
     setText(GPGameCompleted.TxtQuest, std::to_string(PlayerPref::TotalQuest));
+    result.completed = true;
     payReward(GPGameCompleted.TxtCash1);
     setTimeScale(0);
 }
@@ -215,6 +216,8 @@ void GP_manager::GameOver() {
 
 void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
     int reward = missionReward(PlayerPref::KillEnemy);
+    result.ended = true;
+    result.reward = reward;
     PlayerPref::TotalDoller += reward;
     setText(rewardText, "+" + std::to_string(reward));
     engine().prefs().setInt(keys::kTotalDoller, PlayerPref::TotalDoller);

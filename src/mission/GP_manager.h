@@ -58,6 +58,14 @@ public:
     GP_GameOver GPGameOver;
     GP_MissionInfo GPMissionInfo;
 
+    /// How the mission ended, for the result line of a headless run.
+    struct Result {
+        bool ended = false;
+        bool completed = false;
+        int reward = 0;
+    };
+    Result result;
+
     bool is_apply_change = true;
     std::vector<std::string> hints;
     Ref<AllMissionInfo> info;
