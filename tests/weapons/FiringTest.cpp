@@ -143,6 +143,27 @@ TEST_F(FiringTest, AShotgunSpendsOneShellAndEveryPelletDealsFullDamage) {
     EXPECT_GT(player->hitTime, 0) << "the hit marker";
 }
 
+TEST_F(FiringTest, AGunBashHitsCloseWithTheMeleeDamageAndSpendsNoCartridge) {
+    weapon->offhandMeleeAttack = true;
+    weapon->offhandMeleeDamage = 100;
+    weapon->damage = 10;
+    DamageLog* close = target({0, 1.6f, 1.2f});
+    settle();
+    int before = weapon->bulletsLeft;
+    input->meleePress = true;
+    frames(1);
+    input->meleePress = false;
+    EXPECT_TRUE(weapon->meleeActive);
+    EXPECT_EQ(close->hits, 0) << "the blow lands after its delay";
+    seconds(0.2);
+    EXPECT_EQ(close->hits, 1);
+    EXPECT_FLOAT_EQ(close->total, 100);
+    EXPECT_EQ(weapon->bulletsLeft, before);
+    EXPECT_TRUE(weapon->silentShots);
+    seconds(0.2);
+    EXPECT_FALSE(weapon->meleeActive);
+}
+
 TEST_F(FiringTest, AnEmptyGunClicksOnceAndAGunUnderWaterDoesNotFire) {
     weapon->noammoSnd = weapon->fireSnd;
     weapon->bulletsLeft = 0;
