@@ -7,6 +7,8 @@
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collision.h"
+#include "player/FPSPlayer.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -18,6 +20,39 @@ constexpr float kBodyStays = 3;
 void AI_For_Zombie::awake() {
     if (!nav) nav = object().getComponent<NavAgent>();
     if (!anim) anim = object().getComponentInChildren<Animator>(true);
+}
+
+void AI_For_Zombie::start() {
+    if (nav && Target) nav->setDestination(Target->transform().position());  // never updated
+    if (anim)
+        if (Object* player = engine().find("FPS Player")) fpsplayer = player->getComponent<FPSPlayer>();
+}
+
+void AI_For_Zombie::update() {
+    if (Is_zombie_kill) return;
+    if (Target) TargetDistance = glm::distance(Target->transform().position(), transform().position());
+    if (behavior == "SeeTarget" && Target && TargetDistance <= kReach) {
+        behavior = "default";
+        Hit();
+    }
+    animateWalk();
+}
+
+void AI_For_Zombie::animateWalk() {
+    if (!anim || !nav) return;
+    bool moving = glm::length(nav->velocity()) > 0.2f;
+    bool hurtOver = !anim->isInState("hit") || anim->normalizedTime() >= 1;
+    if (moving == walking_ || !hurtOver) return;
+    walking_ = moving;
+    anim->crossFade(moving ? "Walk" : "Idle", 0.25f);
+}
+
+void AI_For_Zombie::Hit() {
+    if (fpsplayer) fpsplayer->ApplyDamage(kStrikeDamage, nullptr, true);
+}
+
+void AI_For_Zombie::onCollisionEnter(const Collision& collision) {
+    if (anim && collision.object && collision.object->tag() == "mcar") anim->play("attackoncar1");
 }
 
 void AI_For_Zombie::ApplyDemange(float demage) {

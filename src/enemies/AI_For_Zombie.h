@@ -10,8 +10,9 @@ class Animator;
 class FPSPlayer;
 class NavAgent;
 
-/// A simple zombie. Its health is one counter: a hurt reaction while it lasts, then a
-/// random death animation and the body gone 3 s later.
+/// A simple zombie. It walks to where the player started, on the navigation surface, and
+/// strikes once when it comes within reach. Its health is one counter: a hurt reaction while
+/// it lasts, then a random death animation and the body gone 3 s later.
 class AI_For_Zombie : public Behaviour {
 public:
     Ref<Object> Target;
@@ -26,10 +27,20 @@ public:
     float TargetDistance = 0;
     bool is_play_hurtsound = false;
 
+    static constexpr float kReach = 2.0f;
+    static constexpr float kStrikeDamage = 10;
+
     void awake() override;
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const Collision& collision) override;
     void ApplyDemange(float demage);
+    /// The single strike: 10 damage to the player, as a melee hit.
+    void Hit();
 
 private:
+    void animateWalk();
+    bool walking_ = false;
     void hurt();
     void die();
     bool canPlaySound() const;

@@ -10,7 +10,9 @@
 namespace velkrin {
 
 void LevelZombieInfo::awake() {
-    levelno = PlayerPref::LevelNo;
+    // A mission scene opened without the level card (a test, --scene mission) has no
+    // level number yet: the mission number stands for it.
+    levelno = PlayerPref::LevelNo > 0 ? PlayerPref::LevelNo : PlayerPref::MissionNo;
     if (PlayerPref::IsReplayGame) return;  // a replay places the level through startinfo
     placeLevel();
     findLevelObjects();

@@ -7,12 +7,12 @@
 #include "content/art/ArtKit.h"
 #include "content/levels/LevelTemplate.h"
 #include "mission/FlythroughCameraController.h"
+#include "mission/LevelEnemies.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/DataFile.h"
-#include "platform/nav/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -79,10 +79,10 @@ Object* buildLevel(Engine& e, const std::string& name, const LevelTemplate& t) {
     Object* world = e.createObject("World", level);
     buildBlocks(e, kit, world, t);
     buildIntroObjects(e, content, t);
-    Object* enemies = e.createObject("Enemies", level);
-    for (const auto& p : t.enemies)
-        e.instantiate(p.templateName, p.position, math::fromEuler({0, p.yaw, 0}), enemies);
-    if (auto* nav = e.service<NavigationService>()) nav->bakeScene();
+    // Made last, so that it wakes after every collider of the level.
+    auto* enemies = e.createObject("Enemies", level)->addComponent<LevelEnemies>();
+    enemies->target = content->find("PlayerPosition");
+    for (const auto& p : t.enemies) enemies->placements.push_back({p.templateName, p.position, p.yaw});
     return level;
 }
 
