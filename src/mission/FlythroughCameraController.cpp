@@ -72,6 +72,7 @@ void FlythroughCameraController::flyoverEnd() {
     if (Object* manager = engine().find("GP_Manager"))
         if (auto* setup = manager->getComponent<LevelZombieInfo>()) setup->SetEnvironment();
     showIfThere(engine(), kTouchCanvas, true);
+    showIfThere(engine(), "SkipFlyCamera", false);  // nothing left to skip
     if (cameraattacken) engine().destroy(cameraattacken.get());
     if (FlayingCamera) engine().destroy(FlayingCamera.get());
 }

@@ -5,6 +5,7 @@
 #include "mission/Skip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "player/SmoothMouseLook.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -42,8 +43,15 @@ void LevelZombieInfo::findLevelObjects() {
     Object* player = engine().find("FPS Player");
     if (player && playerPosition) {
         player->transform().setPosition(playerPosition->transform().position());
-        if (auto* angle = playerPosition->getComponent<PlayerAngle>())
+        if (auto* angle = playerPosition->getComponent<PlayerAngle>()) {
+            // The player faces the level's heading; the look starts level, within its limits.
             player->transform().setEulerAngles({0, angle->PlayerLookRation.y, 0});
+            if (auto* look = player->getComponentInChildren<SmoothMouseLook>(true)) {
+                look->setrotation(0);
+                look->minimumX = angle->minimumX;
+                look->maximumX = angle->maximumX;
+            }
+        }
     }
 }
 

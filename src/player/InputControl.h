@@ -15,6 +15,9 @@ public:
     bool grenadeHold = false;
     bool meleePress = false;
     bool flashlightPress = false;
+
+    /// Reads the frame's named buttons (keyboard and mouse, gamepad, touch) into the flags.
+    void update() override;
 };
 
 }  // namespace velkrin

@@ -20,7 +20,8 @@ protected:
         });
         load("mission");
         Object* player = engine->find("FPS Player");
-        capsule = player->addComponent<CapsuleCollider>();
+        capsule = player->getComponent<CapsuleCollider>();  // the walker's capsule
+        if (!capsule) capsule = player->addComponent<CapsuleCollider>();
         Object* holder = engine->createObject("ObjectPool");
         pool = holder->addComponent<VornObjectPool>();
         pool->objRegistry.resize(2);

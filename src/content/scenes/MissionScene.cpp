@@ -5,7 +5,8 @@
 #include "content/data/MissionTable.h"
 #include "content/levels/Levels.h"
 #include "content/mission/MissionBriefing.h"
-#include "content/mission/MissionCameras.h"
+#include "content/mission/MissionLighting.h"
+#include "content/mission/MissionPlayer.h"
 #include "content/mission/MissionHud.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/UiFactory.h"
@@ -92,18 +93,9 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
 // Built in stages, so that a background load shows its progress over several frames.
 void buildMissionScene(SceneBuild& build) {
     Engine& engine = build.engine();
-    Ref<Object> eyes = buildMissionCameras(engine);
+    buildMissionLighting(engine);
     auto player = std::make_shared<Ref<FPSPlayer>>();
-    build.stage([&engine, player, eyes] {
-        Object* playerObject = engine.createObject("FPS Player");
-        playerObject->setTag("ME");
-        *player = playerObject->addComponent<FPSPlayer>();
-        // The player's eyes: the camera rides on the player at eye height.
-        if (eyes) {
-            eyes->setParent(playerObject, false);
-            eyes->transform().setLocalPosition({0, 1.7f, 0});
-        }
-    });
+    build.stage([&engine, player] { *player = buildMissionPlayer(engine); });
     build.stage([&engine, player] { buildControllers(engine, **player); });
 }
 

@@ -1,0 +1,24 @@
+#include "content/mission/MissionPlayer.h"
+
+#include "content/data/GunCatalog.h"
+#include "content/mission/StartingWeapon.h"
+#include "content/prefabs/weapons/GameHitTargets.h"
+#include "content/prefabs/weapons/WeaponRig.h"
+#include "platform/core/Engine.h"
+#include "platform/render/ColorCorrection.h"
+#include "player/FPSPlayer.h"
+
+namespace velkrin::content {
+
+FPSPlayer* buildMissionPlayer(Engine& engine) {
+    buildWeaponPool(engine);
+    Object* player = engine.createObject("FPS Player");
+    player->setTag("ME");
+    auto* fps = player->addComponent<FPSPlayer>();
+    WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), makeGameHitTargets());
+    rig.camera->addComponent<ColorCorrection>()->setEnabled(false);
+    player->addComponent<StartingWeapon>()->rig = rig;
+    return fps;
+}
+
+}  // namespace velkrin::content
