@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/events/EventHub.h"
+#include "player/InputControl.h"
+#include "player/SmoothMouseLook.h"
+#include "state/PlayerPref.h"
+#include "support/GameFixture.h"
+
+namespace velkrin {
+namespace {
+
+class PlayerControlsTest : public test::GameFixture {
+protected:
+    void send(InputEvent::Type type, const char* name, float dx = 0, float dy = 0) {
+        InputEvent e;
+        e.type = type;
+        e.name = name;
+        e.dx = dx;
+        e.dy = dy;
+        engine->service<EventHub>()->push(e);
+    }
+};
+
+TEST_F(PlayerControlsTest, TheFireButtonSetsTheFlagsForOneFrameAndTheHoldUntilRelease) {
+    PlayerPref::IsComeFromMenu = false;  // no briefing
+    load("mission");
+    auto* flags = engine->find("FPS Player")->getComponent<InputControl>();
+    ASSERT_NE(flags, nullptr);
+    send(InputEvent::Type::KeyDown, "Mouse Left");
+    frames(1);
+    EXPECT_TRUE(flags->firePress);
+    EXPECT_TRUE(flags->fireHold);
+    frames(1);
+    EXPECT_FALSE(flags->firePress);
+    EXPECT_TRUE(flags->fireHold);
+    send(InputEvent::Type::KeyUp, "Mouse Left");
+    frames(1);
+    EXPECT_FALSE(flags->fireHold);
+}
+
+TEST_F(PlayerControlsTest, MouseLookTurnsTheRigAndStopsAtTheLevelsLimits) {
+    PlayerPref::IsComeFromMenu = false;
+    load("mission");
+    Object* player = engine->find("FPS Player");
+    auto* look = player->getComponentInChildren<SmoothMouseLook>();
+    ASSERT_NE(look, nullptr);
+    Object* rig = player->find("Camera Rig");
+    Object* bob = rig->find("CameraBob");
+    for (int i = 0; i < 30; ++i) {
+        send(InputEvent::Type::MouseMove, "", 10, 60);  // right and down
+        frames(1);
+    }
+    float yaw = math::deltaAngle(0, rig->transform().localEulerAngles().y);
+    float pitch = math::deltaAngle(0, bob->transform().localEulerAngles().x);
+    EXPECT_GT(yaw, 30.0f);
+    EXPECT_NEAR(pitch, look->maximumX, 0.01f);
+}
+
+}  // namespace
+}  // namespace velkrin
