@@ -4,9 +4,14 @@
 
 namespace velkrin {
 
-/// The player's movement state as the weapons read it.
+/// The player's movement on foot: walking and sprinting along the look's heading, stopped
+/// and slid along by walls, and the movement state the weapons read.
 class FPSRigidBodyWalker : public Behaviour {
 public:
+    float walkSpeed = 3.2f;
+    float sprintSpeed = 6.0f;
+    float radius = 0.4f;
+
     bool sprintActive = false;
     bool sprintReload = false;
     bool cancelSprint = false;
@@ -30,6 +35,12 @@ public:
     float inputY = 0;
     float playerHeightMod = 0;
     Vec3 velocity{0};
+
+    void update() override;
+
+private:
+    /// How far the player can go along `direction` before touching something.
+    float freeDistance(const Vec3& direction, float wanted) const;
 };
 
 }  // namespace velkrin

@@ -56,5 +56,26 @@ TEST_F(PlayerControlsTest, MouseLookTurnsTheRigAndStopsAtTheLevelsLimits) {
     EXPECT_NEAR(pitch, look->maximumX, 0.01f);
 }
 
+TEST_F(PlayerControlsTest, TheWalkerGoesWhereThePlayerLooksAndStopsAtAWall) {
+    PlayerPref::IsComeFromMenu = false;
+    load("mission");
+    Object* player = engine->find("FPS Player");
+    Vec3 start = player->transform().position();
+    send(InputEvent::Type::KeyDown, "W");
+    run(1.0);
+    send(InputEvent::Type::KeyUp, "W");
+    frames(1);
+    Vec3 walked = player->transform().position() - start;
+    EXPECT_NEAR(walked.z, 3.2f, 0.4f);  // a second at walking speed, up the street
+    EXPECT_NEAR(walked.x, 0, 0.05f);
+    // Strafing right for long runs into the houses on that side and stays out of them.
+    send(InputEvent::Type::KeyDown, "D");
+    run(6.0);
+    send(InputEvent::Type::KeyUp, "D");
+    frames(1);
+    EXPECT_GT(player->transform().position().x, 5.0f);
+    EXPECT_LT(player->transform().position().x, 8.0f - 0.3f);  // the house fronts stand at x = 8
+}
+
 }  // namespace
 }  // namespace velkrin
