@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/AutoplayBot.h"
 #include "app/Cli.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioService.h"
@@ -16,7 +17,6 @@
 namespace velkrin {
 
 void installPlatformServices(Engine& engine, const CliOptions& cli) {
-    (void)cli;
     engine.addService<EventHub>();
     engine.addService<InputService>();
     engine.addService<PhysicsWorld>();
@@ -27,6 +27,7 @@ void installPlatformServices(Engine& engine, const CliOptions& cli) {
     engine.addService<ui::UiAnimationService>();
     engine.addService<AudioService>();
     engine.addService<Renderer>();
+    if (cli.autoplay) engine.addService<AutoplayBot>();
 }
 
 }  // namespace velkrin
