@@ -19,7 +19,7 @@
 namespace velkrin {
 
 namespace {
-constexpr float kHeadHeight = 1.6f;
+constexpr float kChestHeight = 1.2f;
 constexpr float kFireWithin = 1.2f;   // degrees off the head at which it pulls the trigger
 constexpr float kLookGain = 0.25f;    // look-axis units per degree of error, each frame
 constexpr float kLookLimit = 6.0f;
@@ -37,16 +37,17 @@ Object* shownNamed(Engine& engine, const char* name) {
     return nullptr;
 }
 
-/// The head bone's position when the body has one, else a head's height above its feet.
-Vec3 headOf(Object& body) {
+/// The chest (the torso bone) when the body has one, else a chest's height above its feet:
+/// the biggest target, and one that a spread of shots still hits.
+Vec3 chestOf(Object& body) {
     std::vector<Object*> open{&body};
     while (!open.empty()) {
         Object* o = open.back();
         open.pop_back();
-        if (o->name() == "Head") return o->transform().position() + Vec3(0, 0.1f, 0);
+        if (o->name() == "Torso") return o->transform().position() + Vec3(0, 0.2f, 0);
         for (int i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
     }
-    return body.transform().position() + Vec3(0, kHeadHeight, 0);
+    return body.transform().position() + Vec3(0, kChestHeight, 0);
 }
 
 float yawOf(const Vec3& v) { return math::degrees(std::atan2(v.x, v.z)); }
@@ -90,7 +91,7 @@ AutoplayBot::Target AutoplayBot::chooseTarget(const Vec3& eye) const {
     auto* physics = engine().service<PhysicsWorld>();
     for (auto& o : engine().scenes().active()->objects()) {
         if (!o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
-        Vec3 head = headOf(*o);
+        Vec3 head = chestOf(*o);
         float d = glm::distance(head, eye);
         bool visible = true;
         if (physics) {

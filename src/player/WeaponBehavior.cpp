@@ -677,10 +677,7 @@ Routine WeaponBehavior::FireOneShot() {
     if (meleeActive && FPSWalkerComponent && FPSWalkerComponent->sprintActive) co_await wait(0.15);
     hitCount = 0;
     if (!swing) {
-        if (useWeaponKick) {
-            playWeaponAnim("Fire", fireAnimSpeed, fireAnimFadeSpeed);
-            WeaponKick();
-        }
+        if (useWeaponKick) playWeaponAnim("Fire", fireAnimSpeed, fireAnimFadeSpeed);
         if (doReload)
             --bulletsLeft;
         else
@@ -703,6 +700,8 @@ Routine WeaponBehavior::FireOneShot() {
         else
             launchProjectile();
     }
+    // The kick climbs the view after the shot has left along it.
+    if (!swing && useWeaponKick) WeaponKick();
 }
 
 void WeaponBehavior::castPellet() {
@@ -806,7 +805,10 @@ Vec3 WeaponBehavior::SprayDirection() {
     Random& rng = engine().random();
     float amount = string * shotSpreadAmt;
     Vec3 local(amount * (1 - 2 * rng.value()), amount * (1 - 2 * rng.value()), 1);
-    return transform().transformDirection(local);
+    // Shots leave along the view, where the crosshair is: the gun model's own pose (its
+    // draw, kick and sway animations) only moves the picture.
+    const Transform& aim = cameraObj ? cameraObj->transform() : transform();
+    return aim.transformDirection(local);
 }
 
 void WeaponBehavior::WeaponKick() {

@@ -2,6 +2,7 @@
 
 #include "platform/events/EventHub.h"
 #include "player/InputControl.h"
+#include "player/WeaponBehavior.h"
 #include "player/SmoothMouseLook.h"
 #include "state/PlayerPref.h"
 #include "support/GameFixture.h"
@@ -75,6 +76,23 @@ TEST_F(PlayerControlsTest, TheWalkerGoesWhereThePlayerLooksAndStopsAtAWall) {
     frames(1);
     EXPECT_GT(player->transform().position().x, 5.0f);
     EXPECT_LT(player->transform().position().x, 8.0f - 0.3f);  // the house fronts stand at x = 8
+}
+
+TEST_F(PlayerControlsTest, PressingFireShootsTheDrawnPrimary) {
+    PlayerPref::IsComeFromMenu = false;
+    load("mission");
+    run(1.5);  // the gun is drawn and ready
+    Object* player = engine->find("FPS Player");
+    WeaponBehavior* gun = nullptr;
+    for (auto* w : player->getComponentsInChildren<WeaponBehavior>())
+        if (w->object().activeInHierarchy()) gun = w;
+    ASSERT_NE(gun, nullptr);
+    int before = gun->bulletsLeft;
+    send(InputEvent::Type::KeyDown, "Mouse Left");
+    frames(3);
+    send(InputEvent::Type::KeyUp, "Mouse Left");
+    frames(3);
+    EXPECT_EQ(gun->bulletsLeft, before - 1);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "content/prefabs/weapons/GameHitTargets.h"
 #include "content/prefabs/weapons/WeaponRig.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/ColorCorrection.h"
 #include "player/FPSPlayer.h"
+#include "player/WeaponBehavior.h"
 
 namespace velkrin::content {
 
@@ -17,6 +19,9 @@ FPSPlayer* buildMissionPlayer(Engine& engine) {
     auto* fps = player->addComponent<FPSPlayer>();
     WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), makeGameHitTargets());
     rig.camera->addComponent<ColorCorrection>()->setEnabled(false);
+    // The player's own capsule surrounds the camera: the player's shots pass through it.
+    for (auto& gun : rig.weapons)
+        if (gun) gun->bulletMask &= ~layers::bit(player->layer());
     player->addComponent<StartingWeapon>()->rig = rig;
     return fps;
 }
