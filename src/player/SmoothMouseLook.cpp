@@ -12,6 +12,7 @@ namespace velkrin {
 namespace {
 constexpr float kDegreesPerUnit = 2.0f;  // one axis unit: ten pixels of mouse travel
 constexpr float kStickDegreesPerSecond = 140.0f;
+constexpr float kKickSettlePerSecond = 8.0f;
 }  // namespace
 
 void SmoothMouseLook::start() { sensitivity = engine().prefs().getFloat(keys::kSensivity, 1.0f); }
@@ -38,6 +39,9 @@ void SmoothMouseLook::update() {
     pitch_ = std::clamp(pitch_, minimumX, maximumX);
     rig->transform().setLocalEulerAngles({0, yaw_, 0});
     bob->transform().setLocalEulerAngles({pitch_, 0, 0});
+    // A shot's kick tilts the camera itself; it settles back onto the look.
+    float settle = std::min(1.0f, kKickSettlePerSecond * engine().time().deltaTime);
+    transform().setLocalRotation(glm::slerp(transform().localRotation(), Quat(1, 0, 0, 0), settle));
 }
 
 }  // namespace velkrin

@@ -95,5 +95,28 @@ TEST_F(PlayerControlsTest, PressingFireShootsTheDrawnPrimary) {
     EXPECT_EQ(gun->bulletsLeft, before - 1);
 }
 
+TEST_F(PlayerControlsTest, TwoSniperShotsKillAZombieInFront) {
+    PlayerPref::IsComeFromMenu = false;
+    PlayerPref::TotalEnemy = 50;
+    load("mission");
+    run(1.5);
+    Object* player = engine->find("FPS Player");
+    Vec3 eye = player->find("Camera Rig")->transform().position();
+    Vec3 ahead = player->transform().forward();
+    // Standing a little low, so that a level shot meets its chest.
+    Object* z = engine->instantiate("Zombie_Shambler", eye + ahead * 6.0f - Vec3(0, 1.2f, 0),
+                                    math::fromEuler({0, 180, 0}));
+    ASSERT_NE(z, nullptr);
+    frames(2);
+    // At upgrade level 0 the rifle deals 90: a zombie's 100 takes two hits.
+    for (int shot = 0; shot < 2; ++shot) {
+        send(InputEvent::Type::KeyDown, "Mouse Left");
+        frames(3);
+        send(InputEvent::Type::KeyUp, "Mouse Left");
+        run(1.6);
+    }
+    EXPECT_EQ(PlayerPref::KillEnemy, 1);
+}
+
 }  // namespace
 }  // namespace velkrin
