@@ -20,7 +20,7 @@ namespace velkrin {
 
 namespace {
 constexpr float kChestHeight = 1.2f;
-constexpr float kFireWithin = 1.2f;   // degrees off the head at which it pulls the trigger
+constexpr float kFireWithin = 1.2f;   // degrees off the target at which it pulls the trigger
 constexpr float kLookGain = 0.25f;    // look-axis units per degree of error, each frame
 constexpr float kLookLimit = 6.0f;
 constexpr int kPlayerLayer = 8;
@@ -31,24 +31,7 @@ bool alive(Object& o) {
     return false;
 }
 
-Object* shownNamed(Engine& engine, const char* name) {
-    for (auto& o : engine.scenes().active()->objects())
-        if (o->name() == name && o->activeInHierarchy() && !o->destroyed()) return o.get();
-    return nullptr;
-}
-
-/// The chest (the torso bone) when the body has one, else a chest's height above its feet:
-/// the biggest target, and one that a spread of shots still hits.
-Vec3 chestOf(Object& body) {
-    std::vector<Object*> open{&body};
-    while (!open.empty()) {
-        Object* o = open.back();
-        open.pop_back();
-        if (o->name() == "Torso") return o->transform().position() + Vec3(0, 0.2f, 0);
-        for (int i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
-    }
-    return body.transform().position() + Vec3(0, kChestHeight, 0);
-}
+bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
 
 float yawOf(const Vec3& v) { return math::degrees(std::atan2(v.x, v.z)); }
 float pitchOf(const Vec3& v) {
@@ -77,26 +60,54 @@ void AutoplayBot::tap(Object& button) {
     }
 }
 
-bool AutoplayBot::magazineEmpty() const {
-    // The HUD's ammunition text reads "rounds/spare".
-    for (auto& o : engine().scenes().active()->objects())
-        if (o->name() == "TxtAmmo")
-            if (auto* t = o->getComponent<ui::Text>()) return std::atoi(t->text.c_str()) == 0;
-    return false;
+void AutoplayBot::onSceneUnloading(Scene&) {
+    hudFound_ = false;
+    chests_.clear();
 }
 
-AutoplayBot::Target AutoplayBot::chooseTarget(const Vec3& eye) const {
+void AutoplayBot::lookAtHud() {
+    if (hudFound_) return;
+    hudFound_ = true;
+    skipButton_ = engine().findIncludingInactive("SkipFlyCamera");
+    briefing_ = engine().findIncludingInactive("other_level_info");
+    ammoText_ = engine().findIncludingInactive("TxtAmmo");
+}
+
+bool AutoplayBot::magazineEmpty() const {
+    // The HUD's ammunition text reads "rounds/spare".
+    auto* t = ammoText_ ? ammoText_->getComponent<ui::Text>() : nullptr;
+    return t && std::atoi(t->text.c_str()) == 0;
+}
+
+/// The chest (the torso bone) when the body has one, else a chest's height above its feet:
+/// the biggest target, and one that a spread of shots still hits.
+Vec3 AutoplayBot::chestOf(Object& body) {
+    auto [it, fresh] = chests_.try_emplace(&body);
+    if (fresh) {
+        std::vector<Object*> open{&body};
+        while (!open.empty() && !it->second) {
+            Object* o = open.back();
+            open.pop_back();
+            if (o->name() == "Torso") it->second = o;
+            for (int i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
+        }
+    }
+    if (Object* torso = it->second.get()) return torso->transform().position() + Vec3(0, 0.2f, 0);
+    return body.transform().position() + Vec3(0, kChestHeight, 0);
+}
+
+AutoplayBot::Target AutoplayBot::chooseTarget(const Vec3& eye) {
     Target best;
     float bestDistance = std::numeric_limits<float>::infinity();
     auto* physics = engine().service<PhysicsWorld>();
     for (auto& o : engine().scenes().active()->objects()) {
         if (!o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
-        Vec3 head = chestOf(*o);
-        float d = glm::distance(head, eye);
+        Vec3 chest = chestOf(*o);
+        float d = glm::distance(chest, eye);
         bool visible = true;
         if (physics) {
             // Walls hide an enemy; its own body parts do not.
-            auto hit = physics->raycast(eye, head - eye, d,
+            auto hit = physics->raycast(eye, chest - eye, d,
                                         layers::kDefaultCastMask & ~layers::bit(kPlayerLayer),
                                         QueryTriggers::Ignore);
             visible = !hit || !hit->object || hit->object->transform().isChildOf(o->transform());
@@ -104,7 +115,7 @@ AutoplayBot::Target AutoplayBot::chooseTarget(const Vec3& eye) const {
         float score = visible ? d : d + 1000;
         if (score < bestDistance) {
             bestDistance = score;
-            best = {o.get(), head, visible};
+            best = {o.get(), chest, visible};
         }
     }
     return best;
@@ -133,11 +144,12 @@ void AutoplayBot::aimAndFire(const Vec3& eye, const Vec3& forward, const Target&
 void AutoplayBot::onEvents() {
     ++sinceTap_;
     if (!engine().scenes().active() || engine().scenes().activeName() != "mission") return;
-    if (Object* skip = shownNamed(engine(), "SkipFlyCamera")) {
-        tap(*skip);
+    lookAtHud();
+    if (shown(skipButton_)) {
+        tap(*skipButton_);
         return;
     }
-    if (shownNamed(engine(), "other_level_info")) return;  // the briefing is being typed
+    if (shown(briefing_)) return;  // the briefing is being typed
     Object* cam = engine().find("Main Camera");
     if (!cam || !engine().service<InputService>()) return;
     if (magazineEmpty()) {

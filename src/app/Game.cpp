@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
+#include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/DataFile.h"
@@ -126,6 +127,7 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display) {
     bool realTime = display && !display->window().offscreen();
     auto last = std::chrono::steady_clock::now();
     int frames = 0;
+    Ref<GP_manager> controller;  // the mission's, once a mission runs
     while ((limit < 0 || frames < limit) && !engine.quitRequested()) {
         double dt = kHeadlessFrame;
         if (realTime) {
@@ -137,7 +139,10 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display) {
         ++frames;
         // A headless mission ends when its result panel shows.
         std::optional<MissionReport> report;
-        if (cli.headless) report = MissionReport::of(engine);
+        if (cli.headless) {
+            if (!controller) controller = MissionReport::controllerOf(engine);
+            if (controller) report = MissionReport::of(*controller);
+        }
         bool lastFrame = (limit >= 0 && frames == limit) || report;
         if (display && !cli.screenshot.empty() && (lastFrame || engine.quitRequested()))
             if (int rc = saveScreenshot(engine, cli.screenshot); rc != 0) return rc;

@@ -8,16 +8,19 @@
 
 namespace velkrin {
 
-std::optional<MissionReport> MissionReport::of(Engine& engine) {
+GP_manager* MissionReport::controllerOf(Engine& engine) {
     Object* manager = engine.find("GP_Manager");
-    auto* gp = manager ? manager->getComponent<GP_manager>() : nullptr;
-    if (!gp || !gp->result.ended) return std::nullopt;
+    return manager ? manager->getComponent<GP_manager>() : nullptr;
+}
+
+std::optional<MissionReport> MissionReport::of(const GP_manager& controller) {
+    if (!controller.result.ended) return std::nullopt;
     char line[160];
     std::snprintf(line, sizeof line, "mission %d %s kills=%d target=%d reward=%d clock=%.1f",
-                  PlayerPref::MissionNo, gp->result.completed ? "completed" : "failed",
-                  PlayerPref::KillEnemy, PlayerPref::TotalEnemy, gp->result.reward,
+                  PlayerPref::MissionNo, controller.result.completed ? "completed" : "failed",
+                  PlayerPref::KillEnemy, PlayerPref::TotalEnemy, controller.result.reward,
                   GP_manager::timer);
-    return MissionReport{line, gp->result.completed ? 0 : 3};
+    return MissionReport{line, controller.result.completed ? 0 : 3};
 }
 
 }  // namespace velkrin

@@ -4,6 +4,7 @@
 
 namespace velkrin {
 class Engine;
+class GP_manager;
 
 /// The result line of a headless mission once its result panel shows:
 /// "mission N completed kills=K target=T reward=R clock=S" (or "failed"), with the exit
@@ -11,7 +12,9 @@ class Engine;
 struct MissionReport {
     std::string line;
     int exitCode = 0;
-    static std::optional<MissionReport> of(Engine& engine);
+    static std::optional<MissionReport> of(const GP_manager& controller);
+    /// The running mission's controller, or null outside a mission.
+    static GP_manager* controllerOf(Engine& engine);
 };
 
 }  // namespace velkrin

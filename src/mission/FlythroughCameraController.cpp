@@ -13,9 +13,7 @@ constexpr float kFlyoverFarClip = 5;
 const char* const kTouchCanvas = "Canves fps";
 
 void showIfThere(Engine& engine, const char* name, bool shown) {
-    // Hidden objects cannot be found by name, so look through the scene's objects.
-    for (auto& o : engine.scenes().active()->objects())
-        if (o->name() == name && !o->destroyed()) o->setActive(shown);
+    if (Object* o = engine.findIncludingInactive(name)) o->setActive(shown);
 }
 }  // namespace
 

@@ -29,6 +29,8 @@ float FPSRigidBodyWalker::freeDistance(const Vec3& direction, float wanted) cons
     return hit ? std::max(0.0f, hit->distance - kSkin) : wanted;
 }
 
+void FPSRigidBodyWalker::start() { heading_ = object().find("Camera Rig"); }
+
 void FPSRigidBodyWalker::update() {
     auto* input = engine().service<InputService>();
     if (!input) return;  // tests set the state themselves
@@ -46,8 +48,7 @@ void FPSRigidBodyWalker::update() {
         return;
     }
     // Movement follows the look's heading (the camera rig's yaw).
-    Object* rig = object().find("Camera Rig");
-    const Transform& heading = rig ? rig->transform() : transform();
+    const Transform& heading = heading_ ? heading_->transform() : transform();
     Vec3 forward = heading.forward(), right = heading.right();
     forward.y = right.y = 0;
     Vec3 move = glm::normalize(forward) * wish.y + glm::normalize(right) * wish.x;

@@ -36,9 +36,11 @@ public:
     float playerHeightMod = 0;
     Vec3 velocity{0};
 
+    void start() override;
     void update() override;
 
 private:
+    Ref<Object> heading_;  // the camera rig: the look's heading
     /// How far the player can go along `direction` before touching something.
     float freeDistance(const Vec3& direction, float wanted) const;
 };

@@ -15,15 +15,16 @@ TEST_F(MissionReportTest, TheResultLineNamesTheOutcomeKillsTargetRewardAndClock)
         PlayerPref::MissionNo = PlayerPref::LevelNo = 2;
         PlayerPref::TotalEnemy = 10;
         load("mission");
-        EXPECT_FALSE(MissionReport::of(*engine));
-        auto* gp = engine->find("GP_Manager")->getComponent<GP_manager>();
+        auto* gp = MissionReport::controllerOf(*engine);
+        ASSERT_NE(gp, nullptr);
+        EXPECT_FALSE(MissionReport::of(*gp));
         PlayerPref::KillEnemy = 4;
         GP_manager::timer = 83.26f;
         if (won)
             gp->GameCompleted();
         else
             gp->GameOver();
-        auto report = MissionReport::of(*engine);
+        auto report = MissionReport::of(*gp);
         ASSERT_TRUE(report);
         EXPECT_EQ(report->line, std::string("mission 2 ") + (won ? "completed" : "failed") +
                                     " kills=4 target=10 reward=20 clock=83.3");

@@ -103,6 +103,12 @@ Object* Engine::find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+Object* Engine::findIncludingInactive(std::string_view name) const {
+    for (Scene* s : liveScenes())
+        if (Object* o = s->findIncludingInactive(name)) return o;
+    return nullptr;
+}
+
 Object* Engine::findWithTag(std::string_view tag) const {
     for (Scene* s : liveScenes())
         if (Object* o = s->findWithTag(tag)) return o;

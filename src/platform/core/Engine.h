@@ -80,6 +80,8 @@ public:
 
     /// First active object with the name (or path), in the active and the kept-alive scene.
     Object* find(std::string_view nameOrPath) const;
+    /// First object with this name, active or not, in the active and the kept-alive scene.
+    Object* findIncludingInactive(std::string_view name) const;
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findObjectsWithTag(std::string_view tag) const;
     template <class T>

@@ -35,6 +35,12 @@ Object* Scene::find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+Object* Scene::findIncludingInactive(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->name() == name && !o->destroyed()) return o.get();
+    return nullptr;
+}
+
 Object* Scene::findWithTag(std::string_view tag) const {
     for (auto& o : objects_)
         if (o->tag() == tag && o->activeInHierarchy() && !o->destroyed()) return o.get();

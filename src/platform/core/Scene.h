@@ -31,6 +31,8 @@ public:
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
     /// First active object with this name (a path "A/B" starts at a root named A).
     Object* find(std::string_view nameOrPath) const;
+    /// First object with this name, active or not (hidden panels, a disabled canvas).
+    Object* findIncludingInactive(std::string_view name) const;
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findObjectsWithTag(std::string_view tag) const;
 
