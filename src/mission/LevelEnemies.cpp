@@ -1,7 +1,9 @@
 #include "mission/LevelEnemies.h"
 
+#include "enemies/AI.h"
 #include "enemies/AI_For_Zombie.h"
 #include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavigationService.h"
 
 namespace velkrin {
@@ -9,11 +11,19 @@ namespace velkrin {
 void LevelEnemies::awake() {
     if (auto* nav = engine().service<NavigationService>()) nav->bakeScene();
     for (const Placement& p : placements) {
+        Object* parent = p.parent ? p.parent.get() : &object();
         Object* enemy = engine().instantiate(p.templateName, p.position,
-                                             math::fromEuler({0, p.yaw, 0}), &object());
-        if (auto* zombie = enemy ? enemy->getComponent<AI_For_Zombie>() : nullptr)
-            zombie->Target = target;
+                                             math::fromEuler({0, p.yaw, 0}), parent);
+        if (enemy) configure(*enemy, p);
     }
+}
+
+void LevelEnemies::configure(Object& enemy, const Placement& p) {
+    if (!p.name.empty()) enemy.setName(p.name);
+    if (auto* zombie = enemy.getComponent<AI_For_Zombie>()) zombie->Target = target;
+    if (auto* ai = enemy.getComponent<AI>(); ai && p.huntPlayer) ai->huntPlayer = true;
+    if (p.speed > 0)
+        if (auto* agent = enemy.getComponentInChildren<NavAgent>(true)) agent->setSpeed(p.speed);
 }
 
 }  // namespace velkrin

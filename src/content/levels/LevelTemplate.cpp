@@ -1,10 +1,19 @@
 #include "content/levels/LevelTemplate.h"
 
+#include <set>
+
+#include "content/levels/LevelScripts.h"
 #include "platform/data/DataFile.h"
 
 namespace velkrin::content {
 
 namespace {
+
+/// The level's own nodes, which groups, scripts and the skip list may name.
+const std::set<std::string> kLevelNodes = {"Content",     "World",       "FlyingCamera",
+                                           "otherobject", "FinalZombie", "PlayerPosition",
+                                           "Enemies",     "Waypoints"};
+
 Vec3 vec3(const DataNode& n) {
     if (n.size() != 3) n.fail("expected three numbers [x, y, z]");
     return {n[0].asFloat(), n[1].asFloat(), n[2].asFloat()};
@@ -22,48 +31,238 @@ Color color(const DataNode& n) {
     return {n[0].asFloat(), n[1].asFloat(), n[2].asFloat(), 1};
 }
 
-LevelTemplate::Placement placement(const DataNode& n) {
-    return {n["template"].asString(), vec3(n["position"]), n.get("yaw", 0.0f)};
+Color color(const DataNode& n, const std::string& key, Color fallback) {
+    return n.has(key) ? color(n[key]) : fallback;
 }
-}  // namespace
 
-LevelTemplate LevelTemplate::load(const std::filesystem::path& file) {
-    DataFile data = DataFile::load(file);
-    DataNode root = data.root();
-    LevelTemplate t;
-    t.name = root["name"].asString();
+float positive(const DataNode& n, const std::string& key, float fallback) {
+    float v = n.get(key, fallback);
+    if (v <= 0) n[key].fail("expected a number above 0");
+    return v;
+}
+
+template <class Fn>
+void forEach(const DataNode& root, const char* key, Fn&& fn) {
+    if (!root.has(key)) return;
+    DataNode list = root[key];
+    for (size_t i = 0; i < list.size(); ++i) fn(list[i]);
+}
+
+/// Reads the level while it gathers the names of what it places, so that every name a
+/// group, script or skip list refers to can be checked against the level.
+class Reader {
+public:
+    explicit Reader(LevelTemplate& t) : t_(t), names_(kLevelNodes) {}
+
+    void read(const DataNode& root);
+
+private:
+    void readMood(const DataNode& n);
+    void readGroups(const DataNode& root);
+    void readPlaced(const DataNode& root);
+    void readEnemies(const DataNode& root);
+    void readScripts(const DataNode& root);
+    void readSkip(const DataNode& root);
+
+    std::string group(const DataNode& n);
+    LevelTemplate::Placement placement(const DataNode& n);
+    void declare(const std::string& name) {
+        if (!name.empty()) names_.insert(name);
+    }
+    void requireName(const DataNode& n, const std::string& name) const {
+        if (!names_.count(name)) n.fail("no object named \"" + name + "\" in the level");
+    }
+
+    LevelTemplate& t_;
+    std::set<std::string> names_;
+    std::set<std::string> groups_;
+};
+
+void Reader::read(const DataNode& root) {
+    t_.name = root["name"].asString();
+    if (root.has("mood")) readMood(root["mood"]);
     DataNode player = root["player"];
-    t.playerPosition = vec3(player["position"]);
-    t.playerHeading = player.get("heading", 0.0f);
-    t.minimumX = player.get("minimumX", -60.0f);
-    t.maximumX = player.get("maximumX", 60.0f);
-    t.flyoverMove = points(root["flyover"]["move"]);
-    t.flyoverLook = points(root["flyover"]["look"]);
-    DataNode blocks = root["blocks"];
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        DataNode b = blocks[i];
-        Block block;
+    t_.playerPosition = vec3(player["position"]);
+    t_.playerHeading = player.get("heading", 0.0f);
+    t_.minimumX = player.get("minimumX", -60.0f);
+    t_.maximumX = player.get("maximumX", 60.0f);
+    if (t_.minimumX > t_.maximumX) player["maximumX"].fail("is below minimumX");
+    t_.flyoverMove = points(root["flyover"]["move"]);
+    t_.flyoverLook = points(root["flyover"]["look"]);
+    readGroups(root);
+    readPlaced(root);
+    if (root.has("waypoints")) {
+        DataNode routes = root["waypoints"];
+        for (const std::string& route : routes.keys()) {
+            t_.waypoints[route] = points(routes[route]);
+            names_.insert(route);
+        }
+    }
+    readEnemies(root);
+    t_.finalZombie = placement(root["finalZombie"]);
+    readScripts(root);
+    readSkip(root);
+}
+
+void Reader::readMood(const DataNode& n) {
+    LightingMood& m = t_.mood;
+    if (n.has("sun")) {
+        DataNode sun = n["sun"];
+        m.sunColor = color(sun, "color", m.sunColor);
+        m.sunIntensity = sun.get("intensity", m.sunIntensity);
+        m.sunPitch = sun.get("pitch", m.sunPitch);
+        m.sunYaw = sun.get("yaw", m.sunYaw);
+    }
+    if (n.has("fog")) {
+        DataNode fog = n["fog"];
+        m.fogColor = color(fog, "color", m.fogColor);
+        m.fogStart = fog.get("start", m.fogStart);
+        m.fogEnd = fog.get("end", m.fogEnd);
+        if (m.fogEnd <= m.fogStart) fog["end"].fail("must lie beyond the fog's start");
+    }
+    m.skyTop = color(n, "sky", m.skyTop);
+    m.ambientSky = color(n, "ambientSky", m.ambientSky);
+    m.ambientGround = color(n, "ambientGround", m.ambientGround);
+}
+
+void Reader::readGroups(const DataNode& root) {
+    forEach(root, "groups", [this](const DataNode& n) {
+        LevelTemplate::Group g;
+        g.name = n["name"].asString();
+        if (names_.count(g.name)) n["name"].fail("\"" + g.name + "\" is already taken");
+        g.parent = n.get("parent", g.parent);
+        if (g.parent != "World" && g.parent != "otherobject" && !groups_.count(g.parent))
+            n["parent"].fail("expected World, otherobject or a group named before this one");
+        if (n.has("position")) g.position = vec3(n["position"]);
+        g.active = n.get("active", true);
+        names_.insert(g.name);
+        groups_.insert(g.name);
+        t_.groups.push_back(g);
+    });
+}
+
+std::string Reader::group(const DataNode& n) {
+    std::string g = n.get("group", std::string());
+    if (!g.empty() && !groups_.count(g)) n["group"].fail("no group named \"" + g + "\"");
+    return g;
+}
+
+LevelTemplate::Placement Reader::placement(const DataNode& n) {
+    LevelTemplate::Placement p{n.get("name", std::string()), n["template"].asString(),
+                               vec3(n["position"]), n.get("yaw", 0.0f), group(n)};
+    declare(p.name);
+    return p;
+}
+
+void Reader::readPlaced(const DataNode& root) {
+    forEach(root, "blocks", [this](const DataNode& b) {
+        LevelTemplate::Block block;
         block.name = b["name"].asString();
         block.mesh = b.get("mesh", block.mesh);
         block.material = b.get("material", block.material);
         block.position = vec3(b["position"]);
         block.size = vec3(b["size"]);
         block.yaw = b.get("yaw", 0.0f);
-        if (b.has("tint")) block.tint = color(b["tint"]);
+        block.tint = color(b, "tint", block.tint);
         block.solid = b.get("solid", true);
-        t.blocks.push_back(block);
-    }
-    if (root.has("lamps")) {
-        DataNode lamps = root["lamps"];
-        for (size_t i = 0; i < lamps.size(); ++i)
-            t.lamps.push_back({vec3(lamps[i]["position"]), lamps[i].has("color")
-                                                               ? color(lamps[i]["color"])
-                                                               : Lamp{}.color,
-                               lamps[i].get("range", 12.0f)});
-    }
+        block.group = group(b);
+        declare(block.name);
+        t_.blocks.push_back(block);
+    });
+    forEach(root, "lamps", [this](const DataNode& n) {
+        t_.lamps.push_back({vec3(n["position"]), color(n, "color", LevelTemplate::Lamp{}.color),
+                            positive(n, "range", 12.0f), group(n)});
+    });
+    forEach(root, "fires", [this](const DataNode& n) {
+        LevelTemplate::Fire f;
+        f.name = n.get("name", f.name);
+        f.position = vec3(n["position"]);
+        f.size = positive(n, "size", 1.0f);
+        f.group = group(n);
+        declare(f.name);
+        t_.fires.push_back(f);
+    });
+    forEach(root, "sounds", [this](const DataNode& n) {
+        LevelTemplate::Sound s;
+        s.name = n["name"].asString();
+        s.clip = n["clip"].asString();
+        s.position = vec3(n["position"]);
+        s.volume = n.get("volume", 1.0f);
+        s.loop = n.get("loop", false);
+        s.playOnAwake = n.get("play", true);
+        s.group = group(n);
+        declare(s.name);
+        t_.sounds.push_back(s);
+    });
+    forEach(root, "props", [this](const DataNode& n) { t_.props.push_back(placement(n)); });
+    forEach(root, "pickups", [this](const DataNode& n) { t_.pickups.push_back(placement(n)); });
+}
+
+void Reader::readEnemies(const DataNode& root) {
     DataNode enemies = root["enemies"];
-    for (size_t i = 0; i < enemies.size(); ++i) t.enemies.push_back(placement(enemies[i]));
-    t.finalZombie = placement(root["finalZombie"]);
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        DataNode n = enemies[i];
+        LevelTemplate::Enemy e{placement(n), {}};
+        e.settings.waypoints = n.get("waypoints", std::string());
+        if (!e.settings.waypoints.empty() && !t_.waypoints.count(e.settings.waypoints))
+            n["waypoints"].fail("no waypoint route named \"" + e.settings.waypoints + "\"");
+        e.settings.standWatch = n.get("standWatch", false);
+        e.settings.huntPlayer = n.get("huntPlayer", false);
+        if (n.has("speed")) e.settings.speed = positive(n, "speed", 1.0f);
+        t_.enemies.push_back(e);
+    }
+}
+
+void Reader::readScripts(const DataNode& root) {
+    forEach(root, "scripts", [this](const DataNode& n) {
+        LevelTemplate::Script s;
+        s.script = n["script"].asString();
+        if (!levelScripts::exists(s.script))
+            n["script"].fail("no level script named \"" + s.script + "\"");
+        if (n.has("on")) {
+            s.on = n["on"].asString();
+            requireName(n["on"], s.on);
+        }
+        if (n.has("objects")) {
+            DataNode objects = n["objects"];
+            for (const std::string& field : objects.keys()) {
+                if (!levelScripts::hasObjectField(s.script, field))
+                    objects[field].fail(s.script + " has no object field \"" + field + "\"");
+                s.objects[field] = objects[field].asString();
+                requireName(objects[field], s.objects[field]);
+            }
+        }
+        if (n.has("values")) {
+            DataNode values = n["values"];
+            for (const std::string& field : values.keys()) {
+                if (!levelScripts::hasNumberField(s.script, field))
+                    values[field].fail(s.script + " has no number field \"" + field + "\"");
+                s.values[field] = values[field].asFloat();
+            }
+        }
+        t_.scripts.push_back(s);
+    });
+}
+
+void Reader::readSkip(const DataNode& root) {
+    if (!root.has("skip")) return;
+    DataNode skip = root["skip"];
+    auto names = [this, &skip](const char* key, std::vector<std::string>& out) {
+        forEach(skip, key, [this, &out](const DataNode& n) {
+            out.push_back(n.asString());
+            requireName(n, out.back());
+        });
+    };
+    names("destroy", t_.skip.destroy);
+    names("silence", t_.skip.silence);
+}
+
+}  // namespace
+
+LevelTemplate LevelTemplate::load(const std::filesystem::path& file) {
+    DataFile data = DataFile::load(file);
+    LevelTemplate t;
+    Reader(t).read(data.root());
     return t;
 }
 

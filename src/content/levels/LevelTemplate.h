@@ -1,14 +1,25 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "content/mission/MissionLighting.h"
 #include "platform/math/Math.h"
 
 namespace velkrin::content {
 
-/// A mission's level as data/levels/NN.json describes it.
+/// A mission's level as data/levels/NN.json describes it. Everything placed may name a
+/// `group` (an object of the level that holds it); level scripts and the skip list name the
+/// objects they switch, and every such name is checked against the level when it loads.
 struct LevelTemplate {
+    /// A named node that holds placed things; switched on and off as one.
+    struct Group {
+        std::string name;
+        std::string parent = "World";  // another group, or a level node such as "otherobject"
+        Vec3 position{0};
+        bool active = true;
+    };
     struct Block {  // a piece of static geometry
         std::string name;
         std::string mesh = "box";
@@ -17,27 +28,76 @@ struct LevelTemplate {
         float yaw = 0;
         Color tint = Color::white();
         bool solid = true;  // collides, and the navmesh keeps off (or walks on) it
+        std::string group;
     };
     struct Lamp {
         Vec3 position{0};
         Color color{1, 0.8f, 0.55f, 1};
         float range = 12;
+        std::string group;
     };
-    struct Placement {  // an enemy made from a template
+    struct Fire {  // flames and smoke with their glow
+        std::string name = "Fire";
+        Vec3 position{0};
+        float size = 1;
+        std::string group;
+    };
+    struct Sound {
+        std::string name;
+        std::string clip;
+        Vec3 position{0};
+        float volume = 1;
+        bool loop = false;
+        bool playOnAwake = true;
+        std::string group;
+    };
+    struct Placement {     // an object made from a template
+        std::string name;  // empty: the template's own name
         std::string templateName;
         Vec3 position{0};
         float yaw = 0;
+        std::string group;
+    };
+    /// How a placed enemy behaves; what a kind of enemy has no use for is left alone.
+    struct EnemySettings {
+        std::string waypoints;  // the patrol route, a waypoint group of the level
+        bool standWatch = false;
+        bool huntPlayer = false;
+        float speed = 0;  // metres per second; 0 keeps the template's
+    };
+    struct Enemy {
+        Placement placement;
+        EnemySettings settings;
+    };
+    /// A level script attached to a level object, with the objects its fields name.
+    struct Script {
+        std::string script;
+        std::string on = "otherobject";
+        std::map<std::string, std::string> objects;  // field -> object of the level
+        std::map<std::string, float> values;         // field -> number
+    };
+    /// What skipping the intro removes ("destroy") and silences ("silence").
+    struct SkipList {
+        std::vector<std::string> destroy, silence;
     };
 
     std::string name;
+    LightingMood mood;
     Vec3 playerPosition{0};
     float playerHeading = 0;
     float minimumX = -60, maximumX = 60;
     std::vector<Vec3> flyoverMove, flyoverLook;
+    std::vector<Group> groups;
     std::vector<Block> blocks;
     std::vector<Lamp> lamps;
-    std::vector<Placement> enemies;
+    std::vector<Fire> fires;
+    std::vector<Sound> sounds;
+    std::vector<Placement> props, pickups;
+    std::map<std::string, std::vector<Vec3>> waypoints;  // route name -> points in order
+    std::vector<Enemy> enemies;
     Placement finalZombie;
+    std::vector<Script> scripts;
+    SkipList skip;
 
     /// Reads a level file; throws DataError naming the file and the field.
     static LevelTemplate load(const std::filesystem::path& file);

@@ -2,14 +2,19 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "content/art/ArtKit.h"
+#include "content/levels/LevelLinks.h"
 #include "content/levels/LevelTemplate.h"
+#include "content/mission/MissionLighting.h"
+#include "content/sound/SoundLibrary.h"
 #include "mission/FlythroughCameraController.h"
 #include "mission/LevelEnemies.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/DataFile.h"
@@ -17,73 +22,240 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace velkrin::content {
 
 namespace {
 
-void buildBlocks(Engine& e, art::ArtKit& kit, Object* world, const LevelTemplate& t) {
-    for (const auto& b : t.blocks) {
-        Object* part = art::addPart(e, world, b.name, kit.mesh(b.mesh), kit.material(b.material),
-                                    b.position, b.size, b.tint, {0, b.yaw, 0});
+/// Builds one level from its template; holds what the parts of the build share.
+class LevelBuilder {
+public:
+    LevelBuilder(Engine& e, const std::string& name, const LevelTemplate& t)
+        : e_(e), name_(name), t_(t) {}
+
+    Object* build();
+
+private:
+    void buildIntroObjects();
+    void buildGroups();
+    void buildBlocks();
+    void buildLights();
+    void buildFire(const LevelTemplate::Fire& fire);
+    void buildSounds();
+    void place(const std::vector<LevelTemplate::Placement>& placements, const char* what);
+    void buildWaypoints();
+    void buildEnemies();
+    void buildLinks();
+    Object* holder(const std::string& group) const {
+        return group.empty() ? world_ : groups_.at(group);
+    }
+
+    Engine& e_;
+    const std::string& name_;
+    const LevelTemplate& t_;
+    art::ArtKit kit_;
+    Object* level_ = nullptr;
+    Object* content_ = nullptr;
+    Object* world_ = nullptr;
+    std::map<std::string, Object*> groups_;
+};
+
+Object* LevelBuilder::build() {
+    applyLightingMood(e_, t_.mood);
+    level_ = e_.createObject(name_);
+    content_ = e_.createObject("Content", level_);
+    world_ = e_.createObject("World", level_);
+    buildIntroObjects();
+    buildGroups();
+    buildBlocks();
+    buildLights();
+    buildSounds();
+    place(t_.props, "prop");
+    place(t_.pickups, "pickup");
+    buildWaypoints();
+    // Made after every collider of the level, so that they wake after them, in this order.
+    buildEnemies();
+    buildLinks();
+    return level_;
+}
+
+/// The four objects the level setup looks up, below the level's first child.
+void LevelBuilder::buildIntroObjects() {
+    Object* rig = e_.createObject("FlyingCamera", content_);
+    Object* cam = e_.createObject("Camera", rig);
+    auto* view = cam->addComponent<Camera>();
+    view->depth = 2;  // over the player's camera while it flies
+    view->farClip = 400;
+    auto* flyover = cam->addComponent<FlythroughCameraController>();
+    flyover->movePath = t_.flyoverMove;
+    flyover->lookPath = t_.flyoverLook;
+    flyover->FlayingCamera = rig;
+    cam->transform().setPosition(t_.flyoverMove.front());
+    rig->setActive(false);
+
+    Object* other = e_.createObject("otherobject", content_);
+    other->addComponent<Skip>();
+    other->setActive(false);
+    groups_["otherobject"] = other;
+    groups_["World"] = world_;
+
+    const auto& last = t_.finalZombie;
+    Object* finalZombie = e_.instantiate(last.templateName, last.position,
+                                         math::fromEuler({0, last.yaw, 0}), content_);
+    if (finalZombie) {
+        finalZombie->setName("FinalZombie");
+        finalZombie->setActive(false);
+    }
+
+    Object* start = e_.createObject("PlayerPosition", content_);
+    start->transform().setPosition(t_.playerPosition);
+    auto* angle = start->addComponent<PlayerAngle>();
+    angle->minimumX = t_.minimumX;
+    angle->maximumX = t_.maximumX;
+    angle->PlayerLookRation = {0, t_.playerHeading, 0};
+}
+
+void LevelBuilder::buildGroups() {
+    for (const auto& g : t_.groups) {
+        Object* o = e_.createObject(g.name, groups_.at(g.parent));
+        o->transform().setLocalPosition(g.position);
+        groups_[g.name] = o;
+    }
+    // Switched off once all exist, so that a hidden group's contents wake when it shows.
+    for (const auto& g : t_.groups)
+        if (!g.active) groups_.at(g.name)->setActive(false);
+}
+
+void LevelBuilder::buildBlocks() {
+    for (const auto& b : t_.blocks) {
+        Object* part =
+            art::addPart(e_, holder(b.group), b.name, kit_.mesh(b.mesh), kit_.material(b.material),
+                         b.position, b.size, b.tint, {0, b.yaw, 0});
         if (auto* r = part->getComponent<MeshRenderer>()) r->isStatic = true;
         if (b.solid) part->addComponent<BoxCollider>();
     }
-    for (const auto& lamp : t.lamps) {
-        Object* o = e.createObject("Lamp", world);
+}
+
+void LevelBuilder::buildLights() {
+    for (const auto& lamp : t_.lamps) {
+        Object* o = e_.createObject("Lamp", holder(lamp.group));
         o->transform().setPosition(lamp.position);
         auto* light = o->addComponent<Light>();
         light->type = Light::Type::Point;
         light->color = lamp.color;
         light->range = lamp.range;
     }
+    for (const auto& fire : t_.fires) buildFire(fire);
 }
 
-/// Holds the four objects the level setup looks up, below the level's first child.
-void buildIntroObjects(Engine& e, Object* content, const LevelTemplate& t) {
-    Object* rig = e.createObject("FlyingCamera", content);
-    Object* cam = e.createObject("Camera", rig);
-    auto* view = cam->addComponent<Camera>();
-    view->depth = 2;  // over the player's camera while it flies
-    view->farClip = 400;
-    auto* flyover = cam->addComponent<FlythroughCameraController>();
-    flyover->movePath = t.flyoverMove;
-    flyover->lookPath = t.flyoverLook;
-    flyover->FlayingCamera = rig;
-    cam->transform().setPosition(t.flyoverMove.front());
-    rig->setActive(false);
+ParticleSystem* addFlames(Object* parent, art::ArtKit& kit, float size) {
+    auto* ps = parent->engine().createObject("Flames", parent)->addComponent<ParticleSystem>();
+    ps->transform().setLocalEulerAngles({-90, 0, 0});  // emit upwards
+    ps->material = kit.material("fire");
+    ps->emissionRate = 40 * size;
+    ps->lifetime = {0.4f, 0.8f};
+    ps->speed = {0.8f * size, 1.8f * size};
+    ps->size = {0.35f * size, 0.6f * size};
+    ps->sizeAtEnd = 0.3f;
+    ps->colorAtStart = {1.0f, 0.8f, 0.4f, 0.9f};
+    ps->colorAtEnd = {0.9f, 0.2f, 0.05f, 0};
+    ps->coneAngle = 18;
+    ps->shapeRadius = 0.25f * size;
+    ps->maxParticles = static_cast<int>(60 * size);
+    return ps;
+}
 
-    Object* other = e.createObject("otherobject", content);
-    other->addComponent<Skip>();
-    other->setActive(false);
+ParticleSystem* addSmoke(Object* parent, art::ArtKit& kit, float size) {
+    Object* o = parent->engine().createObject("Smoke", parent);
+    o->transform().setLocalPosition({0, 0.6f * size, 0});
+    o->transform().setLocalEulerAngles({-90, 0, 0});
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->material = kit.material("smoke");
+    ps->emissionRate = 8 * size;
+    ps->lifetime = {2.5f, 4.0f};
+    ps->speed = {0.8f * size, 1.4f * size};
+    ps->size = {0.6f * size, 1.0f * size};
+    ps->sizeAtEnd = 3.5f;
+    ps->colorAtStart = {0.4f, 0.38f, 0.36f, 0.55f};
+    ps->colorAtEnd = {0.6f, 0.6f, 0.6f, 0};
+    ps->coneAngle = 12;
+    ps->drag = 0.2f;
+    ps->maxParticles = static_cast<int>(40 * size);
+    return ps;
+}
 
-    Object* finalZombie = e.instantiate(t.finalZombie.templateName, t.finalZombie.position,
-                                        math::fromEuler({0, t.finalZombie.yaw, 0}), content);
-    if (finalZombie) {
-        finalZombie->setName("FinalZombie");
-        finalZombie->setActive(false);
+void LevelBuilder::buildFire(const LevelTemplate::Fire& fire) {
+    Object* o = e_.createObject(fire.name, holder(fire.group));
+    o->transform().setPosition(fire.position);
+    addFlames(o, kit_, fire.size);
+    addSmoke(o, kit_, fire.size);
+    Object* glow = e_.createObject("Glow", o);
+    glow->transform().setLocalPosition({0, 0.8f * fire.size, 0});
+    auto* light = glow->addComponent<Light>();
+    light->type = Light::Type::Point;
+    light->color = {1.0f, 0.55f, 0.22f};
+    light->intensity = 1.4f;
+    light->range = 9 * fire.size;
+}
+
+void LevelBuilder::buildSounds() {
+    for (const auto& s : t_.sounds) {
+        Object* o = e_.createObject(s.name, holder(s.group));
+        o->transform().setPosition(s.position);
+        auto* source = o->addComponent<AudioSource>();
+        source->clip = SoundLibrary::shared().get(s.clip);
+        source->volume = s.volume;
+        source->loop = s.loop;
+        source->playOnAwake = s.playOnAwake;
+        source->spatialBlend = 1;
+        source->maxDistance = 40;
     }
-
-    Object* start = e.createObject("PlayerPosition", content);
-    start->transform().setPosition(t.playerPosition);
-    auto* angle = start->addComponent<PlayerAngle>();
-    angle->minimumX = t.minimumX;
-    angle->maximumX = t.maximumX;
-    angle->PlayerLookRation = {0, t.playerHeading, 0};
 }
 
-Object* buildLevel(Engine& e, const std::string& name, const LevelTemplate& t) {
-    art::ArtKit kit;
-    Object* level = e.createObject(name);
-    Object* content = e.createObject("Content", level);
-    Object* world = e.createObject("World", level);
-    buildBlocks(e, kit, world, t);
-    buildIntroObjects(e, content, t);
-    // Made last, so that it wakes after every collider of the level.
-    auto* enemies = e.createObject("Enemies", level)->addComponent<LevelEnemies>();
-    enemies->target = content->find("PlayerPosition");
-    for (const auto& p : t.enemies) enemies->placements.push_back({p.templateName, p.position, p.yaw});
-    return level;
+void LevelBuilder::place(const std::vector<LevelTemplate::Placement>& placements,
+                         const char* what) {
+    for (const auto& p : placements) {
+        if (!e_.templates().has(p.templateName)) {
+            log::warn(name_, ": no template \"", p.templateName, "\" for a ", what);
+            continue;
+        }
+        Object* o = e_.instantiate(p.templateName, p.position, math::fromEuler({0, p.yaw, 0}),
+                                   holder(p.group));
+        if (o && !p.name.empty()) o->setName(p.name);
+    }
+}
+
+void LevelBuilder::buildWaypoints() {
+    if (t_.waypoints.empty()) return;
+    Object* routes = e_.createObject("Waypoints", level_);
+    for (const auto& [route, points] : t_.waypoints) {
+        Object* r = e_.createObject(route, routes);
+        groups_[route] = r;
+        for (size_t i = 0; i < points.size(); ++i)
+            e_.createObject("Waypoint" + std::to_string(i + 1), r)
+                ->transform()
+                .setPosition(points[i]);
+    }
+}
+
+void LevelBuilder::buildEnemies() {
+    auto* enemies = e_.createObject("Enemies", level_)->addComponent<LevelEnemies>();
+    enemies->target = content_->find("PlayerPosition");
+    for (const auto& [p, settings] : t_.enemies) {
+        LevelEnemies::Placement placement{p.templateName, p.position, p.yaw};
+        placement.name = p.name;
+        if (!p.group.empty()) placement.parent = groups_.at(p.group);
+        placement.huntPlayer = settings.huntPlayer;
+        placement.speed = settings.speed;
+        enemies->placements.push_back(placement);
+    }
+}
+
+void LevelBuilder::buildLinks() {
+    auto* links = e_.createObject("Links", level_)->addComponent<LevelLinks>();
+    links->scripts = t_.scripts;
+    links->skip = t_.skip;
 }
 
 }  // namespace
@@ -94,15 +266,19 @@ std::string levelTemplateName(int mission) {
     return name;
 }
 
+void registerLevel(Engine& engine, const std::string& name, const std::filesystem::path& file) {
+    auto level = std::make_shared<LevelTemplate>(LevelTemplate::load(file));
+    engine.templates().add(
+        name, [name, level](Engine& e) { return LevelBuilder(e, name, *level).build(); });
+}
+
 int registerLevels(Engine& engine) {
     int count = 0;
     for (int mission = 1; mission <= 99; ++mission) {
-        std::string file = levelTemplateName(mission).substr(5) + ".json";
-        auto path = gameDataDir() / "levels" / file;
-        if (!std::filesystem::exists(path)) break;
-        auto level = std::make_shared<LevelTemplate>(LevelTemplate::load(path));
         std::string name = levelTemplateName(mission);
-        engine.templates().add(name, [name, level](Engine& e) { return buildLevel(e, name, *level); });
+        auto path = gameDataDir() / "levels" / (name.substr(5) + ".json");
+        if (!std::filesystem::exists(path)) break;
+        registerLevel(engine, name, path);
         ++count;
     }
     return count;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace velkrin {
@@ -9,6 +10,10 @@ namespace velkrin::content {
 
 /// The template name of mission n's level ("Level01" ...).
 std::string levelTemplateName(int mission);
+
+/// Reads a level file and registers its level as the template `name`; a malformed file throws
+/// DataError naming the file and the field.
+void registerLevel(Engine& engine, const std::string& name, const std::filesystem::path& file);
 
 /// Reads every data/levels/NN.json and registers its level as a template; a malformed file
 /// throws DataError naming the file and the field. Returns how many levels there are.

@@ -6,23 +6,34 @@
 
 namespace velkrin::content {
 
+namespace {
+const char* const kSun = "Sun";
+}
+
 void buildMissionLighting(Engine& engine) {
-    Object* sun = engine.createObject("Sun");
-    sun->transform().setEulerAngles({28, -50, 0});  // a low evening sun
+    Object* sun = engine.createObject(kSun);
     auto* light = sun->addComponent<Light>();
     light->type = Light::Type::Directional;
-    light->color = {1.0f, 0.78f, 0.58f};
-    light->intensity = 0.95f;
     light->shadows = true;
+    applyLightingMood(engine, LightingMood{});
+}
 
+void applyLightingMood(Engine& engine, const LightingMood& mood) {
+    if (Object* sun = engine.find(kSun)) {
+        sun->transform().setEulerAngles({mood.sunPitch, mood.sunYaw, 0});
+        if (auto* light = sun->getComponent<Light>()) {
+            light->color = mood.sunColor;
+            light->intensity = mood.sunIntensity;
+        }
+    }
     if (auto* r = engine.service<Renderer>()) {
         RenderSettings& s = r->settings();
-        s.fogColor = {0.42f, 0.36f, 0.36f};
-        s.fogStart = 15;
-        s.fogEnd = 110;
-        s.skyTop = {0.2f, 0.22f, 0.34f};
-        s.ambientSky = {0.36f, 0.36f, 0.45f};
-        s.ambientGround = {0.22f, 0.18f, 0.16f};
+        s.fogColor = mood.fogColor;
+        s.fogStart = mood.fogStart;
+        s.fogEnd = mood.fogEnd;
+        s.skyTop = mood.skyTop;
+        s.ambientSky = mood.ambientSky;
+        s.ambientGround = mood.ambientGround;
     }
 }
 

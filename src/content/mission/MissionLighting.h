@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/math/Math.h"
 
 namespace velkrin {
 class Engine;
@@ -6,7 +7,25 @@ class Engine;
 
 namespace velkrin::content {
 
-/// The mission's evening: a low sun, fog and the sky's colours.
+/// The light a level is seen in: the sun, the fog and the sky's colours. The defaults are
+/// the mission's evening.
+struct LightingMood {
+    Color sunColor{1.0f, 0.78f, 0.58f, 1};
+    float sunIntensity = 0.95f;
+    float sunPitch = 28;  // degrees above the horizon the light comes down from
+    float sunYaw = -50;
+    Color fogColor{0.42f, 0.36f, 0.36f, 1};
+    float fogStart = 15;
+    float fogEnd = 110;
+    Color skyTop{0.2f, 0.22f, 0.34f, 1};
+    Color ambientSky{0.36f, 0.36f, 0.45f, 1};
+    Color ambientGround{0.22f, 0.18f, 0.16f, 1};
+};
+
+/// The mission's sun ("Sun") in the default evening mood.
 void buildMissionLighting(Engine& engine);
+
+/// Turns the sun and the renderer's fog, sky and ambient light to `mood`.
+void applyLightingMood(Engine& engine, const LightingMood& mood);
 
 }  // namespace velkrin::content

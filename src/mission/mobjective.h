@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+namespace velkrin {
+
+class AudioSource;
+
+/// An objective reveal: 6 s after it starts, the real level (first child of the object
+/// tagged "real") comes in, the HUD's objective strip (child 15 of "mUI") goes, and the
+/// typing sound is switched off.
+class mobjective : public Behaviour {
+public:
+    static constexpr float kRevealSeconds = 6;
+    Ref<AudioSource> typing;
+
+    void start() override;
+
+private:
+    Ref<Object> real_;
+    Ref<Object> mUI_;
+};
+
+}  // namespace velkrin

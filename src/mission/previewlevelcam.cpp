@@ -1,0 +1,39 @@
+#include "mission/previewlevelcam.h"
+
+#include "mission/LevelZombieInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+
+namespace velkrin {
+
+namespace {
+const char* const kTouchCanvas = "Canves fps";
+
+void showIfThere(Engine& engine, const char* name, bool shown) {
+    if (Object* o = engine.findIncludingInactive(name)) o->setActive(shown);
+}
+}  // namespace
+
+void previewlevelcam::start() {
+    showIfThere(engine(), "Menu_main", false);
+    showIfThere(engine(), kTouchCanvas, false);
+    invoke("AnimationComplete", animationLength, [this] { animationComplete(); });
+}
+
+void previewlevelcam::animationComplete() {
+    cancelInvoke("AnimationComplete");
+    invoke("HandOver", kEndDelay, [this] { handOver(); });
+}
+
+void previewlevelcam::handOver() {
+    showIfThere(engine(), "FlyingCameraBackground", true);
+    if (playerCamera) playerCamera->farClip = cameraFarplan;
+    if (FlayingCamera) engine().destroy(FlayingCamera.get());
+    if (Object* manager = engine().find("GP_Manager"))
+        if (auto* setup = manager->getComponent<LevelZombieInfo>()) setup->SetEnvironment();
+    log::info("show canva");
+    showIfThere(engine(), kTouchCanvas, true);
+}
+
+}  // namespace velkrin

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/levels/LevelTemplate.h"
+#include "content/levels/Levels.h"
+#include "mission/LevelZombieInfo.h"
+#include "mission/Skip.h"
+#include "mission/l2.h"
+#include "platform/core/Engine.h"
+#include "platform/data/DataFile.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/render/Light.h"
+#include "state/PlayerPref.h"
+#include "support/GameFixture.h"
+#include "support/TempDir.h"
+
+namespace velkrin {
+namespace {
+
+// A small level that uses every part of the format: a yard group, an intro scene below
+// "otherobject" with a doctor who turns (a hidden zombie), pickups and props by template,
+// a patrol route, a fire, the l2 script and a skip list.
+const char* const kLevel = R"({
+ "name": "Test yard",
+ "mood": {"sun": {"color": [0.5, 0.6, 0.9], "intensity": 0.3},
+          "fog": {"color": [0.1, 0.1, 0.2], "start": 5, "end": 60}},
+ "player": {"position": [0, 0, -10], "heading": 10, "minimumX": -40, "maximumX": 50},
+ "flyover": {"move": [[0, 10, 10], [0, 2, -10]], "look": [[0, 0, 0], [0, 1.6, 0]]},
+ "groups": [{"name": "Yard", "position": [5, 0, 0]},
+            {"name": "Doctor", "parent": "otherobject"},
+            {"name": "Turned", "parent": "otherobject", "active": false}],
+ "blocks": [{"name": "Ground", "material": "ground", "position": [0, -0.05, 0],
+             "size": [60, 0.1, 60]},
+            {"name": "Coat", "material": "cloth", "position": [0, 1, 8], "size": [0.6, 1.2, 0.4],
+             "group": "Doctor", "solid": false}],
+ "fires": [{"name": "Bonfire", "position": [4, 0, 4], "size": 1.5}],
+ "pickups": [{"template": "Test_Medkit", "name": "Medkit", "position": [2, 0, -6]}],
+ "props": [{"template": "Test_Barrel", "position": [1, 0, 0], "yaw": 90, "group": "Yard"}],
+ "waypoints": {"Fence": [[10, 0, 10], [10, 0, 20]]},
+ "enemies": [{"template": "Zombie_Shambler", "position": [0, 0, 12]},
+             {"template": "Zombie_Runner", "name": "Turned doctor", "position": [0, 0, 8],
+              "group": "Turned", "speed": 5}],
+ "finalZombie": {"template": "Zombie_Limper", "position": [0, 0, 20]},
+ "scripts": [{"script": "l2", "objects": {"doctor": "Doctor", "drzombee": "Turned"}}],
+ "skip": {"destroy": ["Bonfire"]}
+})";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+class LevelFormatTest : public test::GameFixture {
+protected:
+    std::filesystem::path write(const std::string& text) {
+        auto path = dir / "level.json";
+        std::ofstream(path) << text;
+        return path;
+    }
+    /// Plays mission 1 in the test level, as a replay (the intro objects come on at once).
+    void playTestLevel() {
+        for (const char* name : {"Test_Medkit", "Test_Barrel"})
+            engine->templates().add(name, [name](Engine& e) { return e.createObject(name); });
+        content::registerLevel(*engine, content::levelTemplateName(1), write(kLevel));
+        PlayerPref::MissionNo = PlayerPref::LevelNo = 1;
+        PlayerPref::TotalEnemy = 3;
+        PlayerPref::IsReplayGame = true;
+        PlayerPref::IsComeFromMenu = false;
+        load("mission");
+        level = engine->find("GP_Manager")->getComponent<LevelZombieInfo>()->ObLevel.get();
+        ASSERT_NE(level, nullptr);
+    }
+    Object* below(const std::string& path) const { return level->find(path); }
+
+    test::TempDir dir;
+    Object* level = nullptr;
+};
+
+TEST_F(LevelFormatTest, PlacesGroupsPickupsPropsAndRoutesWhereTheFileSays) {
+    playTestLevel();
+    Object* medkit = below("World/Medkit");
+    ASSERT_NE(medkit, nullptr);
+    EXPECT_NEAR(glm::distance(medkit->transform().position(), Vec3(2, 0, -6)), 0, 1e-4);
+    Object* barrel = below("World/Yard/Test_Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_NEAR(glm::distance(barrel->transform().position(), Vec3(1, 0, 0)), 0, 1e-4);
+    EXPECT_NEAR(barrel->transform().eulerAngles().y, 90, 0.1);
+    EXPECT_NE(below("Content/otherobject/Doctor/Coat"), nullptr);
+    EXPECT_NE(below("World/Bonfire")->getComponentInChildren<Light>(), nullptr);
+    ASSERT_NE(below("Waypoints/Fence/Waypoint2"), nullptr);
+    EXPECT_EQ(below("Waypoints/Fence/Waypoint2")->transform().position(), Vec3(10, 0, 20));
+}
+
+TEST_F(LevelFormatTest, AHiddenGroupHoldsItsEnemyUntilAScriptShowsIt) {
+    playTestLevel();
+    Object* turned = below("Content/otherobject/Turned/Turned doctor");
+    ASSERT_NE(turned, nullptr);
+    EXPECT_FALSE(turned->activeInHierarchy());
+    EXPECT_FLOAT_EQ(turned->getComponentInChildren<NavAgent>(true)->speed(), 5);
+    auto* script = below("Content/otherobject")->getComponent<l2>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->doctor.get(), below("Content/otherobject/Doctor"));
+    run(l2::kDoctorTurns + 0.1);
+    EXPECT_FALSE(below("Content/otherobject/Doctor")->activeSelf());
+    EXPECT_TRUE(turned->activeInHierarchy());
+}
+
+TEST_F(LevelFormatTest, TheSkipListDestroysWhatItNames) {
+    playTestLevel();
+    auto* skip = below("Content/otherobject")->getComponent<Skip>();
+    ASSERT_EQ(skip->DeleteGameobject.size(), 1u);
+    EXPECT_EQ(skip->DeleteGameobject[0].get(), below("World/Bonfire"));
+}
+
+TEST_F(LevelFormatTest, ReadsTheMoodAndTheViewLimits) {
+    auto t = content::LevelTemplate::load(write(kLevel));
+    EXPECT_FLOAT_EQ(t.mood.sunIntensity, 0.3f);
+    EXPECT_FLOAT_EQ(t.mood.fogEnd, 60);
+    EXPECT_FLOAT_EQ(t.mood.sunPitch, content::LightingMood{}.sunPitch);  // not given: default
+    EXPECT_FLOAT_EQ(t.minimumX, -40);
+    EXPECT_FLOAT_EQ(t.playerHeading, 10);
+    ASSERT_EQ(t.enemies.size(), 2u);
+    EXPECT_EQ(t.enemies[1].placement.group, "Turned");
+}
+
+TEST_F(LevelFormatTest, AMissingTemplateIsSkippedAndThePlayGoesOn) {
+    playTestLevel();  // registers the test templates; a level naming another one still builds
+    content::registerLevel(*engine, "Broken",
+                           write(replaced(kLevel, "Test_Medkit", "Medkit_Never_Made")));
+    Object* broken = engine->instantiate("Broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->find("World/Medkit"), nullptr);
+}
+
+struct BadField {
+    const char* from;
+    const char* to;
+    const char* field;
+};
+
+TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
+    const BadField cases[] = {
+        {R"("position": [2, 0, -6])", R"("position": [2, 0])", "pickups[0].position"},
+        {R"("template": "Test_Barrel")", R"("template": 3)", "props[0].template"},
+        {R"("group": "Yard")", R"("group": "Barn")", "props[0].group"},
+        {R"("parent": "otherobject", "active")", R"("parent": "Attic", "active")",
+         "groups[2].parent"},
+        {R"({"name": "Doctor")", R"({"name": "Yard")", "groups[1].name"},
+        {R"("speed": 5)", R"("speed": -1)", "enemies[1].speed"},
+        {R"("script": "l2")", R"("script": "l3")", "scripts[0].script"},
+        {R"("doctor": "Doctor")", R"("doktor": "Doctor")", "scripts[0].objects.doktor"},
+        {R"("drzombee": "Turned")", R"("drzombee": "Nobody")", "scripts[0].objects.drzombee"},
+        {R"(["Bonfire"])", R"(["Campfire"])", "skip.destroy[0]"},
+        {R"("size": 1.5)", R"("size": 0)", "fires[0].size"},
+        {R"("start": 5, "end": 60)", R"("start": 50, "end": 40)", "mood.fog.end"},
+        {R"("minimumX": -40)", R"("minimumX": 70)", "player.maximumX"},
+        {R"("finalZombie")", R"("finalZombi")", "finalZombie"},
+    };
+    for (const auto& c : cases) {
+        auto path = write(replaced(kLevel, c.from, c.to));
+        try {
+            content::LevelTemplate::load(path);
+            ADD_FAILURE() << c.field << " was accepted";
+        } catch (const DataError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("level.json"), std::string::npos) << message;
+            EXPECT_NE(message.find('"' + std::string(c.field) + '"'), std::string::npos) << message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkrin

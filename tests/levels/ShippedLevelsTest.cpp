@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "content/data/MissionTable.h"
+#include "content/levels/LevelTemplate.h"
+#include "content/levels/Levels.h"
+#include "mission/AllMissionInfo.h"
+#include "mission/LevelZombieInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/data/DataFile.h"
+#include "platform/nav/NavigationService.h"
+#include "state/PlayerPref.h"
+#include "support/GameFixture.h"
+
+namespace velkrin {
+namespace {
+
+std::filesystem::path levelFile(int mission) {
+    return gameDataDir() / "levels" / (content::levelTemplateName(mission).substr(5) + ".json");
+}
+
+float flatDistance(Vec3 a, Vec3 b) {
+    return glm::distance(Vec3(a.x, 0, a.z), Vec3(b.x, 0, b.z));
+}
+
+class ShippedLevelsTest : public test::GameFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void playMission(int mission) {
+        PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
+        PlayerPref::IsReplayGame = true;
+        PlayerPref::IsComeFromMenu = false;
+        load("mission");
+    }
+};
+
+TEST(ShippedLevels, EveryMissionHasALevelOfItsOwn) {
+    AllMissionInfo table;
+    content::loadMissionTable(content::missionTableFile(), table);
+    for (int m = 1; m <= table.missionCount(); ++m)
+        EXPECT_TRUE(std::filesystem::exists(levelFile(m))) << levelFile(m);
+}
+
+TEST_P(ShippedLevelsTest, EnoughEnemiesOfKnownTemplatesForTheKillTarget) {
+    int mission = GetParam();
+    auto level = content::LevelTemplate::load(levelFile(mission));
+    AllMissionInfo table;
+    content::loadMissionTable(content::missionTableFile(), table);
+    int enemies = static_cast<int>(level.enemies.size()) + 1;  // the final zombie counts
+    EXPECT_GE(enemies, table.TotalKillInMission[mission - 1]);
+    EXPECT_TRUE(engine->templates().has(level.finalZombie.templateName));
+    for (const auto& e : level.enemies)
+        EXPECT_TRUE(engine->templates().has(e.placement.templateName)) << e.placement.templateName;
+}
+
+TEST_P(ShippedLevelsTest, EveryEnemyStandsOnTheWalkableSurfaceReachableFromTheStart) {
+    int mission = GetParam();
+    auto level = content::LevelTemplate::load(levelFile(mission));
+    playMission(mission);
+    auto* nav = engine->service<NavigationService>();
+    ASSERT_NE(nav, nullptr);
+    std::vector<std::pair<std::string, Vec3>> spots = {
+        {"the final zombie", level.finalZombie.position}};
+    for (size_t i = 0; i < level.enemies.size(); ++i)
+        spots.push_back(
+            {"enemies[" + std::to_string(i) + "]", level.enemies[i].placement.position});
+    for (const auto& [what, position] : spots) {
+        NavPath path = nav->findPath(level.playerPosition, position);
+        ASSERT_EQ(path.status, NavPath::Status::Complete) << what << " of mission " << mission;
+        EXPECT_LT(flatDistance(path.corners.back(), position), 0.5f) << what;
+    }
+}
+
+TEST_P(ShippedLevelsTest, TheLevelSetupFindsTheIntroObjectsAndPlacesThePlayer) {
+    int mission = GetParam();
+    auto level = content::LevelTemplate::load(levelFile(mission));
+    playMission(mission);
+    auto* setup = engine->find("GP_Manager")->getComponent<LevelZombieInfo>();
+    EXPECT_EQ(setup->ObLevel->name(), content::levelTemplateName(mission));
+    EXPECT_NE(setup->FlyCamera, nullptr);
+    EXPECT_NE(setup->End_Zombie, nullptr);
+    Object* player = engine->find("FPS Player");
+    EXPECT_LT(flatDistance(player->transform().position(), level.playerPosition), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, ShippedLevelsTest, ::testing::Range(1, 11));
+
+}  // namespace
+}  // namespace velkrin

@@ -1,0 +1,759 @@
+#!/usr/bin/env python3
+"""Writes data/levels/02.json .. 10.json, the levels of missions 2 to 10.
+
+Each level is put together from a few building pieces (houses, cars, fences, lamp posts,
+stalls, wagons ...) so that the files stay consistent; run it from the repository's root
+after changing a level here. Mission 1's level is kept by hand in data/levels/01.json.
+"""
+import json
+import math
+import os
+import random
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "levels")
+
+BARREL_RUST = [0.55, 0.25, 0.12]
+ROOF = [0.35, 0.3, 0.3]
+DOOR = [0.45, 0.32, 0.22]
+
+
+class Level:
+    def __init__(self, name, seed):
+        self.rng = random.Random(seed)
+        self.data = {"name": name, "blocks": [], "lamps": [], "enemies": []}
+
+    # -- raw parts ---------------------------------------------------------------------
+    def block(self, name, pos, size, material="concrete", mesh="box", yaw=0, tint=None,
+              solid=True, group=None):
+        b = {"name": name, "mesh": mesh, "material": material,
+             "position": [round(v, 2) for v in pos], "size": [round(v, 2) for v in size]}
+        if yaw:
+            b["yaw"] = round(yaw, 1)
+        if tint:
+            b["tint"] = tint
+        if not solid:
+            b["solid"] = False
+        if group:
+            b["group"] = group
+        self.data["blocks"].append(b)
+
+    def lamp(self, pos, color=(1.0, 0.78, 0.5), rng=14, group=None):
+        lamp = {"position": list(pos), "color": list(color), "range": rng}
+        if group:
+            lamp["group"] = group
+        self.data["lamps"].append(lamp)
+
+    def listing(self, key, entry):
+        self.data.setdefault(key, []).append(entry)
+
+    def group(self, name, parent=None, active=True):
+        g = {"name": name}
+        if parent:
+            g["parent"] = parent
+        if not active:
+            g["active"] = False
+        self.listing("groups", g)
+
+    def fire(self, pos, size=1.0, name="Fire", group=None):
+        f = {"name": name, "position": list(pos), "size": size}
+        if group:
+            f["group"] = group
+        self.listing("fires", f)
+
+    def pickup(self, template, pos, name=None):
+        p = {"template": template, "position": list(pos)}
+        if name:
+            p["name"] = name
+        self.listing("pickups", p)
+
+    def prop(self, template, pos, yaw=0):
+        self.listing("props", {"template": template, "position": list(pos), "yaw": yaw})
+
+    def enemy(self, template, pos, yaw=180, **settings):
+        e = {"template": template, "position": list(pos), "yaw": yaw}
+        e.update(settings)
+        self.data["enemies"].append(e)
+
+    # -- pieces ------------------------------------------------------------------------
+    def ground(self, material="ground", size=200, tint=None):
+        self.block("Ground", (0, -0.05, 0), (size, 0.1, size), material, tint=tint)
+
+    def road(self, name, x, z, w, d, material="asphalt", y=0.0):
+        self.block(name, (x, y, z), (w, 0.04, d), material)
+
+    def house(self, x, z, w, d, h, face, material="brick", tint=None, roof=ROOF, windows=True):
+        """A house at (x, z) whose front faces +x (face=1) or -x (face=-1)."""
+        tint = tint or self.rng.choice([[0.86, 0.74, 0.66], [0.72, 0.7, 0.66],
+                                        [0.66, 0.68, 0.7], [0.8, 0.78, 0.7]])
+        self.block("House", (x, h / 2, z), (w, h, d), material, tint=tint)
+        self.block("Roof", (x, h + 0.3, z), (w + 0.6, 0.6, d + 0.6), "metal", tint=roof)
+        front = x + face * (w / 2 + 0.02)
+        self.block("Door", (front, 1.1, z - 1.5), (0.1, 2.2, 1.2), "wood", tint=DOOR, solid=False)
+        if windows:
+            for dz in (-d / 4 - 0.5, d / 4 + 0.5):
+                self.block("Window", (front, 1.7, z + dz), (0.1, 1.2, 1.4), "glass", solid=False)
+                if h > 5:
+                    self.block("Window", (front, 4.2, z + dz), (0.1, 1.2, 1.4), "glass",
+                               solid=False)
+
+    def car(self, x, z, yaw, color, burnt=False):
+        body = [0.15, 0.14, 0.13] if burnt else color
+        cabin = [0.1, 0.1, 0.1] if burnt else [c * 0.7 for c in color]
+        self.block("CarBody", (x, 0.75, z), (2, 1.0, 4.4), "metal", yaw=yaw, tint=body)
+        r = math.radians(yaw)
+        cx, cz = x - 0.3 * math.sin(r), z - 0.3 * math.cos(r)
+        self.block("CarCabin", (cx, 1.55, cz), (1.8, 0.7, 2.2), "metal", yaw=yaw, tint=cabin)
+        for side in (-1, 1):
+            for end in (-1, 1):
+                wx = x + side * 1.0 * math.cos(r) + end * 1.4 * math.sin(r)
+                wz = z - side * 1.0 * math.sin(r) + end * 1.4 * math.cos(r)
+                self.block("Wheel", (wx, 0.35, wz), (0.7, 0.7, 0.3), "plain", mesh="cylinder",
+                           yaw=yaw + 90, tint=[0.1, 0.1, 0.1], solid=False)
+
+    def truck(self, x, z, yaw, color):
+        r = math.radians(yaw)
+        self.block("TruckCab", (x + 3.2 * math.sin(r), 1.5, z + 3.2 * math.cos(r)),
+                   (2.4, 2.6, 2.2), "metal", yaw=yaw, tint=color)
+        self.block("Trailer", (x - 1.2 * math.sin(r), 1.9, z - 1.2 * math.cos(r)),
+                   (2.6, 3.0, 7.5), "metal", yaw=yaw, tint=[0.78, 0.78, 0.76])
+
+    def fence(self, x0, z0, x1, z1, material="wood", tint=(0.55, 0.42, 0.3), height=1.2):
+        length = math.hypot(x1 - x0, z1 - z0)
+        n = max(1, int(round(length / 2.8)))
+        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0)) + 90
+        for i in range(n):
+            t = (i + 0.5) / n
+            self.block("Fence", (x0 + (x1 - x0) * t, height / 2, z0 + (z1 - z0) * t),
+                       (length / n - 0.2, height, 0.12), material, yaw=yaw, tint=list(tint))
+
+    def wall(self, x0, z0, x1, z1, height=3, material="concrete", tint=None, name="Wall"):
+        length = math.hypot(x1 - x0, z1 - z0)
+        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0)) + 90
+        self.block(name, ((x0 + x1) / 2, height / 2, (z0 + z1) / 2), (length, height, 0.4),
+                   material, yaw=yaw, tint=tint)
+
+    def lamp_post(self, x, z, lean=1, color=(1.0, 0.78, 0.5), rng=14):
+        self.block("LampPost", (x, 2.5, z), (0.15, 5, 0.15), "metal", mesh="cylinder",
+                   tint=[0.2, 0.2, 0.2])
+        self.block("LampHead", (x + 0.4 * lean, 5.0, z), (0.8, 0.2, 0.4), "lamp",
+                   tint=[1, 0.85, 0.6], solid=False)
+        self.lamp((x + 0.4 * lean, 4.7, z), color, rng)
+
+    def barrel(self, x, z, tint=BARREL_RUST):
+        self.block("Barrel", (x, 0.6, z), (0.8, 1.2, 0.8), "metal", mesh="cylinder", tint=tint)
+
+    def crate(self, x, z, s=1.0, y=0.0):
+        self.block("Crate", (x, y + s / 2, z), (s, s, s), "wood")
+
+    def tree(self, x, z, h=5):
+        self.block("Trunk", (x, h * 0.35, z), (0.35, h * 0.7, 0.35), "wood", mesh="cylinder",
+                   tint=[0.4, 0.3, 0.22])
+        self.block("Crown", (x, h * 0.8, z), (h * 0.6, h * 0.55, h * 0.6), "cloth",
+                   mesh="sphere", tint=[0.25, 0.4, 0.2], solid=False)
+
+    def person(self, group, x, z, coat, yaw=0):
+        """A standing figure for an intro moment (not solid: it is scenery)."""
+        self.block("Legs", (x, 0.45, z), (0.4, 0.9, 0.25), "cloth", yaw=yaw,
+                   tint=[0.2, 0.22, 0.28], solid=False, group=group)
+        self.block("Coat", (x, 1.25, z), (0.55, 0.8, 0.32), "cloth", yaw=yaw, tint=coat,
+                   solid=False, group=group)
+        self.block("Head", (x, 1.82, z), (0.26, 0.3, 0.26), "skin", mesh="sphere",
+                   solid=False, group=group)
+
+    # -- the level's frame ----------------------------------------------------------------
+    def player(self, pos, heading=0, lo=-60, hi=60):
+        self.data["player"] = {"position": list(pos), "heading": heading, "minimumX": lo,
+                               "maximumX": hi}
+
+    def flyover(self, move, look):
+        self.data["flyover"] = {"move": [list(p) for p in move], "look": [list(p) for p in look]}
+
+    def mood(self, **m):
+        self.data["mood"] = m
+
+    def final(self, template, pos, yaw=180):
+        self.data["finalZombie"] = {"template": template, "position": list(pos), "yaw": yaw}
+
+    def write(self, number):
+        order = ["name", "mood", "player", "flyover", "groups", "blocks", "lamps", "fires",
+                 "props", "pickups", "waypoints", "enemies", "finalZombie", "scripts", "skip"]
+        out = {k: self.data[k] for k in order if k in self.data}
+        with open(os.path.join(OUT, "%02d.json" % number), "w") as f:
+            json.dump(out, f, indent=1)
+            f.write("\n")
+
+
+ZOMBIES = ["Zombie_Shambler", "Zombie_Reacher", "Zombie_Limper", "Zombie_Runner"]
+
+
+def horde(level, spots, extra=(), rng=None):
+    """Places simple zombies on `spots` (a mix of kinds) and full enemies on `extra`."""
+    rng = rng or level.rng
+    for i, (x, z) in enumerate(spots):
+        kind = ZOMBIES[(i + rng.randrange(4)) % 4]
+        level.enemy(kind, (x, 0, z), rng.randrange(150, 210))
+    for template, (x, z) in extra:
+        level.enemy(template, (x, 0, z), 180)
+
+
+def street_of_houses(level, z0, z1, half_width, step=12, depth=10, face_tint=None,
+                     material_choices=("brick", "wood", "concrete")):
+    z = z0
+    while z <= z1:
+        for side in (-1, 1):
+            w = level.rng.uniform(9, 11)
+            h = level.rng.choice([6, 6, 7.5, 9])
+            level.house(side * (half_width + w / 2), z, w, depth, h, -side,
+                        level.rng.choice(material_choices), face_tint)
+        z += step
+
+
+# --------------------------------------------------------------------------------------
+def elm_street():
+    L = Level("Elm Street, Harlow Creek, morning", 2)
+    L.mood(sun={"color": [1.0, 0.93, 0.82], "intensity": 1.1, "pitch": 35, "yaw": 30},
+           fog={"color": [0.66, 0.7, 0.74], "start": 25, "end": 150},
+           sky=[0.36, 0.52, 0.78], ambientSky=[0.5, 0.54, 0.62], ambientGround=[0.26, 0.24, 0.2])
+    L.player((0, 0, -40), 0)
+    L.flyover([(14, 16, 45), (8, 10, 20), (-4, 6, 0), (-2, 3, -25), (0, 1.7, -40)],
+              [(0, 0, 10), (0, 0, 5), (0, 1, 0), (0, 1.4, -20), (0, 1.6, -30)])
+    L.ground(tint=[0.5, 0.62, 0.4])
+    L.road("Street", 0, 0, 8, 110)
+    for side in (-1, 1):
+        L.block("Sidewalk", (side * 5.5, 0.08, 0), (3, 0.16, 110), "concrete")
+        L.block("Lawn", (side * 10, 0.02, 0), (6, 0.04, 110), "ground", tint=[0.36, 0.55, 0.3])
+    z = -42
+    while z <= 42:
+        for side in (-1, 1):
+            w = L.rng.uniform(8, 10)
+            L.house(side * (13 + w / 2), z, w, 9, L.rng.choice([6, 7.5]), -side,
+                    L.rng.choice(["wood", "brick", "concrete"]))
+            L.fence(side * 12.6, z - 5, side * 12.6, z - 1.2, tint=(0.9, 0.9, 0.86), height=1.0)
+            L.fence(side * 12.6, z + 1.2, side * 12.6, z + 5, tint=(0.9, 0.9, 0.86), height=1.0)
+            L.block("Mailbox", (side * 7.4, 0.6, z - 2), (0.3, 1.2, 0.3), "metal",
+                    tint=[0.3, 0.3, 0.5])
+            L.tree(side * 9.5, z + 5.5)
+        z += 12
+    L.fence(-12, 55, 12, 55, height=1.8)
+    L.fence(-12, -55, 12, -55, height=1.8)
+    L.car(2.6, -20, 3, [0.2, 0.3, 0.55])
+    L.car(-2.6, 6, 175, [0.7, 0.7, 0.68])
+    L.car(2.4, 28, 12, [0.5, 0.1, 0.1], burnt=True)
+    L.block("Ambulance", (-2.4, 1.3, -26), (2.4, 2.6, 6), "metal", tint=[0.92, 0.92, 0.9])
+    L.block("AmbulanceStripe", (-1.18, 1.3, -26), (0.05, 0.3, 6), "plain",
+            tint=[0.8, 0.1, 0.1], solid=False)
+    for z in (-30, -6, 18, 42):
+        L.lamp_post(-7.2, z, 1)
+    for i, (x, z) in enumerate([(6.5, -33), (-6.8, -12), (7, 8)]):
+        L.barrel(x, z)
+    L.crate(6.6, -32.2)
+    # The doctor's moment by the ambulance: his sample case breaks, and he turns.
+    L.group("DoctorScene", "otherobject")
+    L.group("Case", "DoctorScene")
+    L.group("BrokenCase", "DoctorScene", active=False)
+    L.group("Doctor", "DoctorScene")
+    L.group("TurnedDoctor", "DoctorScene", active=False)
+    L.block("SampleCase", (-0.6, 0.9, -24), (0.5, 0.35, 0.35), "metal", tint=[0.8, 0.8, 0.84],
+            solid=False, group="Case")
+    L.block("CaseLid", (-0.2, 0.05, -23.6), (0.5, 0.06, 0.35), "metal", yaw=40,
+            tint=[0.8, 0.8, 0.84], solid=False, group="BrokenCase")
+    L.block("Spill", (-0.5, 0.02, -24), (1.2, 0.02, 0.9), "plain", tint=[0.35, 0.6, 0.25],
+            solid=False, group="BrokenCase")
+    L.person("Doctor", 0, -24, [0.95, 0.95, 0.95], yaw=180)
+    L.fire((-0.5, 0, -24), 0.5, name="Fumes", group="BrokenCase")
+    L.pickup("HealthPickup", (-2.4, 0, -30.5))
+    L.pickup("AmmoPickup", (6.6, 0, -30.8))
+    horde(L, [(1, -8), (-3, -2), (3, 4), (-1, 12), (9, 14), (-3, 20), (0, 24), (-2, 34),
+              (4, 40)], rng=random.Random(21))
+    L.enemy("Zombie_Shambler", (0, 0, -22), 180, name="drzombee", group="TurnedDoctor")
+    L.final("Enemy_Brute", (0, 0, 48))
+    L.data["scripts"] = [{"script": "l2", "on": "DoctorScene",
+                          "objects": {"vessel1": "Case", "vessel2": "BrokenCase",
+                                      "smokebefore": "Fumes", "doctor": "Doctor",
+                                      "drzombee": "TurnedDoctor"}}]
+    L.write(2)
+
+
+def clinic():
+    L = Level("St. Anne's clinic, early afternoon", 3)
+    L.mood(sun={"color": [0.92, 0.94, 1.0], "intensity": 0.8, "pitch": 55, "yaw": 10},
+           fog={"color": [0.62, 0.64, 0.66], "start": 18, "end": 120},
+           sky=[0.5, 0.55, 0.62], ambientSky=[0.52, 0.54, 0.58], ambientGround=[0.24, 0.24, 0.24])
+    L.player((0, 0, -34), 0)
+    L.flyover([(-20, 18, 30), (-10, 10, 14), (6, 7, 0), (3, 3, -22), (0, 1.7, -34)],
+              [(0, 0, 14), (0, 1, 12), (0, 1, 6), (0, 1.4, -10), (0, 1.6, -24)])
+    L.ground(tint=[0.6, 0.6, 0.56])
+    L.road("Parking", 0, -10, 30, 40)
+    for x in range(-12, 14, 4):
+        L.block("ParkingLine", (x, 0.05, -14), (0.12, 0.02, 5), "plain", tint=[0.9, 0.9, 0.85],
+                solid=False)
+    # The clinic: a long wing across the far end, an entrance canopy and two side wings.
+    L.block("Clinic", (0, 4, 22), (40, 8, 14), "concrete", tint=[0.9, 0.9, 0.88])
+    L.block("ClinicRoof", (0, 8.3, 22), (41, 0.6, 15), "metal", tint=[0.5, 0.52, 0.55])
+    L.block("WingWest", (-17, 3, 4), (8, 6, 22), "concrete", tint=[0.86, 0.86, 0.84])
+    L.block("WingEast", (17, 3, 4), (8, 6, 22), "concrete", tint=[0.86, 0.86, 0.84])
+    L.block("Canopy", (0, 3.4, 13.5), (10, 0.3, 4), "metal", tint=[0.7, 0.72, 0.75], solid=False)
+    for x in (-4.5, 4.5):
+        L.block("CanopyPost", (x, 1.7, 11.8), (0.25, 3.4, 0.25), "metal", tint=[0.6, 0.6, 0.62])
+    L.block("Entrance", (0, 1.3, 14.98), (4, 2.6, 0.1), "glass", solid=False)
+    L.block("Cross", (0, 6.2, 14.9), (0.6, 2.2, 0.2), "lamp", tint=[0.9, 0.15, 0.1], solid=False)
+    L.block("CrossBar", (0, 6.2, 14.88), (2.2, 0.6, 0.2), "lamp", tint=[0.9, 0.15, 0.1],
+            solid=False)
+    for x in range(-18, 20, 5):
+        L.block("Window", (x, 5.5, 14.96), (2.6, 1.4, 0.1), "glass", solid=False)
+        L.block("Window", (x, 2.2, 14.96), (2.6, 1.4, 0.1), "glass", solid=False)
+    for z in range(-4, 14, 5):
+        for side in (-1, 1):
+            L.block("Window", (side * 12.96, 2.5, z), (0.1, 1.4, 2.4), "glass", solid=False)
+    L.wall(-22, -45, -22, 30, 2.4, tint=[0.7, 0.68, 0.64])
+    L.wall(22, -45, 22, 30, 2.4, tint=[0.7, 0.68, 0.64])
+    L.wall(-22, -45, 22, -45, 2.4, tint=[0.7, 0.68, 0.64])
+    L.block("Ambulance", (-6, 1.3, 8), (2.4, 2.6, 6), "metal", yaw=80, tint=[0.92, 0.92, 0.9])
+    L.car(-8, -16, 0, [0.3, 0.35, 0.4])
+    L.car(4, -16, 180, [0.6, 0.55, 0.4])
+    L.car(12, -24, 0, [0.15, 0.25, 0.2], burnt=True)
+    for i, (x, z) in enumerate([(-3, 10), (3, 10.5), (8, 9)]):
+        L.block("Gurney", (x, 0.5, z), (0.7, 0.2, 2.0), "metal", yaw=20 * i - 20,
+                tint=[0.8, 0.8, 0.82])
+    L.block("Bins", (18, 0.7, -30), (2.5, 1.4, 1.2), "metal", tint=[0.2, 0.4, 0.25])
+    for z in (-40, -20, 0):
+        L.lamp_post(-20.5, z, 1)
+        L.lamp_post(20.5, z, -1)
+    for (x, z) in [(-14, -36), (-13, -35), (15, -8)]:
+        L.barrel(x, z, [0.2, 0.3, 0.6])
+    # A patient on the lawn stands up bitten, 11 s into the intro.
+    L.group("Patient", "otherobject")
+    L.group("PatientTurned", "otherobject", active=False)
+    L.person("Patient", 10, -2, [0.7, 0.8, 0.9])
+    L.pickup("HealthPickup", (-16.5, 0, -40))
+    L.pickup("AmmoPickup", (15.5, 0, -40))
+    horde(L, [(-8, -4), (6, -2), (0, 4), (-12, 2), (12, 6), (-4, 10), (4, 11), (-9, 12),
+              (9, 12), (0, 9)], extra=[("Enemy_Rotter", (-14, -10))], rng=random.Random(31))
+    L.enemy("Zombie_Reacher", (10, 0, -2), 200, name="BittenPatient", group="PatientTurned")
+    L.final("Enemy_Brute", (0, 0, 12))
+    L.data["scripts"] = [{"script": "afterlevel", "objects": {"Man1": "Patient",
+                                                              "Man2": "PatientTurned"}}]
+    L.write(3)
+
+
+def crossroads():
+    L = Level("Route 9 crossroads, sunset", 4)
+    L.mood(sun={"color": [1.0, 0.6, 0.35], "intensity": 1.0, "pitch": 10, "yaw": -70},
+           fog={"color": [0.62, 0.42, 0.32], "start": 20, "end": 140},
+           sky=[0.3, 0.24, 0.36], ambientSky=[0.46, 0.36, 0.4], ambientGround=[0.24, 0.18, 0.14])
+    L.player((0, 0, -40), 0)
+    L.flyover([(30, 20, 30), (18, 12, 10), (6, 8, -4), (2, 3, -28), (0, 1.7, -40)],
+              [(0, 0, 0), (0, 1, 4), (0, 1, 4), (0, 1.4, -20), (0, 1.6, -30)])
+    L.ground(tint=[0.62, 0.52, 0.4])
+    L.road("Route9", 0, 0, 10, 140)
+    L.road("CrossRoad", 0, 0.01, 140, 10, y=0.01)
+    for z in range(-60, 64, 6):
+        if abs(z) > 6:
+            L.block("Stripe", (0, 0.05, z), (0.2, 0.02, 3), "plain", tint=[0.9, 0.8, 0.3],
+                    solid=False)
+    # The fuel station on the north-east corner.
+    L.block("Forecourt", (16, 0.06, 16), (22, 0.12, 18), "concrete", tint=[0.7, 0.7, 0.68])
+    L.block("StationCanopy", (16, 4.6, 14), (16, 0.5, 10), "metal", tint=[0.85, 0.2, 0.15])
+    for x in (10, 22):
+        for z in (11, 17):
+            L.block("CanopyPost", (x, 2.3, z), (0.35, 4.6, 0.35), "metal", tint=[0.8, 0.8, 0.8])
+    for x in (13, 19):
+        L.block("Pump", (x, 0.9, 14), (0.8, 1.8, 0.5), "metal", tint=[0.9, 0.85, 0.8])
+    L.block("Shop", (18, 2, 26), (14, 4, 6), "brick", tint=[0.8, 0.75, 0.7])
+    L.block("ShopRoof", (18, 4.2, 26), (14.6, 0.4, 6.6), "metal", tint=ROOF)
+    L.block("ShopWindow", (18, 1.6, 22.96), (8, 1.6, 0.1), "glass", solid=False)
+    L.block("Sign", (8, 6, 6), (0.3, 12, 0.3), "metal", mesh="cylinder", tint=[0.3, 0.3, 0.3])
+    L.block("SignBoard", (8, 11.5, 6), (3, 1.6, 0.3), "lamp", tint=[0.95, 0.7, 0.2], solid=False)
+    L.lamp((16, 4.1, 14), (1.0, 0.9, 0.8), 16)
+    # A diner on the north-west corner, a motel to the south-east, fields elsewhere.
+    L.block("Diner", (-18, 2.2, 18), (14, 4.4, 8), "concrete", tint=[0.7, 0.8, 0.78])
+    L.block("DinerRoof", (-18, 4.6, 18), (14.6, 0.4, 8.6), "metal", tint=[0.7, 0.2, 0.2])
+    L.block("DinerWindows", (-18, 1.8, 13.96), (11, 1.4, 0.1), "glass", solid=False)
+    L.block("Motel", (22, 2.5, -22), (24, 5, 8), "brick", tint=[0.75, 0.62, 0.5])
+    L.block("MotelRoof", (22, 5.2, -22), (24.6, 0.4, 8.6), "metal", tint=ROOF)
+    for x in range(12, 34, 4):
+        L.block("Door", (x, 1.1, -17.98), (1.1, 2.2, 0.1), "wood", tint=DOOR, solid=False)
+    L.fence(-60, -8, -8, -8, tint=(0.5, 0.4, 0.3))
+    L.fence(-60, 8, -8, 8, tint=(0.5, 0.4, 0.3))
+    L.fence(-8, -60, -8, -8, tint=(0.5, 0.4, 0.3))
+    for (x, z) in [(-30, -30), (-40, -20), (-25, -45), (-45, 30), (-35, 40), (30, 40), (40, 30)]:
+        L.tree(x, z, 6)
+    L.car(-2.5, -18, 0, [0.35, 0.4, 0.5])
+    L.car(3, 20, 170, [0.8, 0.75, 0.6])
+    L.car(-12, 2.5, 95, [0.2, 0.2, 0.2], burnt=True)
+    L.truck(-30, -2.5, 90, [0.2, 0.35, 0.6])
+    for (x, z) in [(9, 21), (9.8, 20.3), (24, 19), (-9, -12)]:
+        L.barrel(x, z)
+    for (x, z) in [(24.5, 21), (25.5, 21.2)]:
+        L.crate(x, z)
+    for z in (-30, -14, 14, 30):
+        L.lamp_post(-6.5, z, 1)
+    # The intro: a car rolls up to the pumps, then it is found crashed and burning.
+    L.group("CarAtPump", "otherobject")
+    L.group("CarBurning", "otherobject", active=False)
+    L.block("CarBody", (16, 0.75, 17), (2, 1.0, 4.4), "metal", tint=[0.2, 0.45, 0.3],
+            solid=False, group="CarAtPump")
+    L.block("CarCabin", (16, 1.55, 16.7), (1.8, 0.7, 2.2), "metal", tint=[0.12, 0.3, 0.2],
+            solid=False, group="CarAtPump")
+    L.block("Wreck", (11.5, 0.7, 10.5), (2, 1.0, 4.4), "metal", yaw=35, tint=[0.15, 0.14, 0.13],
+            solid=False, group="CarBurning")
+    L.fire((11.5, 1.2, 10.5), 1.4, name="WreckFire", group="CarBurning")
+    L.pickup("HealthPickup", (-5.5, 0, -44))
+    L.pickup("AmmoPickup", (5.5, 0, -36))
+    horde(L, [(2, -12), (-3, -4), (14, 2), (24, 4), (-16, 4), (-26, 12), (4, 12), (-4, 24),
+              (2, 36), (14, -8), (30, -12), (-20, -2)],
+          extra=[("Enemy_Rotter", (16, 8)), ("Enemy_Soldier", (-14, 12))], rng=random.Random(41))
+    L.final("Enemy_Brute", (0, 0, 50))
+    L.data["scripts"] = [{"script": "previewcontroller",
+                          "objects": {"StepOne": "CarAtPump", "StepTwo": "CarBurning"}}]
+    L.write(4)
+
+
+def night_market():
+    L = Level("Harlow Creek market, burning at midnight", 5)
+    L.mood(sun={"color": [0.55, 0.62, 0.9], "intensity": 0.25, "pitch": 40, "yaw": 120},
+           fog={"color": [0.12, 0.09, 0.1], "start": 8, "end": 70},
+           sky=[0.04, 0.05, 0.1], ambientSky=[0.16, 0.15, 0.22], ambientGround=[0.12, 0.08, 0.06])
+    L.player((0, 0, -32), 0)
+    L.flyover([(-14, 14, 30), (-6, 9, 14), (4, 5, 0), (2, 3, -20), (0, 1.7, -32)],
+              [(0, 0, 16), (0, 1, 10), (0, 1, 4), (0, 1.4, -14), (0, 1.6, -22)])
+    L.ground("asphalt", tint=[0.5, 0.48, 0.46])
+    L.road("Square", 0, 0, 40, 80, "concrete")
+    # Market halls on both sides, stalls with awnings in two aisles.
+    for side in (-1, 1):
+        L.block("MarketHall", (side * 26, 4, 0), (12, 8, 70), "brick", tint=[0.6, 0.48, 0.42])
+        L.block("HallRoof", (side * 26, 8.3, 0), (12.6, 0.6, 70.6), "metal", tint=[0.25, 0.22, 0.2])
+        for z in range(-30, 34, 8):
+            L.block("Arch", (side * 19.98, 2, z), (0.1, 3, 3), "glass", solid=False)
+    colors = [[0.8, 0.2, 0.15], [0.2, 0.45, 0.7], [0.85, 0.65, 0.2], [0.3, 0.6, 0.3]]
+    for aisle in (-9, 9):
+        for i, z in enumerate(range(-20, 30, 7)):
+            c = colors[(i + (aisle > 0)) % 4]
+            L.block("Stall", (aisle, 0.5, z), (3, 1.0, 2.2), "wood")
+            L.block("Awning", (aisle, 2.4, z), (3.6, 0.12, 3), "cloth", tint=c, solid=False)
+            for dx in (-1.4, 1.4):
+                L.block("StallPost", (aisle + dx, 1.2, z - 1), (0.1, 2.4, 0.1), "wood",
+                        solid=False)
+            L.crate(aisle + L.rng.choice([-2.3, 2.3]), z + 0.6, 0.7)
+    L.block("Fountain", (0, 0.4, 4), (4, 0.8, 4), "concrete", mesh="cylinder",
+            tint=[0.6, 0.6, 0.62])
+    L.block("Statue", (0, 1.8, 4), (0.6, 2.2, 0.6), "metal", tint=[0.35, 0.4, 0.38])
+    L.wall(-20, 40, 20, 40, 4, "brick", tint=[0.55, 0.45, 0.4])
+    L.wall(-20, -40, -4, -40, 3, "brick", tint=[0.55, 0.45, 0.4])
+    L.wall(4, -40, 20, -40, 3, "brick", tint=[0.55, 0.45, 0.4])
+    L.car(-4, -14, 20, [0.3, 0.3, 0.3], burnt=True)
+    L.car(5, 20, 150, [0.2, 0.2, 0.2], burnt=True)
+    for (x, z, s) in [(-9, -6, 1.3), (9, 15, 1.5), (-4, -14, 1.2), (5, 20, 1.4), (-9, 29, 1.1),
+                      (14, -24, 0.9)]:
+        L.fire((x, 1.0 if abs(x) == 9 else 0.6, z), s)
+    for (x, z) in [(-14, -30), (13, -30), (-3, 32), (15, 34)]:
+        L.barrel(x, z)
+    for z in (-34, 0, 34):
+        L.lamp_post(-18.5, z, 1, (1.0, 0.7, 0.4), 12)
+    L.pickup("HealthPickup", (-3, 0, -38.5))
+    L.pickup("AmmoPickup", (3, 0, -38.5))
+    horde(L, [(0, -12), (-5, -4), (5, -2), (-13, 2), (13, 6), (0, 12), (-5, 16), (2, 16),
+              (-13, 20), (13, 24), (0, 26), (-5, 32), (6, 34)],
+          extra=[("Enemy_Rotter", (-13, 12)), ("Enemy_Rotter", (13, -8))],
+          rng=random.Random(51))
+    L.final("Enemy_Brute", (0, 0, 36))
+    L.write(5)
+
+
+def rail_yard():
+    L = Level("Northern rail yard, dawn", 6)
+    L.mood(sun={"color": [1.0, 0.72, 0.6], "intensity": 0.7, "pitch": 8, "yaw": 80},
+           fog={"color": [0.56, 0.54, 0.6], "start": 12, "end": 110},
+           sky=[0.34, 0.36, 0.5], ambientSky=[0.4, 0.4, 0.48], ambientGround=[0.2, 0.18, 0.18])
+    L.player((0, 0, -40), 0)
+    L.flyover([(24, 16, 40), (12, 10, 16), (-2, 6, -4), (0, 3, -28), (0, 1.7, -40)],
+              [(0, 0, 10), (0, 1, 6), (0, 1, 0), (0, 1.4, -20), (0, 1.6, -30)])
+    L.ground(tint=[0.48, 0.44, 0.4])
+    L.block("Ballast", (0, 0.03, 0), (44, 0.06, 120), "ground", tint=[0.45, 0.42, 0.4])
+    tracks = [-15, -7.5, 7.5, 15]
+    for x in tracks:
+        for side in (-0.75, 0.75):
+            L.block("Rail", (x + side, 0.1, 0), (0.1, 0.12, 120), "metal", tint=[0.4, 0.36, 0.32],
+                    solid=False)
+        for z in range(-58, 60, 2):
+            L.block("Sleeper", (x, 0.05, z), (2.4, 0.08, 0.3), "wood", tint=[0.35, 0.26, 0.2],
+                    solid=False)
+    wagon_colors = [[0.45, 0.2, 0.15], [0.25, 0.3, 0.38], [0.35, 0.3, 0.2]]
+    for x, zs in [(-15, [-30, -18, 6, 18, 30]), (15, [-24, -12, 12, 36]), (-7.5, [26, 38])]:
+        for i, z in enumerate(zs):
+            L.block("Wagon", (x, 2.1, z), (2.9, 3.2, 11), "metal", tint=wagon_colors[i % 3])
+            L.block("WagonRoof", (x, 3.8, z), (3.1, 0.2, 11.2), "metal", tint=[0.3, 0.3, 0.3])
+    L.block("Locomotive", (7.5, 2.4, 36), (3.1, 3.8, 14), "metal", tint=[0.2, 0.3, 0.22])
+    L.block("LocoCab", (7.5, 4.8, 31), (3.1, 1.4, 4), "metal", tint=[0.2, 0.3, 0.22])
+    L.block("Platform", (-22, 0.5, -10), (4, 1.0, 60), "concrete", tint=[0.65, 0.64, 0.6])
+    L.block("Shed", (26, 4, 10), (10, 8, 40), "brick", tint=[0.55, 0.4, 0.35])
+    L.block("ShedRoof", (26, 8.3, 10), (10.6, 0.6, 40.6), "metal", tint=ROOF)
+    L.block("SignalBox", (-26, 3, 28), (5, 6, 5), "brick", tint=[0.6, 0.42, 0.34])
+    L.block("SignalRoof", (-26, 6.3, 28), (5.6, 0.6, 5.6), "metal", tint=ROOF)
+    L.block("Water tower", (-28, 5, -34), (3, 10, 3), "metal", mesh="cylinder",
+            tint=[0.4, 0.35, 0.3])
+    L.fence(-31, -58, -31, 58, "metal", (0.4, 0.4, 0.42), 2.2)
+    L.fence(31, -58, 31, 58, "metal", (0.4, 0.4, 0.42), 2.2)
+    for (x, z) in [(-3, -20), (3.5, -6), (-3, 10), (3, 26), (21, -30)]:
+        L.crate(x, z, 1.2)
+    for (x, z) in [(-4, -19), (4, 0), (20, -28), (-20, 24)]:
+        L.barrel(x, z, [0.25, 0.3, 0.45])
+    for z in (-40, -10, 20, 48):
+        L.lamp_post(-11.2, z, 1, (1.0, 0.85, 0.65), 16)
+    # The opening: a closed wagon door, then the door thrown open and the infected out.
+    L.group("WagonClosed", "otherobject")
+    L.group("WagonOpen", "otherobject", active=False)
+    L.block("WagonDoor", (-13.5, 1.8, 18), (0.12, 2.6, 3), "wood", tint=[0.35, 0.2, 0.12],
+            solid=False, group="WagonClosed")
+    L.block("WagonDoorOpen", (-13.5, 1.8, 21.4), (0.12, 2.6, 3), "wood", tint=[0.35, 0.2, 0.12],
+            solid=False, group="WagonOpen")
+    L.pickup("HealthPickup", (-21, 1.0, -36))
+    L.pickup("AmmoPickup", (3, 0, -44))
+    horde(L, [(0, -16), (-4, -8), (4, -4), (-11, -2), (11, 0), (0, 4), (-4, 12), (4, 14),
+              (-11, 14), (11, 18), (0, 22), (-4, 30), (4, 44), (-11, 40), (20, 40), (-22, 40)],
+          extra=[("Enemy_Rotter", (-11, 22))], rng=random.Random(61))
+    L.final("Enemy_Brute", (0, 0, 50))
+    L.data["scripts"] = [{"script": "mylvl6", "objects": {"l1": "WagonClosed", "l2": "WagonOpen"}}]
+    L.write(6)
+
+
+def meat_plant():
+    L = Level("Vance Foods plant, cold storage yard", 7)
+    L.mood(sun={"color": [0.8, 0.9, 1.0], "intensity": 0.7, "pitch": 60, "yaw": 0},
+           fog={"color": [0.7, 0.78, 0.84], "start": 10, "end": 90},
+           sky=[0.6, 0.68, 0.76], ambientSky=[0.5, 0.56, 0.64], ambientGround=[0.24, 0.26, 0.28])
+    L.player((0, 0, -34), 0)
+    L.flyover([(0, 20, 40), (-10, 12, 16), (-4, 6, 0), (0, 3, -22), (0, 1.7, -34)],
+              [(0, 0, 10), (0, 1, 6), (0, 1, 2), (0, 1.4, -16), (0, 1.6, -24)])
+    L.ground("concrete", tint=[0.62, 0.64, 0.66])
+    # Cold-storage blocks around a loading yard, with a hall of hanging carcasses.
+    L.block("ColdStore", (-22, 5, 0), (14, 10, 60), "metal", tint=[0.82, 0.86, 0.9])
+    L.block("Offices", (22, 4, -16), (14, 8, 28), "concrete", tint=[0.8, 0.78, 0.74])
+    L.block("Chimney", (24, 9, 10), (2.5, 18, 2.5), "brick", mesh="cylinder",
+            tint=[0.6, 0.4, 0.35])
+    L.block("Silo", (24, 6, 22), (6, 12, 6), "metal", mesh="cylinder", tint=[0.72, 0.74, 0.76])
+    for z in range(-20, 24, 6):
+        L.block("LoadingDoor", (-14.98, 2, z), (0.1, 3.6, 3.4), "metal", tint=[0.55, 0.6, 0.65],
+                solid=False)
+        L.block("Dock", (-13.6, 0.6, z), (2.6, 1.2, 4), "concrete", tint=[0.6, 0.6, 0.6])
+    L.block("HallRoof", (4, 5.5, 22), (18, 0.4, 14), "metal", tint=[0.6, 0.62, 0.64],
+            solid=False)
+    for x in (-4.5, 12.5):
+        for z in (15.5, 28.5):
+            L.block("HallPost", (x, 2.75, z), (0.4, 5.5, 0.4), "metal", tint=[0.5, 0.5, 0.52])
+    for x in range(-2, 12, 3):
+        L.block("Rail", (x, 4.6, 22), (0.12, 0.12, 12), "metal", tint=[0.45, 0.45, 0.46],
+                solid=False)
+        for z in (17.5, 21, 24.5, 28):
+            L.block("Carcass", (x, 3.5, z), (0.6, 1.6, 0.45), "skin", mesh="capsule",
+                    tint=[0.75, 0.4, 0.38], solid=False)
+    for (x, z, yaw) in [(8, -6, 80), (-6, -18, 5)]:
+        L.truck(x, z, yaw, [0.8, 0.8, 0.82])
+    L.block("Container", (12, 1.3, 4), (2.5, 2.6, 6), "metal", yaw=10, tint=[0.2, 0.4, 0.6])
+    for (x, z) in [(-10, -28), (-9.2, -27.2), (10, 12), (14, 30), (-8, 34)]:
+        L.barrel(x, z, [0.3, 0.45, 0.6])
+    for (x, z) in [(2, -14), (3, -13.4), (-4, 8)]:
+        L.crate(x, z)
+    L.wall(-29, 38, 29, 38, 3.5, tint=[0.7, 0.7, 0.7])
+    L.wall(-29, -42, 29, -42, 3.5, tint=[0.7, 0.7, 0.7])
+    L.wall(29, -42, 29, 38, 3.5, tint=[0.7, 0.7, 0.7])
+    for (x, z) in [(-12, -30), (-12, 20), (13, -2)]:
+        L.lamp((x, 5, z), (0.8, 0.9, 1.0), 14)
+    L.pickup("HealthPickup", (-12.2, 1.2, -20))
+    L.pickup("AmmoPickup", (14, 0, -36))
+    horde(L, [(0, -16), (-6, -10), (6, -12), (-10, -2), (4, 0), (-4, 6), (8, 10), (-8, 14),
+              (0, 14), (10, 18), (0, 30), (-10, 24), (6, 32), (-6, 32), (14, 34), (-10, 34),
+              (18, 4)],
+          extra=[("Enemy_Rotter", (-2, 24)), ("Enemy_Soldier", (16, 24))],
+          rng=random.Random(71))
+    L.final("Enemy_Brute", (4, 0, 34))
+    L.write(7)
+
+
+def dead_highway():
+    L = Level("Interstate 40, mile 118, late afternoon", 8)
+    L.mood(sun={"color": [1.0, 0.82, 0.6], "intensity": 1.05, "pitch": 22, "yaw": -100},
+           fog={"color": [0.7, 0.62, 0.52], "start": 30, "end": 170},
+           sky=[0.34, 0.42, 0.62], ambientSky=[0.5, 0.48, 0.5], ambientGround=[0.28, 0.22, 0.16])
+    L.player((0, 0, -50), 0)
+    L.flyover([(-20, 20, 60), (-10, 12, 30), (6, 8, 0), (2, 3, -36), (0, 1.7, -50)],
+              [(0, 0, 30), (0, 1, 20), (0, 1, 0), (0, 1.4, -30), (0, 1.6, -40)])
+    L.ground(tint=[0.66, 0.56, 0.4])
+    for x in (-6.5, 6.5):
+        L.road("Carriageway", x, 0, 11, 160)
+    L.block("Median", (0, 0.45, 0), (0.6, 0.9, 150), "concrete", tint=[0.75, 0.74, 0.7])
+    for side in (-1, 1):
+        L.block("Guardrail", (side * 12.5, 0.5, 0), (0.2, 0.6, 150), "metal",
+                tint=[0.7, 0.7, 0.72])
+        for z in range(-70, 74, 8):
+            L.block("Stripe", (side * 6.5, 0.05, z), (0.2, 0.02, 3.5), "plain",
+                    tint=[0.92, 0.92, 0.9], solid=False)
+    colors = [[0.6, 0.1, 0.1], [0.2, 0.3, 0.55], [0.8, 0.8, 0.78], [0.3, 0.3, 0.3],
+              [0.55, 0.5, 0.3], [0.15, 0.35, 0.25]]
+    jam = [(-9, -28, 10), (-3.5, -18, -15), (-9.5, -6, 185), (-4, 8, 30), (-9, 20, 0),
+           (4, -30, 175), (9.5, -12, 160), (3.5, 2, 200), (9, 16, 180), (4, 30, 150),
+           (-4, 34, -5), (9, 42, 175)]
+    for i, (x, z, yaw) in enumerate(jam):
+        L.car(x, z, yaw, colors[i % len(colors)], burnt=(i % 4 == 3))
+    L.truck(-7, 50, 20, [0.7, 0.25, 0.1])
+    L.truck(8, -44, 180, [0.25, 0.3, 0.5])
+    L.block("Bus", (-4.5, 1.6, 60), (2.8, 3.2, 11), "metal", yaw=-12, tint=[0.9, 0.75, 0.2])
+    L.block("Overpass", (0, 7, 24), (80, 1.2, 10), "concrete", tint=[0.68, 0.66, 0.62],
+            solid=False)
+    for x in (-16, 16):
+        L.block("Pier", (x, 3.2, 24), (2, 6.4, 6), "concrete", tint=[0.66, 0.64, 0.6])
+    L.block("Billboard", (22, 8, -10), (0.4, 4, 10), "lamp", tint=[0.85, 0.8, 0.7], solid=False)
+    L.block("BillboardPost", (22, 3, -10), (0.4, 6, 0.4), "metal", tint=[0.3, 0.3, 0.3])
+    for (x, z) in [(-30, -20), (-34, 10), (30, 30), (34, -40), (-28, 50)]:
+        L.tree(x, z, 4)
+    L.fire((-9.5, 0.6, -6), 1.2)
+    L.fire((9, 0.6, 16), 1.0)
+    for (x, z) in [(1.2, -40), (-1.2, -38), (1.5, 12)]:
+        L.barrel(x, z, [0.9, 0.45, 0.1])
+    L.pickup("HealthPickup", (-11, 0, -48))
+    L.pickup("AmmoPickup", (11, 0, -46))
+    horde(L, [(-6.5, -22), (6.5, -20), (-1.8, -10), (1.8, -4), (-6.5, 0), (6.5, 6), (-11, 12),
+              (11, 10), (-1.8, 16), (1.8, 22), (-6.5, 28), (6.5, 36), (-11, 40), (11, 48),
+              (-1.8, 44), (1.8, 54), (-6.5, 66), (6.5, 64), (-11, -34)],
+          extra=[("Enemy_Rotter", (-6.5, 14)), ("Enemy_Soldier", (6.5, 24))],
+          rng=random.Random(81))
+    L.final("Enemy_Brute", (-6.5, 0, 72))
+    L.write(8)
+
+
+def the_gate():
+    L = Level("Kessler Research, outer gate, night", 9)
+    L.mood(sun={"color": [0.5, 0.6, 0.85], "intensity": 0.3, "pitch": 45, "yaw": 150},
+           fog={"color": [0.08, 0.1, 0.14], "start": 10, "end": 85},
+           sky=[0.03, 0.04, 0.08], ambientSky=[0.16, 0.18, 0.26], ambientGround=[0.08, 0.08, 0.1])
+    L.player((0, 0, -44), 0)
+    L.flyover([(18, 18, 36), (8, 12, 14), (-6, 7, -6), (-2, 3, -30), (0, 1.7, -44)],
+              [(0, 0, 16), (0, 1, 10), (0, 1, 0), (0, 1.4, -24), (0, 1.6, -34)])
+    L.ground(tint=[0.4, 0.42, 0.36])
+    L.road("AccessRoad", 0, -10, 10, 90)
+    L.block("Yard", (0, 0.03, 24), (50, 0.06, 30), "concrete", tint=[0.55, 0.56, 0.56])
+    # The quarantine fence, a gatehouse and the broken gate, watchtowers with floodlights.
+    for side in (-1, 1):
+        L.fence(side * 6, 4, side * 40, 4, "metal", (0.5, 0.52, 0.5), 3.2)
+        L.fence(side * 40, 4, side * 40, 42, "metal", (0.5, 0.52, 0.5), 3.2)
+        L.block("Tower", (side * 12, 4, 2), (3, 0.4, 3), "metal", tint=[0.35, 0.38, 0.34],
+                solid=False)
+        for dx in (-1.2, 1.2):
+            L.block("TowerLeg", (side * 12 + dx, 2, 2), (0.2, 4, 0.2), "metal",
+                    tint=[0.35, 0.38, 0.34])
+        L.block("Floodlight", (side * 12, 4.6, 2.8), (1, 0.6, 0.3), "lamp", tint=[1, 1, 0.95],
+                solid=False)
+        L.lamp((side * 12, 4.4, 4), (0.9, 0.95, 1.0), 22)
+    L.block("Gatehouse", (-9, 1.6, -2), (4, 3.2, 4), "concrete", tint=[0.62, 0.64, 0.6])
+    L.block("GatehouseRoof", (-9, 3.35, -2), (4.6, 0.3, 4.6), "metal", tint=ROOF)
+    L.block("Barrier", (-1.5, 1.0, 4), (6, 0.15, 0.15), "metal", yaw=25, tint=[0.9, 0.2, 0.15],
+            solid=False)
+    L.block("GateLeaf", (4.2, 1.6, 6), (4, 3.2, 0.12), "metal", yaw=70, tint=[0.5, 0.52, 0.5])
+    L.block("Lab", (0, 6, 46), (46, 12, 12), "concrete", tint=[0.75, 0.77, 0.8])
+    L.block("LabRoof", (0, 12.3, 46), (47, 0.6, 13), "metal", tint=[0.3, 0.32, 0.35])
+    L.block("LabSign", (0, 9, 39.9), (12, 1.4, 0.2), "lamp", tint=[0.4, 0.8, 0.9], solid=False)
+    for x in range(-18, 20, 6):
+        L.block("Window", (x, 4, 39.96), (3, 1.2, 0.1), "lamp", tint=[0.5, 0.7, 0.75],
+                solid=False)
+    for (x, z, yaw) in [(-18, 20, 90), (18, 28, 90)]:
+        L.truck(x, z, yaw, [0.3, 0.36, 0.28])
+    L.car(3, -18, 10, [0.3, 0.36, 0.28])
+    L.car(-3, 14, 130, [0.2, 0.2, 0.2], burnt=True)
+    for (x, z) in [(-6, 12), (-5, 12.8), (8, 20), (20, 16), (-24, 30)]:
+        L.crate(x, z, 1.2)
+    L.block("Sandbags", (6, 0.5, -6), (4, 1.0, 1.0), "cloth", tint=[0.55, 0.5, 0.38])
+    L.block("Sandbags", (-6, 0.5, -10), (4, 1.0, 1.0), "cloth", tint=[0.55, 0.5, 0.38])
+    L.fire((-3, 0.6, 14), 1.2)
+    for (x, z) in [(-10, 36), (10, 36)]:
+        L.lamp((x, 5, z), (0.9, 0.95, 1.0), 16)
+    L.pickup("HealthPickup", (-9, 0, -5))
+    L.pickup("AmmoPickup", (6, 0, -7.2))
+    horde(L, [(2, -8), (-2, 0), (0, 10), (-12, 12), (12, 12), (-20, 22), (20, 22), (-6, 24),
+              (6, 26), (0, 32), (-14, 32), (14, 34), (-28, 18), (28, 20), (-4, 36), (4, 36),
+              (-30, 34), (30, 34), (-22, 36), (22, 36)],
+          extra=[("Enemy_Soldier", (10, 18)), ("Enemy_Soldier", (-10, 26)),
+                 ("Enemy_Rotter", (0, 20)), ("Enemy_Rotter", (16, 30))],
+          rng=random.Random(91))
+    L.final("Enemy_Brute", (0, 0, 36))
+    L.write(9)
+
+
+def laboratory():
+    L = Level("Kessler Research, Lab 4", 10)
+    L.mood(sun={"color": [0.7, 0.85, 1.0], "intensity": 0.45, "pitch": 70, "yaw": 0},
+           fog={"color": [0.1, 0.14, 0.16], "start": 10, "end": 70},
+           sky=[0.05, 0.06, 0.08], ambientSky=[0.34, 0.4, 0.44], ambientGround=[0.14, 0.16, 0.18])
+    L.player((0, 0, -36), 0)
+    L.flyover([(0, 12, 34), (-10, 8, 16), (-6, 5, -4), (0, 3, -24), (0, 1.7, -36)],
+              [(0, 1, 14), (0, 1, 10), (0, 1, 4), (0, 1.4, -16), (0, 1.6, -26)])
+    L.ground("concrete", tint=[0.55, 0.6, 0.62])
+    L.block("Floor", (0, 0.02, 0), (36, 0.04, 80), "plain", tint=[0.82, 0.86, 0.86])
+    # A walled lab hall with glass partitions, benches, containment tanks and cold lights.
+    L.wall(-18, -40, -18, 40, 6, tint=[0.85, 0.88, 0.9])
+    L.wall(18, -40, 18, 40, 6, tint=[0.85, 0.88, 0.9])
+    L.wall(-18, 40, 18, 40, 6, tint=[0.85, 0.88, 0.9])
+    L.wall(-18, -40, -3, -40, 6, tint=[0.85, 0.88, 0.9])
+    L.wall(3, -40, 18, -40, 6, tint=[0.85, 0.88, 0.9])
+    for z in (-20, 0, 20):
+        L.wall(-18, z, -6, z, 3, "glass", name="Partition")
+        L.wall(6, z, 18, z, 3, "glass", name="Partition")
+    for (x, z) in [(-12, -30), (12, -30), (-12, -10), (12, -10), (-12, 10), (12, 10)]:
+        L.block("Bench", (x, 0.45, z), (4, 0.9, 1.4), "metal", tint=[0.75, 0.78, 0.8])
+        L.block("Monitor", (x, 1.2, z + 0.4), (0.8, 0.6, 0.08), "lamp", tint=[0.3, 0.8, 0.7],
+                solid=False)
+    for (x, z) in [(-12, 30), (-6, 30), (6, 30), (12, 30)]:
+        L.block("Tank", (x, 1.6, z), (2, 3.2, 2), "glass", mesh="cylinder")
+        L.block("TankFluid", (x, 1.2, z), (1.7, 2.2, 1.7), "lamp", mesh="cylinder",
+                tint=[0.3, 0.8, 0.5], solid=False)
+        L.block("TankCap", (x, 3.3, z), (2.2, 0.3, 2.2), "metal", mesh="cylinder",
+                tint=[0.4, 0.42, 0.45])
+    for z in range(-32, 36, 12):
+        for x in (-9, 9):
+            L.block("Light", (x, 5.8, z), (1.2, 0.1, 3), "lamp", tint=[0.9, 0.95, 1.0],
+                    solid=False)
+    for (x, z) in [(-9, -26), (9, -2), (-9, 20), (9, 28)]:
+        L.lamp((x, 5.4, z), (0.8, 0.92, 1.0), 16)
+    for (x, z) in [(15, -36), (-15, -36), (15, 36)]:
+        L.barrel(x, z, [0.85, 0.75, 0.15])
+    for (x, z) in [(-2, -12), (2.5, 6), (-14, 22)]:
+        L.crate(x, z)
+    # The intro: the central tank cracks, breaks and stands empty, four steps in a chain.
+    L.group("TankIntact", "otherobject")
+    L.group("TankCracked", "otherobject", active=False)
+    L.group("TankBroken", "otherobject", active=False)
+    L.group("TankEmpty", "otherobject", active=False)
+    L.block("CentreTank", (0, 1.8, 30), (2.6, 3.6, 2.6), "glass", mesh="cylinder",
+            solid=False, group="TankIntact")
+    L.block("Subject", (0, 1.6, 30), (0.6, 1.8, 0.5), "skin", mesh="capsule",
+            tint=[0.55, 0.7, 0.55], solid=False, group="TankIntact")
+    L.block("Crack", (0, 2.2, 28.68), (1.4, 1.2, 0.05), "lamp", tint=[0.9, 0.3, 0.2],
+            solid=False, group="TankCracked")
+    L.block("Shards", (0, 0.1, 28), (3, 0.1, 2), "glass", solid=False, group="TankBroken")
+    L.lamp((0, 3, 28), (1.0, 0.2, 0.15), 14, group="TankBroken")
+    L.block("EmptyTank", (0, 0.4, 30), (2.6, 0.8, 2.6), "glass", mesh="cylinder",
+            solid=False, group="TankEmpty")
+    L.pickup("HealthPickup", (-14, 0, -38))
+    L.pickup("AmmoPickup", (14, 0, -38))
+    horde(L, [(0, -26), (-10, -24), (10, -17), (-4, -14), (4, -8), (-12, -4), (12, -6),
+              (0, 2), (-8, 6), (8, 4), (-14, 14), (14, 14), (0, 14), (-6, 16), (6, 18),
+              (-12, 24), (12, 24), (-3, 24), (3, 24), (-15, 34), (15, 32), (-8, 36), (8, 36),
+              (0, 36)],
+          extra=[("Enemy_Soldier", (-10, 14)), ("Enemy_Soldier", (10, -14)),
+                 ("Enemy_Rotter", (0, 22)), ("Enemy_Rotter", (-6, -2)),
+                 ("Enemy_Brute", (6, 34))],
+          rng=random.Random(101))
+    L.final("Enemy_Brute", (0, 0, 33))
+    L.data["scripts"] = [
+        {"script": "mytenlevel_1", "objects": {"One": "TankIntact", "Two": "TankCracked"}},
+        {"script": "lvelten_teo", "on": "TankCracked",
+         "objects": {"Two": "TankCracked", "three": "TankBroken"}},
+        {"script": "lvltenthree", "on": "TankBroken",
+         "objects": {"three": "TankBroken", "foure": "TankEmpty"}},
+    ]
+    L.write(10)
+
+
+if __name__ == "__main__":
+    for build in (elm_street, clinic, crossroads, night_market, rail_yard, meat_plant,
+                  dead_highway, the_gate, laboratory):
+        build()
