@@ -1,6 +1,7 @@
 #include "enemies/AI_For_Zombie.h"
 
 #include "enemies/DeathAnimation.h"
+#include "enemies/Gait.h"
 #include "mission/GP_manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -23,14 +24,23 @@ void AI_For_Zombie::awake() {
 }
 
 void AI_For_Zombie::start() {
-    if (nav && Target) nav->setDestination(Target->transform().position());  // never updated
+    if (startDelay > 0)
+        invoke("setOff", startDelay, [this] { setOff(); });
+    else
+        setOff();
     if (anim)
-        if (Object* player = engine().find("FPS Player")) fpsplayer = player->getComponent<FPSPlayer>();
+        if (Object* player = engine().find("FPS Player"))
+            fpsplayer = player->getComponent<FPSPlayer>();
+}
+
+void AI_For_Zombie::setOff() {
+    if (nav && Target && !Is_zombie_kill) nav->setDestination(Target->transform().position());
 }
 
 void AI_For_Zombie::update() {
     if (Is_zombie_kill) return;
-    if (Target) TargetDistance = glm::distance(Target->transform().position(), transform().position());
+    if (Target)
+        TargetDistance = glm::distance(Target->transform().position(), transform().position());
     if (behavior == "SeeTarget" && Target && TargetDistance <= kReach) {
         behavior = "default";
         Hit();
@@ -40,11 +50,13 @@ void AI_For_Zombie::update() {
 
 void AI_For_Zombie::animateWalk() {
     if (!anim || !nav) return;
-    bool moving = glm::length(nav->velocity()) > 0.2f;
+    float groundSpeed = glm::length(nav->velocity());
+    matchGait(*anim, groundSpeed, walkAnimSpeed, runAnimSpeed);
     bool hurtOver = !anim->isInState("hit") || anim->normalizedTime() >= 1;
-    if (moving == walking_ || !hurtOver) return;
-    walking_ = moving;
-    anim->crossFade(moving ? "Walk" : "Idle", 0.25f);
+    const char* gait = groundSpeed <= 0.2f ? "Idle" : nav->speed() > runAbove ? "Run" : "Walk";
+    if (gait == gait_ || !hurtOver) return;
+    gait_ = gait;
+    anim->crossFade(gait, 0.25f);
 }
 
 void AI_For_Zombie::Hit() {

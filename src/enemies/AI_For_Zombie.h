@@ -27,6 +27,15 @@ public:
     float TargetDistance = 0;
     bool is_play_hurtsound = false;
 
+    /// Seconds it waits before it sets off; templates vary it from copy to copy, so that a
+    /// crowd placed at once does not move in lock-step.
+    float startDelay = 0;
+    /// The ground speeds at which the walk and run clips' feet do not slide; above
+    /// `runAbove` metres per second it runs.
+    float walkAnimSpeed = 0.7f;
+    float runAnimSpeed = 3.8f;
+    float runAbove = 2.2f;
+
     static constexpr float kReach = 2.0f;
     static constexpr float kStrikeDamage = 10;
 
@@ -39,8 +48,9 @@ public:
     void Hit();
 
 private:
+    void setOff();
     void animateWalk();
-    bool walking_ = false;
+    std::string gait_ = "Idle";
     void hurt();
     void die();
     bool canPlaySound() const;

@@ -103,10 +103,8 @@ void CharacterDamage::turnOnAttacker(Object* attacker, bool isPlayer) {
     AI& ai = *AIComponent;
     if (isPlayer) {
         if (ai.ignoreFriendlyFire) return;
-        Object* player = playerObject(engine());
-        CapsuleCollider* capsule = playerCapsule(engine());
-        ai.target = player;
-        ai.targetEyeHeight = capsule ? 0.25f * capsule->height() : 0;
+        ai.target = playerObject(engine());
+        ai.targetEyeHeight = ai.playerAimHeight();
         ai.playerAttacked = true;
         ai.TargetAIComponent = nullptr;
         ai.damaged = true;

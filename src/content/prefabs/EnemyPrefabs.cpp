@@ -1,11 +1,13 @@
 #include "content/prefabs/EnemyPrefabs.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "content/art/ArtKit.h"
 #include "content/art/Humanoid.h"
 #include "content/art/HumanoidClips.h"
+#include "content/prefabs/weapons/GameHitTargets.h"
 #include "content/sound/SoundLibrary.h"
 #include "enemies/AI.h"
 #include "enemies/AI_For_Zombie.h"
@@ -13,10 +15,12 @@
 #include "enemies/FacingtoCanera.h"
 #include "enemies/HeadShoot.h"
 #include "enemies/LocationDamage.h"
+#include "enemies/NPCAttack.h"
 #include "enemies/RemoveBody.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,6 +30,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/WeaponHitTargets.h"
 
 namespace velkrin::content {
 namespace {
@@ -68,6 +73,28 @@ constexpr ZombieKind kEnemies[] = {{2, kRotting, 1.0f, 1.0f, Habit::Limp, 1.0f},
                                    {8, kBruised, 1.0f, 1.0f, Habit::ArmRaised, 1.2f}};
 constexpr int kBrute = 1;    // replaced by a dead model when it dies
 constexpr int kSoldier = 2;  // armed: drops its pistol as it falls
+
+/// How a full enemy moves and strikes.
+struct Temper {
+    float walkSpeed;
+    float runSpeed;
+    float shootRange;
+    float shootAngle;
+    float damage;
+    bool melee;
+};
+// A rotter shambles and charges; a brute is slow and hits hard; a soldier keeps its distance
+// and shoots.
+constexpr Temper kTempers[] = {{0.8f, 3.4f, 1.8f, 30, 10, true},
+                               {0.6f, 2.4f, 2.0f, 30, 20, true},
+                               {1.2f, 4.2f, 14.0f, 6, 6, false}};
+constexpr float kEyeHeight = 1.6f;
+constexpr float kSpeedVariety = 0.12f;       // each copy is this much faster or slower at most
+constexpr float kZombieStartDelay = 0.8f;    // at most
+constexpr float kEnemyReactionDelay = 0.4f;  // at most
+// Copies differ through a generator of their own, so that placing enemies leaves the game's
+// random sequence (shot spread, drops) as it was.
+constexpr uint64_t kVarietySeed = 1931;
 
 art::HumanoidLook lookOf(const ZombieKind& kind) {
     art::HumanoidLook look = art::HumanoidLook::zombieLook(kind.look);
@@ -155,6 +182,10 @@ void markFlesh(Object* part) {
     part->setTag(kFleshTag);
 }
 
+float varied(Random& variety) {
+    return variety.range(1 - kSpeedVariety, 1 + kSpeedVariety);
+}
+
 NavAgent* addAgent(Object* root, float speed) {
     auto* agent = root->addComponent<NavAgent>();
     agent->setSpeed(speed);
@@ -171,7 +202,8 @@ AudioSource* addVoice(Object* root) {
     return source;
 }
 
-Object* buildZombie(Engine& e, ArtKit& kit, const ZombieKind& kind, const char* name) {
+Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& kind,
+                    const char* name) {
     Object* body = zombieBody(e, kit, kind, name);
     markFlesh(body);
     auto* animator = addZombieAnimator(body, kind.habit);
@@ -190,7 +222,8 @@ Object* buildZombie(Engine& e, ArtKit& kit, const ZombieKind& kind, const char* 
     addVoice(body);
     auto* zombie = body->addComponent<AI_For_Zombie>();
     zombie->anim = animator;
-    zombie->nav = addAgent(body, kind.speed);
+    zombie->nav = addAgent(body, kind.speed * varied(variety));
+    zombie->startDelay = variety.range(0.0f, kZombieStartDelay);
     const SoundLibrary& sounds = SoundLibrary::shared();
     zombie->acHurt = sounds.get("zombie.hurt");
     zombie->acDeath = sounds.get("zombie.death");
@@ -274,7 +307,40 @@ void addZones(Ragdoll& ragdoll, AI& ai, const ClipRef& headSound) {
     }
 }
 
-Object* buildEnemy(Engine& e, ArtKit& kit, int index, const char* name) {
+void setTemper(Random& variety, AI& ai, const Temper& temper, float height) {
+    const SoundLibrary& sounds = SoundLibrary::shared();
+    float pace = varied(variety);
+    ai.useMecanim = true;
+    ai.walkSpeed = temper.walkSpeed * pace;
+    ai.runSpeed = temper.runSpeed * pace;
+    ai.shootRange = temper.shootRange;
+    ai.shootAngle = temper.shootAngle;
+    ai.eyeHeight = kEyeHeight * height;
+    ai.reactionDelay = variety.range(0.0f, kEnemyReactionDelay);
+    ai.walkStepTime = 0.75f;
+    ai.runStepTime = 0.31f;
+    for (int i = 1; i <= 3; ++i) {
+        ai.tauntSnds.push_back(sounds.get("zombie.groan." + std::to_string(i)));
+        ai.footSteps.push_back(sounds.get("step.dirt." + std::to_string(i)));
+    }
+    ai.alertSnds = {sounds.get("zombie.scream")};
+}
+
+void addAttack(Object& root, const Temper& temper, bool armed) {
+    const SoundLibrary& sounds = SoundLibrary::shared();
+    auto* attack = root.addComponent<NPCAttack>();
+    attack->damage = temper.damage;
+    attack->isMeleeAttack = temper.melee;
+    attack->firesnd = sounds.get(armed ? "shot.pistol" : "zombie.attack");
+    static const std::shared_ptr<const WeaponHitTargets> props = makeGameHitTargets();
+    attack->propTargets = props;
+    if (!armed) return;
+    attack->fireRate = 0.3f;
+    attack->burstShots = 1;
+    attack->randomShots = 2;
+}
+
+Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const char* name) {
     const ZombieKind& kind = kEnemies[index];
     const SoundLibrary& sounds = SoundLibrary::shared();
     Object* root = e.createObject(name);
@@ -288,6 +354,8 @@ Object* buildEnemy(Engine& e, ArtKit& kit, int index, const char* name) {
     ai->objectWithAnims = model;
     ai->AnimatorComponent = animator;
     ai->factionNum = 2;
+    setTemper(variety, *ai, kTempers[index], kind.height);
+    addAttack(*root, kTempers[index], index == kSoldier);
     addZones(*ragdoll, *ai, sounds.get("impact.flesh"));
 
     auto* damage = root->addComponent<CharacterDamage>();
@@ -334,16 +402,19 @@ Object* buildDeadBody(Engine& e, ArtKit& kit) {
 
 void registerEnemyPrefabs(Engine& engine) {
     auto kit = std::make_shared<ArtKit>();
+    auto variety = std::make_shared<Random>(kVarietySeed);
     Templates& templates = engine.templates();
     for (size_t i = 0; i < kZombieTemplates.size(); ++i) {
         const char* name = kZombieTemplates[i];
-        templates.add(
-            name, [kit, i, name](Engine& e) { return buildZombie(e, *kit, kZombies[i], name); });
+        templates.add(name, [kit, variety, i, name](Engine& e) {
+            return buildZombie(e, *kit, *variety, kZombies[i], name);
+        });
     }
     for (size_t i = 0; i < kEnemyTemplates.size(); ++i) {
         const char* name = kEnemyTemplates[i];
-        templates.add(name,
-                      [kit, i, name](Engine& e) { return buildEnemy(e, *kit, int(i), name); });
+        templates.add(name, [kit, variety, i, name](Engine& e) {
+            return buildEnemy(e, *kit, *variety, int(i), name);
+        });
     }
     templates.add(kEnemyDeadBody, [kit](Engine& e) { return buildDeadBody(e, *kit); });
     templates.add(kEnemyGunPickup, [kit](Engine& e) { return buildGunPickup(e, *kit); });

@@ -1,0 +1,146 @@
+// One frame of 100 zombies hunting the player on one level, after they have closed in and
+// bite: the thinking (perception rays, routines, target choice), the crowd and the attacks,
+// beside the bare crowd update of the same 100 agents on the same navmesh. A third case
+// runs the full enemy template, with its animation and ragdoll bones, for the whole frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "content/prefabs/EnemyPrefabs.h"
+#include "enemies/AI.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/NPCAttack.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "player/CameraControl.h"
+#include "player/FPSPlayer.h"
+
+namespace {
+
+using namespace velkrin;
+
+constexpr int kZombies = 100;
+constexpr double kFrame = 1.0 / 60;
+constexpr int kRetargetFrames = 18;  // the AI asks for a new path every 0.3 s
+constexpr double kCloseInSeconds = 12;
+
+/// A 120 m square with a few walls, the player in the middle.
+struct Level {
+    Engine engine;
+    NavigationService& nav;
+    Object* player = nullptr;
+
+    Level() : nav(engine.addService<NavigationService>()) {
+        engine.addService<PhysicsWorld>();
+        engine.addService<AnimationSystem>();
+        content::registerEnemyPrefabs(engine);
+        block({0, -0.5f, 0}, {120, 1, 120});
+        for (int i = 0; i < 8; ++i) {
+            float a = 0.785f * float(i);
+            block({12 * std::sin(a), 1.5f, 12 * std::cos(a)}, {4, 3, 0.4f}, a);
+        }
+        nav.bakeScene();
+        player = engine.createObject("FPS Player");
+        player->setLayer(8);
+        auto* fps = player->addComponent<FPSPlayer>();
+        fps->invulnerable = true;
+        auto* capsule = player->addComponent<CapsuleCollider>();
+        capsule->setHeight(1.8f);
+        capsule->setRadius(0.4f);
+        capsule->setCenter({0, 0.9f, 0});
+        Object* camera = engine.createObject("Main Camera", player);
+        camera->addComponent<CameraControl>()->playerObj = player;
+    }
+    void block(const Vec3& at, const Vec3& size, float yawRadians = 0) {
+        Object* o = engine.createObject("Wall");
+        o->transform().setPositionAndRotation(
+            at, math::angleAxis(math::degrees(yawRadians), math::kUp));
+        o->addComponent<BoxCollider>()->setSize(size);
+    }
+    static Vec3 ringPoint(int i) {
+        float a = 6.2831853f * float(i) / float(kZombies);
+        float r = 25 + float(i % 5) * 5;
+        return {r * std::sin(a), 0, r * std::cos(a)};
+    }
+    void closeIn() {
+        for (double t = 0; t < kCloseInSeconds; t += kFrame) engine.step(kFrame);
+    }
+};
+
+/// The parts that think, walk and bite, on a capsule body part without a model.
+Object* bareHunter(Engine& e, const Vec3& at) {
+    Object* root = e.createObject("Hunter");
+    root->transform().setPosition(at);
+    Object* body = e.createObject("Body", root);
+    body->setLayer(13);
+    auto* capsule = body->addComponent<CapsuleCollider>();
+    capsule->setHeight(1.8f);
+    capsule->setRadius(0.3f);
+    capsule->setCenter({0, 0.9f, 0});
+    auto* agent = root->addComponent<NavAgent>();
+    agent->setRadius(0.35f);
+    root->addComponent<NPCAttack>()->isMeleeAttack = true;
+    auto* ai = root->addComponent<AI>();
+    ai->huntPlayer = true;
+    ai->useMecanim = true;
+    ai->runSpeed = 3.4f;
+    ai->shootRange = 1.8f;
+    ai->shootAngle = 30;
+    ai->eyeHeight = 1.6f;
+    ai->reactionDelay = 0.3f;
+    root->addComponent<CharacterDamage>();
+    return root;
+}
+
+void BM_HuntersThinkWalkAndBite(benchmark::State& state) {
+    Level level;
+    for (int i = 0; i < kZombies; ++i) bareHunter(level.engine, Level::ringPoint(i));
+    level.closeIn();
+    for (auto _ : state) level.engine.step(kFrame);
+    state.counters["zombies"] = kZombies;
+}
+BENCHMARK(BM_HuntersThinkWalkAndBite)->Unit(benchmark::kMicrosecond);
+
+void BM_BareCrowd(benchmark::State& state) {
+    Level level;
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < kZombies; ++i) {
+        Object* o = level.engine.createObject("Agent");
+        o->transform().setPosition(Level::ringPoint(i));
+        auto* agent = o->addComponent<NavAgent>();
+        agent->setRadius(0.35f);
+        agent->setSpeed(3.4f);
+        agents.push_back(agent);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % kRetargetFrames == 0)
+            for (NavAgent* a : agents) a->setDestination(Vec3(0));
+        level.nav.updateCrowd(static_cast<float>(kFrame));
+        ++frame;
+    }
+    state.counters["zombies"] = kZombies;
+}
+BENCHMARK(BM_BareCrowd)->Unit(benchmark::kMicrosecond);
+
+void BM_FullEnemiesWholeFrame(benchmark::State& state) {
+    Level level;
+    for (int i = 0; i < kZombies; ++i) {
+        Object* o = level.engine.instantiate(content::kEnemyTemplates[0], Level::ringPoint(i));
+        o->getComponent<AI>()->huntPlayer = true;
+    }
+    level.closeIn();
+    for (auto _ : state) level.engine.step(kFrame);
+    state.counters["zombies"] = kZombies;
+}
+BENCHMARK(BM_FullEnemiesWholeFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

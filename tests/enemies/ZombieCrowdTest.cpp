@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "AiFixture.h"
+#include "platform/animation/Animator.h"
+#include "state/PlayerPref.h"
+
+namespace velkrin {
+namespace {
+
+class ZombieCrowdTest : public test::AiFixture {
+protected:
+    /// Hunters on a ring around the player, set off at random moments as in a level.
+    std::vector<AI*> ring(int count, float radius) {
+        std::vector<AI*> crowd;
+        for (int i = 0; i < count; ++i) {
+            float a = 6.2831853f * float(i) / float(count);
+            Vec3 at = kPlayerSpot + Vec3(radius * std::sin(a), 0, radius * std::cos(a));
+            Object* o = engine->instantiate(kBiter, at, math::fromEuler({0, 180, 0}));
+            AI* ai = o->getComponent<AI>();
+            ai->huntPlayer = true;
+            crowd.push_back(ai);
+        }
+        frames(1);
+        return crowd;
+    }
+};
+
+TEST_F(ZombieCrowdTest, TenHuntersChaseAndBiteThePlayerUntilTheMissionIsLost) {
+    std::vector<AI*> crowd = ring(10, 18);
+    bool over = runUntil([&] { return shown("GameCanvas/GameOver"); }, 90);
+    ASSERT_TRUE(over) << "player left with " << fps->hitPoints;
+    EXPECT_TRUE(fps->dead());
+    EXPECT_TRUE(PlayerPref::IsGameOver);
+    int nearby = 0;
+    for (AI* ai : crowd) nearby += flatDistance(&ai->object(), player) < 3 ? 1 : 0;
+    EXPECT_GE(nearby, 3) << "they crowd round the player";
+}
+
+TEST_F(ZombieCrowdTest, ACrowdSetsOffOutOfStepKeepsApartAndItsFeetDoNotSlide) {
+    std::vector<AI*> crowd = ring(6, 14);
+    run(0.2);
+    int moving = 0;
+    for (AI* ai : crowd) moving += glm::length(ai->agent->velocity()) > 0.1f ? 1 : 0;
+    EXPECT_GT(moving, 0);
+    EXPECT_LT(moving, 6) << "not all in the same frame";
+
+    run(2);
+    for (AI* ai : crowd) {
+        auto* animator = ai->AnimatorComponent.get();
+        ASSERT_TRUE(animator->isInState("Run")) << animator->currentStateName();
+        float groundSpeed = glm::length(ai->agent->velocity());
+        EXPECT_NEAR(animator->state("Run")->speed, groundSpeed / ai->runAnimSpeed, 0.15f);
+    }
+    run(5);
+    for (size_t i = 0; i < crowd.size(); ++i)
+        for (size_t j = i + 1; j < crowd.size(); ++j)
+            EXPECT_GT(flatDistance(&crowd[i]->object(), &crowd[j]->object()), 0.45f)
+                << "zombies " << i << " and " << j << " overlap";
+}
+
+}  // namespace
+}  // namespace velkrin
