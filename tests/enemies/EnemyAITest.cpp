@@ -215,5 +215,46 @@ TEST_F(EnemyAITest, ADeadEnemyLeavesTheRegistryAndItsLastBlowMisses) {
     EXPECT_FLOAT_EQ(fps->hitPoints, 100);
 }
 
+TEST_F(EnemyAITest, AGuardThatHeardAShotSearchesSixSecondsThenGivesUp) {
+    for (Vec3 side : {Vec3(2, 1.5f, 0), Vec3(-2, 1.5f, 0)})
+        wall(kPlayerSpot + side, {0.3f, 3, 4.3f});
+    for (Vec3 side : {Vec3(0, 1.5f, 2), Vec3(0, 1.5f, -2)})
+        wall(kPlayerSpot + side, {4.3f, 3, 0.3f});
+    Vec3 post = kPlayerSpot + Vec3(0, 0, 15);
+    AI* guard = place(kBiter, post, 0, [](AI& a) { a.standWatch = true; });
+    run(1.5);
+    weaponInHand()->shootStartTime = now();
+    ASSERT_TRUE(runUntil([&] { return guard->heardPlayer; }, 0.5));
+    float heardAt = now();
+    EXPECT_TRUE(runUntil([&] { return !guard->heardPlayer; }, 7));
+    EXPECT_NEAR(now() - heardAt, 6, 0.5f) << "searched for the timeout";
+    EXPECT_EQ(guard->target.get(), nullptr);
+    EXPECT_FALSE(guard->targetVisible) << "the box hid the player all along";
+    run(20);  // it walks back
+    EXPECT_LT(glm::distance(guard->transform().position(), post), guard->pickNextDestDist + 0.5f)
+        << "back at its post";
+}
+
+TEST_F(EnemyAITest, AFriendFollowsOnOrderAndAGroupMoveSendsItAway) {
+    AI* buddy = place(kBiter, kPlayerSpot + Vec3(4, 0, 0), 270, [](AI& a) {
+        a.factionNum = 1;
+        a.standWatch = true;
+        a.followOnUse = true;
+    });
+    buddy->CommandNPC();
+    EXPECT_TRUE(buddy->followPlayer);
+    buddy->CommandNPC();
+    EXPECT_TRUE(buddy->followPlayer) << "a second order within half a second is ignored";
+    player->transform().setPosition(kPlayerSpot + Vec3(0, 0, 15));
+    run(8);
+    EXPECT_LT(flatDistance(&buddy->object(), player), 2 * buddy->pickNextDestDist);
+
+    Vec3 spot = kPlayerSpot + Vec3(10, 0, 15);
+    registry()->MoveFolowingNpcs(spot);
+    EXPECT_FALSE(buddy->followPlayer);
+    run(8);
+    EXPECT_LT(glm::distance(buddy->transform().position(), spot), buddy->pickNextDestDist + 0.5f);
+}
+
 }  // namespace
 }  // namespace velkrin
