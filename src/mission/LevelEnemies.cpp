@@ -2,6 +2,7 @@
 
 #include "enemies/AI.h"
 #include "enemies/AI_For_Zombie.h"
+#include "enemies/WaypointGroup.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavigationService.h"
@@ -21,9 +22,15 @@ void LevelEnemies::awake() {
 void LevelEnemies::configure(Object& enemy, const Placement& p) {
     if (!p.name.empty()) enemy.setName(p.name);
     if (auto* zombie = enemy.getComponent<AI_For_Zombie>()) zombie->Target = target;
-    if (auto* ai = enemy.getComponent<AI>(); ai && p.huntPlayer) ai->huntPlayer = true;
-    if (p.speed > 0)
+    if (auto* ai = enemy.getComponent<AI>()) {
+        // An AI reads its settings when it first spawns, in its start.
+        ai->huntPlayer = ai->huntPlayer || p.huntPlayer;
+        ai->standWatch = ai->standWatch || p.standWatch;
+        if (p.waypoints) ai->waypointGroup = p.waypoints->getComponent<WaypointGroup>();
+        if (p.speed > 0) ai->runSpeed = p.speed;
+    } else if (p.speed > 0) {
         if (auto* agent = enemy.getComponentInChildren<NavAgent>(true)) agent->setSpeed(p.speed);
+    }
 }
 
 }  // namespace velkrin

@@ -16,10 +16,12 @@ public:
         std::string templateName;
         Vec3 position{0};
         float yaw = 0;
-        std::string name;    // empty: the template's own name
-        Ref<Object> parent;  // a group of the level; this node when empty
+        std::string name;       // empty: the template's own name
+        Ref<Object> parent;     // a group of the level; this node when empty
+        Ref<Object> waypoints;  // a patrol route: a node with a WaypointGroup
+        bool standWatch = false;
         bool huntPlayer = false;
-        float speed = 0;  // metres per second; 0 keeps the template's
+        float speed = 0;  // metres per second (a full enemy's run); 0 keeps the template's
     };
     std::vector<Placement> placements;
     Ref<Object> target;

@@ -4,6 +4,8 @@
 
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/Levels.h"
+#include "enemies/AI.h"
+#include "enemies/WaypointGroup.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/Skip.h"
 #include "mission/l2.h"
@@ -39,6 +41,8 @@ const char* const kLevel = R"({
  "props": [{"template": "Test_Barrel", "position": [1, 0, 0], "yaw": 90, "group": "Yard"}],
  "waypoints": {"Fence": [[10, 0, 10], [10, 0, 20]]},
  "enemies": [{"template": "Zombie_Shambler", "position": [0, 0, 12]},
+             {"template": "Enemy_Soldier", "name": "Guard", "position": [10, 0, 12],
+              "waypoints": "Fence", "huntPlayer": true, "speed": 4},
              {"template": "Zombie_Runner", "name": "Turned doctor", "position": [0, 0, 8],
               "group": "Turned", "speed": 5}],
  "finalZombie": {"template": "Zombie_Limper", "position": [0, 0, 20]},
@@ -108,6 +112,17 @@ TEST_F(LevelFormatTest, AHiddenGroupHoldsItsEnemyUntilAScriptShowsIt) {
     EXPECT_TRUE(turned->activeInHierarchy());
 }
 
+TEST_F(LevelFormatTest, AnEnemyTakesItsPatrolRouteAndSettings) {
+    playTestLevel();
+    auto* guard = below("Enemies/Guard")->getComponent<AI>();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_TRUE(guard->huntPlayer);
+    EXPECT_FLOAT_EQ(guard->runSpeed, 4);
+    ASSERT_NE(guard->waypointGroup, nullptr);
+    ASSERT_EQ(guard->waypointGroup->wayPoints.size(), 2u);
+    EXPECT_EQ(guard->waypointGroup->wayPoints[1].get(), below("Waypoints/Fence/Waypoint2"));
+}
+
 TEST_F(LevelFormatTest, TheSkipListDestroysWhatItNames) {
     playTestLevel();
     auto* skip = below("Content/otherobject")->getComponent<Skip>();
@@ -122,8 +137,8 @@ TEST_F(LevelFormatTest, ReadsTheMoodAndTheViewLimits) {
     EXPECT_FLOAT_EQ(t.mood.sunPitch, content::LightingMood{}.sunPitch);  // not given: default
     EXPECT_FLOAT_EQ(t.minimumX, -40);
     EXPECT_FLOAT_EQ(t.playerHeading, 10);
-    ASSERT_EQ(t.enemies.size(), 2u);
-    EXPECT_EQ(t.enemies[1].placement.group, "Turned");
+    ASSERT_EQ(t.enemies.size(), 3u);
+    EXPECT_EQ(t.enemies[2].placement.group, "Turned");
 }
 
 TEST_F(LevelFormatTest, AMissingTemplateIsSkippedAndThePlayGoesOn) {
@@ -149,7 +164,10 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("parent": "otherobject", "active")", R"("parent": "Attic", "active")",
          "groups[2].parent"},
         {R"({"name": "Doctor")", R"({"name": "Yard")", "groups[1].name"},
-        {R"("speed": 5)", R"("speed": -1)", "enemies[1].speed"},
+        {R"("speed": 5)", R"("speed": -1)", "enemies[2].speed"},
+        {R"("waypoints": "Fence")", R"("waypoints": "Gate")", "enemies[1].waypoints"},
+        {R"({"Fence": [[10, 0, 10], [10, 0, 20]]})", R"({"Yard": [[10, 0, 10], [10, 0, 20]]})",
+         "waypoints.Yard"},
         {R"("script": "l2")", R"("script": "l3")", "scripts[0].script"},
         {R"("doctor": "Doctor")", R"("doktor": "Doctor")", "scripts[0].objects.doktor"},
         {R"("drzombee": "Turned")", R"("drzombee": "Nobody")", "scripts[0].objects.drzombee"},

@@ -94,6 +94,7 @@ void Reader::read(const DataNode& root) {
     if (root.has("waypoints")) {
         DataNode routes = root["waypoints"];
         for (const std::string& route : routes.keys()) {
+            if (names_.count(route)) routes[route].fail("\"" + route + "\" is already taken");
             t_.waypoints[route] = points(routes[route]);
             names_.insert(route);
         }

@@ -10,6 +10,7 @@
 #include "content/levels/LevelTemplate.h"
 #include "content/mission/MissionLighting.h"
 #include "content/sound/SoundLibrary.h"
+#include "enemies/WaypointGroup.h"
 #include "mission/FlythroughCameraController.h"
 #include "mission/LevelEnemies.h"
 #include "mission/PlayerAngle.h"
@@ -236,6 +237,7 @@ void LevelBuilder::buildWaypoints() {
             e_.createObject("Waypoint" + std::to_string(i + 1), r)
                 ->transform()
                 .setPosition(points[i]);
+        r->addComponent<WaypointGroup>();  // wakes after its points exist and gathers them
     }
 }
 
@@ -246,6 +248,8 @@ void LevelBuilder::buildEnemies() {
         LevelEnemies::Placement placement{p.templateName, p.position, p.yaw};
         placement.name = p.name;
         if (!p.group.empty()) placement.parent = groups_.at(p.group);
+        if (!settings.waypoints.empty()) placement.waypoints = groups_.at(settings.waypoints);
+        placement.standWatch = settings.standWatch;
         placement.huntPlayer = settings.huntPlayer;
         placement.speed = settings.speed;
         enemies->placements.push_back(placement);
