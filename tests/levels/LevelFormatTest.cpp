@@ -28,10 +28,12 @@ const char* const kLevel = R"({
  "mood": {"sun": {"color": [0.5, 0.6, 0.9], "intensity": 0.3},
           "fog": {"color": [0.1, 0.1, 0.2], "start": 5, "end": 60}},
  "player": {"position": [0, 0, -10], "heading": 10, "minimumX": -40, "maximumX": 50},
- "flyover": {"move": [[0, 10, 10], [0, 2, -10]], "look": [[0, 0, 0], [0, 1.6, 0]]},
+ "flyover": {"move": [[0, 10, 10], [0, 2, -10]], "look": [[0, 0, 0], [0, 1.6, 0]],
+             "waves": "Horde"},
  "groups": [{"name": "Yard", "position": [5, 0, 0]},
             {"name": "Doctor", "parent": "otherobject"},
-            {"name": "Turned", "parent": "otherobject", "active": false}],
+            {"name": "Turned", "parent": "otherobject", "active": false},
+            {"name": "Horde", "active": false}],
  "blocks": [{"name": "Ground", "material": "ground", "position": [0, -0.05, 0],
              "size": [60, 0.1, 60]},
             {"name": "Coat", "material": "cloth", "position": [0, 1, 8], "size": [0.6, 1.2, 0.4],
@@ -44,7 +46,8 @@ const char* const kLevel = R"({
              {"template": "Enemy_Soldier", "name": "Guard", "position": [10, 0, 12],
               "waypoints": "Fence", "huntPlayer": true, "speed": 4},
              {"template": "Zombie_Runner", "name": "Turned doctor", "position": [0, 0, 8],
-              "group": "Turned", "speed": 5}],
+              "group": "Turned", "speed": 5},
+             {"template": "Zombie_Runner", "position": [-10, 0, 20], "group": "Horde"}],
  "finalZombie": {"template": "Zombie_Limper", "position": [0, 0, 20]},
  "scripts": [{"script": "l2", "objects": {"doctor": "Doctor", "drzombee": "Turned"}}],
  "skip": {"destroy": ["Bonfire"]}
@@ -123,6 +126,16 @@ TEST_F(LevelFormatTest, AnEnemyTakesItsPatrolRouteAndSettings) {
     EXPECT_EQ(guard->waypointGroup->wayPoints[1].get(), below("Waypoints/Fence/Waypoint2"));
 }
 
+TEST_F(LevelFormatTest, TheWavesComeOnWhenTheFlyoverEnds) {
+    playTestLevel();
+    Object* horde = below("World/Horde");
+    run(1.0);
+    EXPECT_FALSE(horde->activeSelf());
+    engine->find("GP_Manager")->getComponent<LevelZombieInfo>()->skipFlyCamera();
+    EXPECT_TRUE(horde->activeSelf());
+    EXPECT_TRUE(horde->find("Zombie_Runner")->activeInHierarchy());
+}
+
 TEST_F(LevelFormatTest, TheSkipListDestroysWhatItNames) {
     playTestLevel();
     auto* skip = below("Content/otherobject")->getComponent<Skip>();
@@ -137,7 +150,7 @@ TEST_F(LevelFormatTest, ReadsTheMoodAndTheViewLimits) {
     EXPECT_FLOAT_EQ(t.mood.sunPitch, content::LightingMood{}.sunPitch);  // not given: default
     EXPECT_FLOAT_EQ(t.minimumX, -40);
     EXPECT_FLOAT_EQ(t.playerHeading, 10);
-    ASSERT_EQ(t.enemies.size(), 3u);
+    ASSERT_EQ(t.enemies.size(), 4u);
     EXPECT_EQ(t.enemies[2].placement.group, "Turned");
 }
 
@@ -176,6 +189,7 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("start": 5, "end": 60)", R"("start": 50, "end": 40)", "mood.fog.end"},
         {R"("minimumX": -40)", R"("minimumX": 70)", "player.maximumX"},
         {R"("finalZombie")", R"("finalZombi")", "finalZombie"},
+        {R"("waves": "Horde")", R"("waves": "Yard2")", "flyover.waves"},
     };
     for (const auto& c : cases) {
         auto path = write(replaced(kLevel, c.from, c.to));

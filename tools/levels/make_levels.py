@@ -186,14 +186,26 @@ class Level:
 ZOMBIES = ["Zombie_Shambler", "Zombie_Reacher", "Zombie_Limper", "Zombie_Runner"]
 
 
+EARLY_SHARE = 0.4  # of the zombies, the share nearest the start that is there from the first
+
+
 def horde(level, spots, extra=(), rng=None):
-    """Places simple zombies on `spots` (a mix of kinds) and full enemies on `extra`."""
+    """Places simple zombies on `spots` (a mix of kinds) and full enemies on `extra`
+    (template, (x, z)[, settings]). The near zombies walk in during the intro; the far ones
+    wait in the "Horde" group (seen empty in the fly-over), which its end switches on."""
     rng = rng or level.rng
+    level.group("Horde", active=False)
+    level.data["flyover"]["waves"] = "Horde"
+    px, _, pz = level.data["player"]["position"]
+    distances = sorted(math.hypot(x - px, z - pz) for x, z in spots)
+    last_early = distances[int(len(spots) * EARLY_SHARE)]
     for i, (x, z) in enumerate(spots):
         kind = ZOMBIES[(i + rng.randrange(4)) % 4]
-        level.enemy(kind, (x, 0, z), rng.randrange(150, 210))
-    for template, (x, z) in extra:
-        level.enemy(template, (x, 0, z), 180)
+        later = math.hypot(x - px, z - pz) > last_early
+        settings = {"group": "Horde"} if later else {}
+        level.enemy(kind, (x, 0, z), rng.randrange(150, 210), **settings)
+    for template, (x, z), *settings in extra:
+        level.enemy(template, (x, 0, z), 180, **(settings[0] if settings else {}))
 
 
 def street_of_houses(level, z0, z1, half_width, step=12, depth=10, face_tint=None,
@@ -412,13 +424,14 @@ def crossroads():
 def night_market():
     L = Level("Harlow Creek market, burning at midnight", 5)
     L.mood(sun={"color": [0.55, 0.62, 0.9], "intensity": 0.25, "pitch": 40, "yaw": 120},
-           fog={"color": [0.12, 0.09, 0.1], "start": 8, "end": 70},
-           sky=[0.04, 0.05, 0.1], ambientSky=[0.16, 0.15, 0.22], ambientGround=[0.12, 0.08, 0.06])
+           fog={"color": [0.16, 0.1, 0.09], "start": 10, "end": 75},
+           sky=[0.05, 0.05, 0.1], ambientSky=[0.22, 0.2, 0.28], ambientGround=[0.2, 0.12, 0.08])
     L.player((0, 0, -32), 0)
     L.flyover([(-14, 14, 30), (-6, 9, 14), (4, 5, 0), (2, 3, -20), (0, 1.7, -32)],
               [(0, 0, 16), (0, 1, 10), (0, 1, 4), (0, 1.4, -14), (0, 1.6, -22)])
     L.ground("asphalt", tint=[0.5, 0.48, 0.46])
-    L.road("Square", 0, 0, 40, 80, "concrete")
+    L.road("Square", 0, 0, 40, 80, "brick")
+    L.data["blocks"][-1]["tint"] = [0.42, 0.4, 0.4]
     # Market halls on both sides, stalls with awnings in two aisles.
     for side in (-1, 1):
         L.block("MarketHall", (side * 26, 4, 0), (12, 8, 70), "brick", tint=[0.6, 0.48, 0.42])
@@ -443,9 +456,9 @@ def night_market():
     L.wall(4, -40, 20, -40, 3, "brick", tint=[0.55, 0.45, 0.4])
     L.car(-4, -14, 20, [0.3, 0.3, 0.3], burnt=True)
     L.car(5, 20, 150, [0.2, 0.2, 0.2], burnt=True)
-    for (x, z, s) in [(-9, -6, 1.3), (9, 15, 1.5), (-4, -14, 1.2), (5, 20, 1.4), (-9, 29, 1.1),
-                      (14, -24, 0.9)]:
-        L.fire((x, 1.0 if abs(x) == 9 else 0.6, z), s)
+    for (x, z, s) in [(-9, -6, 2.2), (9, 15, 2.4), (-4, -14, 1.8), (5, 20, 2.0), (-9, 29, 1.8),
+                      (14, -24, 1.5), (-26, -12, 3.0), (26, 20, 3.0)]:
+        L.fire((x, 8.6 if abs(x) == 26 else (1.0 if abs(x) == 9 else 0.6), z), s)
     for (x, z) in [(-14, -30), (13, -30), (-3, 32), (15, 34)]:
         L.barrel(x, z)
     for z in (-34, 0, 34):
@@ -469,7 +482,7 @@ def rail_yard():
     L.flyover([(24, 16, 40), (12, 10, 16), (-2, 6, -4), (0, 3, -28), (0, 1.7, -40)],
               [(0, 0, 10), (0, 1, 6), (0, 1, 0), (0, 1.4, -20), (0, 1.6, -30)])
     L.ground(tint=[0.48, 0.44, 0.4])
-    L.block("Ballast", (0, 0.03, 0), (44, 0.06, 120), "ground", tint=[0.45, 0.42, 0.4])
+    L.block("Ballast", (0, 0.03, 0), (44, 0.06, 120), "ground", tint=[0.62, 0.58, 0.54])
     tracks = [-15, -7.5, 7.5, 15]
     for x in tracks:
         for side in (-0.75, 0.75):
@@ -564,7 +577,7 @@ def meat_plant():
     horde(L, [(0, -16), (-6, -10), (6, -12), (-10, -2), (4, 0), (-4, 6), (8, 10), (-8, 14),
               (0, 14), (10, 18), (0, 30), (-10, 24), (6, 32), (-6, 32), (14, 34), (-10, 34),
               (18, 4)],
-          extra=[("Enemy_Rotter", (-2, 24)), ("Enemy_Soldier", (16, 24))],
+          extra=[("Enemy_Rotter", (-2, 24)), ("Enemy_Soldier", (16, 24), {"standWatch": True})],
           rng=random.Random(71))
     L.final("Enemy_Brute", (4, 0, 34))
     L.write(7)
@@ -615,7 +628,7 @@ def dead_highway():
     horde(L, [(-6.5, -22), (6.5, -20), (-1.8, -10), (1.8, -4), (-6.5, 0), (6.5, 6), (-11, 12),
               (11, 10), (-1.8, 16), (1.8, 22), (-6.5, 28), (6.5, 36), (-11, 40), (11, 48),
               (-1.8, 44), (1.8, 54), (-6.5, 66), (6.5, 64), (-11, -34)],
-          extra=[("Enemy_Rotter", (-6.5, 14)), ("Enemy_Soldier", (6.5, 24))],
+          extra=[("Enemy_Rotter", (-6.5, 14)), ("Enemy_Soldier", (6.5, 24), {"huntPlayer": True})],
           rng=random.Random(81))
     L.final("Enemy_Brute", (-6.5, 0, 72))
     L.write(8)
@@ -625,7 +638,7 @@ def the_gate():
     L = Level("Kessler Research, outer gate, night", 9)
     L.mood(sun={"color": [0.5, 0.6, 0.85], "intensity": 0.3, "pitch": 45, "yaw": 150},
            fog={"color": [0.08, 0.1, 0.14], "start": 10, "end": 85},
-           sky=[0.03, 0.04, 0.08], ambientSky=[0.16, 0.18, 0.26], ambientGround=[0.08, 0.08, 0.1])
+           sky=[0.03, 0.04, 0.08], ambientSky=[0.24, 0.27, 0.36], ambientGround=[0.12, 0.12, 0.14])
     L.player((0, 0, -44), 0)
     L.flyover([(18, 18, 36), (8, 12, 14), (-6, 7, -6), (-2, 3, -30), (0, 1.7, -44)],
               [(0, 0, 16), (0, 1, 10), (0, 1, 0), (0, 1.4, -24), (0, 1.6, -34)])
@@ -666,12 +679,15 @@ def the_gate():
     L.fire((-3, 0.6, 14), 1.2)
     for (x, z) in [(-10, 36), (10, 36)]:
         L.lamp((x, 5, z), (0.9, 0.95, 1.0), 16)
+    L.data["waypoints"] = {"YardEast": [[10, 0, 18], [24, 0, 18], [24, 0, 30]],
+                           "YardWest": [[-10, 0, 26], [-24, 0, 26], [-24, 0, 14]]}
     L.pickup("HealthPickup", (-9, 0, -5))
     L.pickup("AmmoPickup", (6, 0, -7.2))
     horde(L, [(2, -8), (-2, 0), (0, 10), (-12, 12), (12, 12), (-20, 22), (20, 22), (-6, 24),
               (6, 26), (0, 32), (-14, 32), (14, 34), (-28, 18), (28, 20), (-4, 36), (4, 36),
               (-30, 34), (30, 34), (-22, 36), (22, 36)],
-          extra=[("Enemy_Soldier", (10, 18)), ("Enemy_Soldier", (-10, 26)),
+          extra=[("Enemy_Soldier", (10, 18), {"waypoints": "YardEast"}),
+                 ("Enemy_Soldier", (-10, 26), {"waypoints": "YardWest"}),
                  ("Enemy_Rotter", (0, 20)), ("Enemy_Rotter", (16, 30))],
           rng=random.Random(91))
     L.final("Enemy_Brute", (0, 0, 36))
@@ -680,23 +696,25 @@ def the_gate():
 
 def laboratory():
     L = Level("Kessler Research, Lab 4", 10)
-    L.mood(sun={"color": [0.7, 0.85, 1.0], "intensity": 0.45, "pitch": 70, "yaw": 0},
-           fog={"color": [0.1, 0.14, 0.16], "start": 10, "end": 70},
-           sky=[0.05, 0.06, 0.08], ambientSky=[0.34, 0.4, 0.44], ambientGround=[0.14, 0.16, 0.18])
+    L.mood(sun={"color": [0.8, 0.9, 1.0], "intensity": 0.8, "pitch": 35, "yaw": 25},
+           fog={"color": [0.42, 0.48, 0.5], "start": 14, "end": 80},
+           sky=[0.05, 0.06, 0.08], ambientSky=[0.5, 0.56, 0.6], ambientGround=[0.3, 0.32, 0.34])
     L.player((0, 0, -36), 0)
-    L.flyover([(0, 12, 34), (-10, 8, 16), (-6, 5, -4), (0, 3, -24), (0, 1.7, -36)],
-              [(0, 1, 14), (0, 1, 10), (0, 1, 4), (0, 1.4, -16), (0, 1.6, -26)])
+    L.flyover([(0, 5, 37), (-3, 4.6, 22), (-2, 3.8, 2), (0, 2.5, -24), (0, 1.7, -36)],
+              [(0, 1, 28), (0, 1, 14), (0, 1, 0), (0, 1.4, -16), (0, 1.6, -26)])
     L.ground("concrete", tint=[0.55, 0.6, 0.62])
-    L.block("Floor", (0, 0.02, 0), (36, 0.04, 80), "plain", tint=[0.82, 0.86, 0.86])
+    L.block("Floor", (0, 0.02, 0), (36, 0.04, 80), "plain", tint=[0.5, 0.54, 0.55])
+    L.block("Ceiling", (0, 6.1, 0), (37, 0.2, 81), "concrete", tint=[0.8, 0.82, 0.84],
+            solid=False)
     # A walled lab hall with glass partitions, benches, containment tanks and cold lights.
-    L.wall(-18, -40, -18, 40, 6, tint=[0.85, 0.88, 0.9])
-    L.wall(18, -40, 18, 40, 6, tint=[0.85, 0.88, 0.9])
-    L.wall(-18, 40, 18, 40, 6, tint=[0.85, 0.88, 0.9])
-    L.wall(-18, -40, -3, -40, 6, tint=[0.85, 0.88, 0.9])
-    L.wall(3, -40, 18, -40, 6, tint=[0.85, 0.88, 0.9])
+    L.wall(-18, -40, -18, 40, 6, tint=[0.95, 0.97, 1.0])
+    L.wall(18, -40, 18, 40, 6, tint=[0.95, 0.97, 1.0])
+    L.wall(-18, 40, 18, 40, 6, tint=[0.95, 0.97, 1.0])
+    L.wall(-18, -40, -3, -40, 6, tint=[0.95, 0.97, 1.0])
+    L.wall(3, -40, 18, -40, 6, tint=[0.95, 0.97, 1.0])
     for z in (-20, 0, 20):
-        L.wall(-18, z, -6, z, 3, "glass", name="Partition")
-        L.wall(6, z, 18, z, 3, "glass", name="Partition")
+        L.wall(-18, z, -6, z, 2.4, tint=[0.7, 0.78, 0.8], name="Partition")
+        L.wall(6, z, 18, z, 2.4, tint=[0.7, 0.78, 0.8], name="Partition")
     for (x, z) in [(-12, -30), (12, -30), (-12, -10), (12, -10), (-12, 10), (12, 10)]:
         L.block("Bench", (x, 0.45, z), (4, 0.9, 1.4), "metal", tint=[0.75, 0.78, 0.8])
         L.block("Monitor", (x, 1.2, z + 0.4), (0.8, 0.6, 0.08), "lamp", tint=[0.3, 0.8, 0.7],
@@ -709,7 +727,7 @@ def laboratory():
                 tint=[0.4, 0.42, 0.45])
     for z in range(-32, 36, 12):
         for x in (-9, 9):
-            L.block("Light", (x, 5.8, z), (1.2, 0.1, 3), "lamp", tint=[0.9, 0.95, 1.0],
+            L.block("Light", (x, 5.95, z), (1.2, 0.1, 3), "lamp", tint=[0.9, 0.95, 1.0],
                     solid=False)
     for (x, z) in [(-9, -26), (9, -2), (-9, 20), (9, 28)]:
         L.lamp((x, 5.4, z), (0.8, 0.92, 1.0), 16)
@@ -732,13 +750,16 @@ def laboratory():
     L.lamp((0, 3, 28), (1.0, 0.2, 0.15), 14, group="TankBroken")
     L.block("EmptyTank", (0, 0.4, 30), (2.6, 0.8, 2.6), "glass", mesh="cylinder",
             solid=False, group="TankEmpty")
+    L.data["waypoints"] = {"WestLab": [[-10, 0, 14], [-14, 0, 6], [-10, 0, 3]],
+                           "EastLab": [[10, 0, -14], [14, 0, -6], [10, 0, -3]]}
     L.pickup("HealthPickup", (-14, 0, -38))
     L.pickup("AmmoPickup", (14, 0, -38))
     horde(L, [(0, -26), (-10, -24), (10, -17), (-4, -14), (4, -8), (-12, -4), (12, -6),
               (0, 2), (-8, 6), (8, 4), (-14, 14), (14, 14), (0, 14), (-6, 16), (6, 18),
               (-12, 24), (12, 24), (-3, 24), (3, 24), (-15, 34), (15, 32), (-8, 36), (8, 36),
               (0, 36)],
-          extra=[("Enemy_Soldier", (-10, 14)), ("Enemy_Soldier", (10, -14)),
+          extra=[("Enemy_Soldier", (-10, 14), {"waypoints": "WestLab"}),
+                 ("Enemy_Soldier", (10, -14), {"waypoints": "EastLab"}),
                  ("Enemy_Rotter", (0, 22)), ("Enemy_Rotter", (-6, -2)),
                  ("Enemy_Brute", (6, 34))],
           rng=random.Random(101))

@@ -90,6 +90,12 @@ void Reader::read(const DataNode& root) {
     t_.flyoverMove = points(root["flyover"]["move"]);
     t_.flyoverLook = points(root["flyover"]["look"]);
     readGroups(root);
+    if (root["flyover"].has("waves")) {
+        DataNode waves = root["flyover"]["waves"];
+        t_.flyoverWaves = waves.asString();
+        if (!groups_.count(t_.flyoverWaves))
+            waves.fail("no group named \"" + t_.flyoverWaves + "\"");
+    }
     readPlaced(root);
     if (root.has("waypoints")) {
         DataNode routes = root["waypoints"];

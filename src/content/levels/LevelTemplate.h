@@ -87,6 +87,7 @@ struct LevelTemplate {
     float playerHeading = 0;
     float minimumX = -60, maximumX = 60;
     std::vector<Vec3> flyoverMove, flyoverLook;
+    std::string flyoverWaves;  // a hidden group switched on when the fly-over ends
     std::vector<Group> groups;
     std::vector<Block> blocks;
     std::vector<Lamp> lamps;

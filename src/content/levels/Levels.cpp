@@ -69,6 +69,10 @@ Object* LevelBuilder::build() {
     world_ = e_.createObject("World", level_);
     buildIntroObjects();
     buildGroups();
+    if (!t_.flyoverWaves.empty())
+        content_->find("FlyingCamera/Camera")
+            ->getComponent<FlythroughCameraController>()
+            ->WaveManger = groups_.at(t_.flyoverWaves);
     buildBlocks();
     buildLights();
     buildSounds();
