@@ -110,6 +110,36 @@ class Level:
                 self.block("Wheel", (wx, 0.35, wz), (0.7, 0.7, 0.3), "plain", mesh="cylinder",
                            yaw=yaw + 90, tint=[0.1, 0.1, 0.1], solid=False)
 
+    def ambulance(self, x, z, yaw):
+        r = math.radians(yaw)
+
+        def at(along, side=0.0):  # a point along the van's length and across it
+            return (x + along * math.sin(r) + side * math.cos(r),
+                    z + along * math.cos(r) - side * math.sin(r))
+        white, red = [0.92, 0.92, 0.9], [0.8, 0.1, 0.1]
+        bx, bz = at(-0.8)
+        self.block("AmbulanceBox", (bx, 1.55, bz), (2.3, 2.5, 4.2), "metal", yaw=yaw, tint=white)
+        cx, cz = at(2.1)
+        self.block("AmbulanceCab", (cx, 1.05, cz), (2.2, 1.5, 1.8), "metal", yaw=yaw, tint=white)
+        wx, wz = at(2.7)
+        self.block("Windscreen", (wx, 1.45, wz), (2.0, 0.6, 0.9), "glass", yaw=yaw, solid=False)
+        for side in (-1, 1):
+            sx, sz = at(-0.8, side * 1.17)
+            self.block("Stripe", (sx, 1.3, sz), (0.04, 0.3, 4.2), "plain", yaw=yaw, tint=red,
+                       solid=False)
+            for along in (-2.0, 2.0):
+                tx, tz = at(along, side * 1.0)
+                self.block("Wheel", (tx, 0.38, tz), (0.76, 0.76, 0.3), "plain", mesh="cylinder",
+                           yaw=yaw + 90, tint=[0.1, 0.1, 0.1], solid=False)
+        rx, rz = at(-2.92)
+        self.block("Cross", (rx, 2.0, rz), (0.3, 1.0, 0.05), "plain", yaw=yaw, tint=red,
+                   solid=False)
+        self.block("Cross", (rx, 2.0, rz), (1.0, 0.3, 0.05), "plain", yaw=yaw, tint=red,
+                   solid=False)
+        lx, lz = at(0.8)
+        self.block("Beacon", (lx, 2.9, lz), (0.8, 0.2, 0.3), "lamp", yaw=yaw,
+                   tint=[0.3, 0.5, 1.0], solid=False)
+
     def truck(self, x, z, yaw, color):
         r = math.radians(yaw)
         self.block("TruckCab", (x + 3.2 * math.sin(r), 1.5, z + 3.2 * math.cos(r)),
@@ -251,9 +281,7 @@ def elm_street():
     L.car(2.6, -20, 3, [0.2, 0.3, 0.55])
     L.car(-2.6, 6, 175, [0.7, 0.7, 0.68])
     L.car(2.4, 28, 12, [0.5, 0.1, 0.1], burnt=True)
-    L.block("Ambulance", (-2.4, 1.3, -26), (2.4, 2.6, 6), "metal", tint=[0.92, 0.92, 0.9])
-    L.block("AmbulanceStripe", (-1.18, 1.3, -26), (0.05, 0.3, 6), "plain",
-            tint=[0.8, 0.1, 0.1], solid=False)
+    L.ambulance(-2.4, -26, 0)
     for z in (-30, -6, 18, 42):
         L.lamp_post(-7.2, z, 1)
     for i, (x, z) in enumerate([(6.5, -33), (-6.8, -12), (7, 8)]):
@@ -320,7 +348,7 @@ def clinic():
     L.wall(-22, -45, -22, 30, 2.4, tint=[0.7, 0.68, 0.64])
     L.wall(22, -45, 22, 30, 2.4, tint=[0.7, 0.68, 0.64])
     L.wall(-22, -45, 22, -45, 2.4, tint=[0.7, 0.68, 0.64])
-    L.block("Ambulance", (-6, 1.3, 8), (2.4, 2.6, 6), "metal", yaw=80, tint=[0.92, 0.92, 0.9])
+    L.ambulance(-6, 8, 80)
     L.car(-8, -16, 0, [0.3, 0.35, 0.4])
     L.car(4, -16, 180, [0.6, 0.55, 0.4])
     L.car(12, -24, 0, [0.15, 0.25, 0.2], burnt=True)
@@ -588,9 +616,9 @@ def dead_highway():
     L.mood(sun={"color": [1.0, 0.82, 0.6], "intensity": 1.05, "pitch": 22, "yaw": -100},
            fog={"color": [0.7, 0.62, 0.52], "start": 30, "end": 170},
            sky=[0.34, 0.42, 0.62], ambientSky=[0.5, 0.48, 0.5], ambientGround=[0.28, 0.22, 0.16])
-    L.player((0, 0, -50), 0)
-    L.flyover([(-20, 20, 60), (-10, 12, 30), (6, 8, 0), (2, 3, -36), (0, 1.7, -50)],
-              [(0, 0, 30), (0, 1, 20), (0, 1, 0), (0, 1.4, -30), (0, 1.6, -40)])
+    L.player((-6.5, 0, -50), 0)
+    L.flyover([(-20, 20, 60), (-10, 12, 30), (6, 8, 0), (-4, 3, -36), (-6.5, 1.7, -50)],
+              [(0, 0, 30), (0, 1, 20), (0, 1, 0), (-6, 1.4, -30), (-6.5, 1.6, -40)])
     L.ground(tint=[0.66, 0.56, 0.4])
     for x in (-6.5, 6.5):
         L.road("Carriageway", x, 0, 11, 160)
@@ -623,7 +651,7 @@ def dead_highway():
     L.fire((9, 0.6, 16), 1.0)
     for (x, z) in [(1.2, -40), (-1.2, -38), (1.5, 12)]:
         L.barrel(x, z, [0.9, 0.45, 0.1])
-    L.pickup("HealthPickup", (-11, 0, -48))
+    L.pickup("HealthPickup", (-11, 0, -54))
     L.pickup("AmmoPickup", (11, 0, -46))
     horde(L, [(-6.5, -22), (6.5, -20), (-1.8, -10), (1.8, -4), (-6.5, 0), (6.5, 6), (-11, 12),
               (11, 10), (-1.8, 16), (1.8, 22), (-6.5, 28), (6.5, 36), (-11, 40), (11, 48),
