@@ -167,6 +167,32 @@ public:
     bool PistolSprintAnim = false;
     bool canZoom = true;
 
+    // Aim pose, sway and bob, read by the aim and the weapon lag. Positions are offsets from
+    // the weapon's place under the holder.
+    bool zoomIsBlock = false;
+    bool shootFromBlock = false;
+    bool canJumpZoom = false;
+    float zoomFOV = 55;
+    float zoomFOVDz = 53;
+    float zoomSensitivity = 0.3f;
+    float swayAmountUnzoomed = 1, swayAmountZoomed = 1;
+    float idleSwayAmt = 1, swimIdleSwayAmt = 1, zoomIdleSwayAmt = 1;
+    Vec3 weaponUnzoomPosition{-0.02f, 0.0127f, 0};
+    Vec3 weaponZoomPosition{-0.07f, 0.032f, 0};
+    float weaponCrouchYPosition = -0.005f;
+    float crouchWalkYPosition = -0.01f;
+    float weaponWalkYPosition = -0.008f;
+    Vec3 weaponSprintPosition{0.075f, 0.0075f, 0};
+    float strafeSideUnzoom = 0.5f, strafeSideZoom = 0.2f, strafeSideSprint = 0.2f;
+    float walkBobAmountX = 1, walkBobAmountY = 1;
+    float sprintBobAmountX = 1, sprintBobAmountY = 1;
+    float zBobWalk = 0.5f, zBobSprint = 0.5f;
+    float pivotBob = 2;
+    float pivotBobSpeed = 1;
+    /// Noise strength of the weapon's bob per state: standing, aiming, crouched, prone,
+    /// sprinting.
+    float perlinBobAmts[5] = {1, 0.3f, 1, 1, 1};
+
     // Muzzle, smoke, tracer and shell effects.
     Ref<Object> shotOrigin;
     Ref<MeshRenderer> muzzleFlash;

@@ -46,15 +46,14 @@ TEST_F(PlayerControlsTest, MouseLookTurnsTheRigAndStopsAtTheLevelsLimits) {
     auto* look = player->getComponentInChildren<SmoothMouseLook>();
     ASSERT_NE(look, nullptr);
     Object* rig = player->find("Camera Rig");
-    Object* bob = rig->find("CameraBob");
-    for (int i = 0; i < 30; ++i) {
-        send(InputEvent::Type::MouseMove, "", 10, 60);  // right and down
+    for (int i = 0; i < 60; ++i) {
+        send(InputEvent::Type::MouseMove, "", 40, 60);  // right and down
         frames(1);
     }
-    float yaw = math::deltaAngle(0, rig->transform().localEulerAngles().y);
-    float pitch = math::deltaAngle(0, bob->transform().localEulerAngles().x);
-    EXPECT_GT(yaw, 30.0f);
-    EXPECT_NEAR(pitch, look->maximumX, 0.01f);
+    // The level limits the yaw about its heading; the pitch stops short of straight down.
+    Vec3 view = rig->transform().localEulerAngles();
+    EXPECT_NEAR(math::deltaAngle(0, view.y), look->maximumX, 0.5f);
+    EXPECT_NEAR(math::deltaAngle(0, view.x), -look->minimumY, 0.5f);
 }
 
 TEST_F(PlayerControlsTest, TheWalkerGoesWhereThePlayerLooksAndStopsAtAWall) {
@@ -67,7 +66,7 @@ TEST_F(PlayerControlsTest, TheWalkerGoesWhereThePlayerLooksAndStopsAtAWall) {
     send(InputEvent::Type::KeyUp, "W");
     frames(1);
     Vec3 walked = player->transform().position() - start;
-    EXPECT_NEAR(walked.z, 3.2f, 0.4f);  // a second at walking speed, up the street
+    EXPECT_NEAR(walked.z, 3.8f, 0.4f);  // a second at walking speed, up the street
     EXPECT_NEAR(walked.x, 0, 0.05f);
     // Strafing right for long runs into the houses on that side and stays out of them.
     send(InputEvent::Type::KeyDown, "D");

@@ -118,9 +118,11 @@ TEST_F(ReloadTest, SprintingCancelsAMagazineReloadWhichCompletesOnlyPastHalfway)
 TEST_F(ReloadTest, SprintingKeepsTheGunFromFiringUntilItHasRecovered) {
     settle();
     walker->sprintActive = walker->moving = true;
+    walker->inputY = 1;  // sprinting forward
     frames(1);
     EXPECT_FALSE(weapon->canShoot);
     walker->sprintActive = walker->moving = false;
+    walker->inputY = 0;
     input->fireHold = true;
     int before = weapon->bulletsLeft;
     seconds(0.3);

@@ -1,6 +1,7 @@
 #include "content/mission/MissionPlayer.h"
 
 #include "content/data/GunCatalog.h"
+#include "content/mission/MovementRig.h"
 #include "content/mission/StartingWeapon.h"
 #include "content/prefabs/weapons/GameHitTargets.h"
 #include "content/prefabs/weapons/WeaponRig.h"
@@ -18,6 +19,7 @@ FPSPlayer* buildMissionPlayer(Engine& engine) {
     player->setTag("ME");
     auto* fps = player->addComponent<FPSPlayer>();
     WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), makeGameHitTargets());
+    addPlayerMovement(*player, rig);
     rig.camera->addComponent<ColorCorrection>()->setEnabled(false);
     // The player's own capsule surrounds the camera: the player's shots pass through it.
     for (auto& gun : rig.weapons)

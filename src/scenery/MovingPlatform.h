@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/math/Math.h"
+
+namespace velkrin {
+
+/// A kinematic platform that travels back and forth between its waypoints at a steady
+/// speed, pausing at each end. A player standing on it rides along.
+class MovingPlatform : public Behaviour {
+public:
+    std::vector<Vec3> waypoints;
+    float speed = 2;
+    float pauseTime = 1;
+
+    void fixedUpdate() override;
+
+private:
+    size_t target_ = 1;
+    int direction_ = 1;
+    float pausedUntil_ = 0;
+};
+
+}  // namespace velkrin
