@@ -8,7 +8,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAnimationService.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
+#include "player/PlayerWeapons.h"
+#include "player/WeaponBehavior.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -28,9 +31,16 @@ void ExtraItemADs::start() {
     if (auto* anim = engine().service<ui::UiAnimationService>())
         if (m_Canvas) anim->enableRaycaster(*m_Canvas);
     movePanel(engine(), Cash, true, true);
+    if (Object* camera = engine().find("Main Camera"))
+        if (auto* control = camera->getComponent<CameraControl>(); control && control->weaponObj)
+            PlayerWeaponsComponent =
+                control->weaponObj->getComponentInChildren<PlayerWeapons>(true);
 }
 
-void ExtraItemADs::Resetmagzine() { MagazineFull_in(); }
+void ExtraItemADs::Resetmagzine() {
+    if (WeaponBehavior* weapon = weaponInHand()) showRounds(*weapon);
+    MagazineFull_in();
+}
 
 // ---- purchases --------------------------------------------------------------------------
 
@@ -53,6 +63,61 @@ void ExtraItemADs::useButon_health() {
     prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
     healthPick_in();
     if (player) player->HealPlayer(kHealthBought);
+}
+
+void ExtraItemADs::useButon_Bullet() {
+    PreferenceStore& prefs = engine().prefs();
+    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
+    if (PlayerPref::TotalDoller < kPrice) {
+        if (LackoffCash_Health) LackoffCash_Health->setActive(false);
+        if (LackoffCash_Bullet) LackoffCash_Bullet->setActive(true);
+        Lackofcashw();
+        return;
+    }
+    WeaponBehavior* weapon = weaponInHand();
+    if (!weapon) return;
+    if (addRounds(*weapon)) {
+        if (PlayerPref::IsSoundOn && counting) counting->play();
+        runCashCounter(PlayerPref::TotalDoller, PlayerPref::TotalDoller - kPrice);
+        PlayerPref::TotalDoller -= kPrice;
+        prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+        ammoPick_in();
+    } else {
+        MagazineFull_in();
+    }
+    showRounds(*weapon);
+}
+
+void ExtraItemADs::BulletAdsByVedioAds() {
+    WeaponBehavior* weapon = weaponInHand();
+    if (!weapon) return;
+    bool added = addRounds(*weapon);
+    bulletAnimate_out();
+    lackofcash_out();
+    if (added)
+        ammoPick_in();
+    else
+        MagazineFull_in();
+    showRounds(*weapon);
+}
+
+WeaponBehavior* ExtraItemADs::weaponInHand() const {
+    return PlayerWeaponsComponent ? PlayerWeaponsComponent->weaponAt(PlayerPref::CurrentGunIndex)
+                                  : nullptr;
+}
+
+bool ExtraItemADs::addRounds(WeaponBehavior& weapon) {
+    if (weapon.ammo + kRoundsBought > weapon.maxAmmo) {
+        weapon.ammo = weapon.maxAmmo;
+        return false;
+    }
+    weapon.ammo += kRoundsBought;
+    return true;
+}
+
+void ExtraItemADs::showRounds(const WeaponBehavior& weapon) {
+    if (TxtAmo)
+        TxtAmo->text = std::to_string(weapon.bulletsLeft) + "/" + std::to_string(weapon.ammo);
 }
 
 void ExtraItemADs::runCashCounter(int from, int to) {
@@ -109,10 +174,18 @@ void ExtraItemADs::lackofcash_out() {
     movePanel(engine(), Lackofcash, false, true);
 }
 
-void ExtraItemADs::EnjoyingWindwoAnimate_in() { movePanel(engine(), EnjoyingWindow, true, true); }
-void ExtraItemADs::EnjoyingWindwoAnimate_out() { movePanel(engine(), EnjoyingWindow, false, true); }
-void ExtraItemADs::RateusAnimate_in() { movePanel(engine(), RateusWindow, true, true); }
-void ExtraItemADs::RateusAnimate_out() { movePanel(engine(), RateusWindow, false, true); }
+void ExtraItemADs::EnjoyingWindwoAnimate_in() {
+    movePanel(engine(), EnjoyingWindow, true, true);
+}
+void ExtraItemADs::EnjoyingWindwoAnimate_out() {
+    movePanel(engine(), EnjoyingWindow, false, true);
+}
+void ExtraItemADs::RateusAnimate_in() {
+    movePanel(engine(), RateusWindow, true, true);
+}
+void ExtraItemADs::RateusAnimate_out() {
+    movePanel(engine(), RateusWindow, false, true);
+}
 
 // ---- notices -----------------------------------------------------------------------------
 
@@ -131,7 +204,9 @@ void ExtraItemADs::healthPick_in() {
 void ExtraItemADs::healthfull_in() {
     notice(healthFull, AudioSwipe, "healthFull_out", kNoticeSeconds);
 }
-void ExtraItemADs::ammoPick_in() { notice(AmmoEquiped, AudioSwipe, "ammoPick_out", kNoticeSeconds); }
+void ExtraItemADs::ammoPick_in() {
+    notice(AmmoEquiped, AudioSwipe, "ammoPick_out", kNoticeSeconds);
+}
 void ExtraItemADs::MagazineFull_in() {
     notice(MagazineFull, AudioSwipe, "MagazineFull_out", kNoticeSeconds);
 }

@@ -8,6 +8,8 @@ class Text;
 }  // namespace ui
 class AudioSource;
 class FPSPlayer;
+class PlayerWeapons;
+class WeaponBehavior;
 
 /// The in-mission extras on "GP_Manager": the windows that offer health and ammunition,
 /// the rate-us windows, and the short notices that slide in and out.
@@ -15,6 +17,7 @@ class ExtraItemADs : public Behaviour {
 public:
     static constexpr int kPrice = 100;
     static constexpr float kHealthBought = 10;
+    static constexpr int kRoundsBought = 6;
 
     Ref<ui::Canvas> m_Canvas;
     Ref<Object> health, Lackofcash, bullets, Cash;
@@ -25,13 +28,19 @@ public:
     Ref<AudioSource> counting, AudioHeadShoot, AudioSwipe;
     Ref<Object> LackoffCash_Health, LackoffCash_Bullet;
     Ref<FPSPlayer> player;
+    /// The player's inventory, found below the main camera's weapon holder at start.
+    Ref<PlayerWeapons> PlayerWeaponsComponent;
 
     void onEnable() override;
     void start() override;
 
     /// Buys 10 health for 100 cash.
     void useButon_health();
-    /// After an ammunition pickup: the magazine-full notice.
+    /// Buys 6 spare rounds for the gun in hand for 100 cash (a full reserve costs nothing).
+    void useButon_Bullet();
+    /// The ammunition video's reward: 6 spare rounds.
+    void BulletAdsByVedioAds();
+    /// After an ammunition pickup: the rounds readout and the magazine-full notice.
     void Resetmagzine();
 
     void healthAnimate_in();
@@ -62,6 +71,10 @@ private:
     /// Counts the cash text from one balance to the other over 1 s.
     void runCashCounter(int from, int to);
     void stopsound();
+    WeaponBehavior* weaponInHand() const;
+    /// Adds the bought rounds; false (and the reserve filled) when they do not fit.
+    bool addRounds(WeaponBehavior& weapon);
+    void showRounds(const WeaponBehavior& weapon);
 };
 
 }  // namespace velkrin

@@ -18,12 +18,12 @@
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/GrenadeObject.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/ShellEjection.h"
 #include "player/SmoothMouseLook.h"
-#include "player/ThrownGrenade.h"
 #include "player/VornObjectPool.h"
 #include "player/WeaponEffects.h"
 #include "player/WeaponHitTargets.h"
@@ -434,7 +434,9 @@ void WeaponBehavior::fireOnReleaseStep() {
         return;
     bool offhand = weapons && weapons->offhandThrowActive;
     bool grenadeInHand = weapons && weapons->grenadeWeapon == weaponNumber;
-    bool holding = fireHeld() || offhand || (grenadeInHand && weapons->pullGrenadeState);
+    // An offhand throw holds the pin only until its release: after it, the throw goes.
+    bool holding = fireHeld() || (offhand && !releaseAnimState) ||
+                   (grenadeInHand && weapons->pullGrenadeState);
     if (holding && now() - shootStartTime > fireRate && now() - releaseTimer > releaseTime) {
         if (!pullAnimState) {
             playWeaponAnim("Pull", PullAnimSpeed * (offhand ? 1.25f : 1.0f), kCrossFade);
@@ -761,7 +763,8 @@ void WeaponBehavior::launchProjectile() {
         }
     }
     lastFuse = fuseTime * (1 - fireHoldMult) + 0.2f;
-    if (auto* grenade = projectile->getComponent<ThrownGrenade>()) grenade->Light(lastFuse, *this);
+    if (auto* grenade = projectile->getComponent<GrenadeObject>())
+        grenade->Arm(lastFuse, static_cast<float>(damage));
     fireHoldTimer = fireHoldMult = 0;
 }
 

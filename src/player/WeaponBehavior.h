@@ -40,6 +40,8 @@ public:
     int weaponNumber = 0;
     bool IsGarnade = false;
     bool dropWillDupe = false;
+    /// The template thrown into the world when the weapon is dropped (empty: none).
+    std::string weaponDropObj;
     bool unarmed = false;
     Ref<Object> weaponMesh;
 

@@ -1,8 +1,9 @@
 #include "WeaponFixture.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "player/ThrownGrenade.h"
+#include "player/GrenadeObject.h"
 #include "player/VornObjectPool.h"
+#include "scenery/ExplosiveObject.h"
 
 namespace velkrin::test {
 namespace {
@@ -16,8 +17,11 @@ protected:
         engine.templates().add("t.grenade", [](Engine& e) {
             Object* o = e.createObject("Grenade");
             o->addComponent<SphereCollider>()->setRadius(0.05f);
-            o->addComponent<Rigidbody>()->setMass(0.4f);
-            o->addComponent<ThrownGrenade>();
+            o->addComponent<Rigidbody>();
+            auto* blast = o->addComponent<ExplosiveObject>();
+            blast->damageDelay = 0;
+            blast->objectPoolIndex = kGrenadeEntry;
+            o->addComponent<GrenadeObject>();
             return o;
         });
         pool = engine.createObject("Pool")->addComponent<VornObjectPool>();
@@ -33,12 +37,14 @@ protected:
         auto* fx = engine.createObject("Effects")->addComponent<WeaponEffects>();
         fx->explosion = engine.createObject("Explosion");
         weapon->WeaponEffectsComponent = fx;
-        victim = target({0, 1.6f, 3});
+        // Another explosive in the blast goes off with it.
+        victim = box({0, 1.6f, 3}, {1, 2, 0.4f})->addComponent<ExplosiveObject>();
+        victim->hitPoints = 1;
     }
     Object* grenade() const { return pool->objRegistry[kGrenadeEntry].pooledObjs[0].get(); }
 
     VornObjectPool* pool = nullptr;
-    DamageLog* victim = nullptr;
+    ExplosiveObject* victim = nullptr;
 };
 
 TEST_F(ThrowTest, HoldingLongerThrowsHarderWithAShorterFuse) {
@@ -54,11 +60,12 @@ TEST_F(ThrowTest, HoldingLongerThrowsHarderWithAShorterFuse) {
     ASSERT_TRUE(grenade()->activeSelf());
     EXPECT_EQ(weapon->ammo, 2);
     EXPECT_NEAR(weapon->lastFuse, 2 * (1 - 0.5f) + 0.2f, 0.05f);
-    EXPECT_GT(grenade()->getComponent<Rigidbody>()->velocity().z, (7 * 0.5f + 2) / 0.4f * 0.8f);
+    EXPECT_GT(grenade()->getComponent<Rigidbody>()->velocity().z,
+              (7 * 0.5f + 2) / GrenadeObject::kMass * 0.8f);
     EXPECT_EQ(weapon->fireHoldMult, 0);
     seconds(1.3);
     EXPECT_FALSE(grenade()->activeSelf()) << "burst and back in the pool";
-    EXPECT_GT(victim->hits, 0);
+    EXPECT_TRUE(victim->detonated);
 }
 
 TEST_F(ThrowTest, ATapStillWaitsForThePullAndThrowsWithTheLongestFuse) {

@@ -288,7 +288,9 @@ void buildOffers(UiFactory& ui, Object* root, ExtraItemADs& extras) {
     panelTitle(ui, bullets, "AMMUNITION", theme::kAccent);
     ui.text("Offer", bullets, Place::at({0.5f, 0}, {0, 96}, {460, 40}), "+6 rounds for 100 cash",
             TextStyle::of(24));
-    ui.button("Close", bullets, Place::at({0.5f, 1}, {0, -30}, {200, 60}), "CLOSE",
+    ui.button("Buy", bullets, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "BUY",
+              [&extras] { extras.useButon_Bullet(); }, theme::kAccent, "cash");
+    ui.button("Close", bullets, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "CLOSE",
               [&extras] { extras.bulletAnimate_out(); }, theme::kButton);
     extras.bullets = bullets->parent();
 

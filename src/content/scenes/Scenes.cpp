@@ -2,6 +2,7 @@
 
 #include "content/levels/Levels.h"
 #include "content/prefabs/EnemyPrefabs.h"
+#include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/prefabs/weapons/WeaponRangeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
@@ -24,6 +25,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kShootingRangeScene, buildShootingRangeScene);
     engine.scenes().add(kWeaponRangeScene, buildWeaponRangeScene);
     registerEnemyPrefabs(engine);
+    registerPickupPrefabs(engine);
     registerLevels(engine);
 }
 

@@ -20,10 +20,11 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/FadeOutDecals.h"
+#include "player/GrenadeObject.h"
 #include "player/ShellEjection.h"
 #include "player/TempAudioTimer.h"
-#include "player/ThrownGrenade.h"
 #include "player/WeaponBehavior.h"
+#include "scenery/ExplosiveObject.h"
 
 namespace velkrin::content {
 
@@ -34,6 +35,8 @@ constexpr int kIgnoreRaycastLayer = 2;
 /// Rays pass through the player, the view model and the scope view, and what ignores rays.
 constexpr LayerMask kBulletMask =
     layers::kAll & ~layers::mask({kIgnoreRaycastLayer, kViewModelLayer, 11, 14, 20, 22});
+/// A blast reaches the player's capsule too (it strips the armor), but not the view model.
+constexpr LayerMask kBlastMask = layers::kAll & ~layers::mask({kIgnoreRaycastLayer, 14, 22});
 
 /// A library clip played faster or slower, so guns that share a recipe still sound apart.
 ClipRef pitched(const std::string& name, float pitch) {
@@ -155,11 +158,18 @@ Object* buildGrenadeProjectile(Engine& e, art::ArtKit& kit) {
                  {0.075f, 0.09f, 0.075f}, Color{0.25f, 0.3f, 0.2f});
     grenade->addComponent<SphereCollider>()->setRadius(0.045f);
     auto* body = grenade->addComponent<Rigidbody>();
-    body->setMass(0.4f);
+    body->setMass(GrenadeObject::kMass);
     body->setAngularDrag(0.5f);
-    auto* fuse = grenade->addComponent<ThrownGrenade>();
-    fuse->poolIndex = pool_entries::kGrenade;
-    fuse->explosionSound = SoundLibrary::shared().get("explosion.grenade");
+    auto* sound = grenade->addComponent<AudioSource>();
+    sound->clip = SoundLibrary::shared().get("explosion.grenade");
+    sound->playOnAwake = false;
+    sound->spatialBlend = 1;
+    sound->minDistance = 5;
+    auto* blast = grenade->addComponent<ExplosiveObject>();
+    blast->objectPoolIndex = pool_entries::kGrenade;
+    blast->blastMask = blast->obstructionMask = kBlastMask;
+    blast->aSource = sound;
+    grenade->addComponent<GrenadeObject>();
     grenade->setLayerRecursively(kIgnoreRaycastLayer);
     return grenade;
 }

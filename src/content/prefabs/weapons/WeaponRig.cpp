@@ -2,6 +2,7 @@
 
 #include "content/art/ArtKit.h"
 #include "content/data/GunCatalog.h"
+#include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/prefabs/weapons/WeaponClips.h"
 #include "content/prefabs/weapons/WeaponPrefabs.h"
 #include "content/sound/SoundLibrary.h"
@@ -139,6 +140,17 @@ Object* impact(Engine& e, art::ArtKit& kit, Object& parent, const char* name,
     return o;
 }
 
+/// Empty hands and the backup pistol are always at hand; the grenade is thrown offhand only;
+/// the shop's guns (given by the inventory) can be dropped, and lie in the world as pickups.
+void setInventoryFlags(WeaponBehavior& w, const GunSpec& gun, int number) {
+    constexpr int kBackupWeapon = 1;
+    bool shopGun = number > kBackupWeapon && gun.kind != "grenade";
+    w.haveWeapon = !shopGun;
+    w.cycleSelect = gun.kind != "grenade";
+    w.droppable = w.addsToTotalWeaps = shopGun;
+    if (shopGun) w.weaponDropObj = weaponPickupTemplate(gun.name);
+}
+
 AudioSource* addWeaponSource(Object& holder) {
     auto* source = holder.addComponent<AudioSource>();
     source->playOnAwake = false;
@@ -227,7 +239,9 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
 
     Object* holder = engine.createObject("Weapons", cameraObj);
     auto* inventory = holder->addComponent<PlayerWeapons>();
-    inventory->grenadeWeapon = catalog.grenadeWeapon();
+    inventory->playerObj = &player;
+    inventory->mainCamTransform = cameraObj;
+    inventory->changesnd = SoundLibrary::shared().get("ready");
     AudioSource* fire = addWeaponSource(*holder);
     AudioSource* other = addWeaponSource(*holder);
     AudioSource* fire2 = addWeaponSource(*holder);
@@ -259,24 +273,19 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
         w->firefx = w->autoFireAsource1 = fire;
         w->otherfx = other;
         w->autoFireAsource2 = fire2;
+        setInventoryFlags(*w, gun, static_cast<int>(rig.weapons.size()));
         weaponObj->setActive(false);
+        inventory->weaponOrder.emplace_back(weaponObj);
+        if (gun.kind == "grenade") inventory->grenadeOrder.emplace_back(weaponObj);
         rig.weapons.push_back(w);
     }
     return rig;
 }
 
 void drawWeapon(WeaponRig& rig, int number) {
-    if (number < 0 || number >= static_cast<int>(rig.weapons.size())) return;
-    for (auto& w : rig.weapons)
-        if (w) w->object().setActive(false);
-    WeaponBehavior* w = rig.weapons[static_cast<size_t>(number)].get();
-    rig.inventory->currentWeapon = number;
-    rig.inventory->CurrentWeaponBehaviorComponent = w;
-    w->object().setActive(true);
-    rig.inventory->switching = true;
-    w->InitializeWeapon();
-    rig.inventory->switching = false;
-    w->startTime = static_cast<float>(w->engine().time().time);
+    if (number < 0 || number >= static_cast<int>(rig.weapons.size()) || !rig.inventory) return;
+    if (WeaponBehavior* w = rig.weapons[static_cast<size_t>(number)].get()) w->haveWeapon = true;
+    rig.inventory->SelectWeapon(number);
 }
 
 }  // namespace velkrin::content

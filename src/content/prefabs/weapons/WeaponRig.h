@@ -41,8 +41,7 @@ WeaponEffects* buildWeaponEffects(Engine& engine, Object& holder);
 WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catalog,
                          std::shared_ptr<const WeaponHitTargets> hitTargets);
 
-/// Puts the current weapon away and draws weapon `number` (a stand-in for the inventory's
-/// switch: the weapon is ready after its draw time).
+/// Gives the player weapon `number` and draws it through the inventory.
 void drawWeapon(WeaponRig& rig, int number);
 
 }  // namespace velkrin::content

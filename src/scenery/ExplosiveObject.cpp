@@ -1,0 +1,141 @@
+#include "scenery/ExplosiveObject.h"
+
+#include <algorithm>
+#include <set>
+
+#include "enemies/AI_For_Zombie.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/LocationDamage.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/FPSPlayer.h"
+#include "player/Pickup.h"
+#include "player/VornObjectPool.h"
+#include "player/WeaponEffects.h"
+#include "state/PlayerPref.h"
+
+namespace velkrin {
+
+namespace {
+constexpr int kWorldLayer = 0;
+constexpr int kBodyPartLayer = 13;
+constexpr float kUpwardsModifier = 3;
+}  // namespace
+
+void ExplosiveObject::start() {
+    if (!WeaponEffectsComponent)
+        WeaponEffectsComponent = engine().findObjectOfType<WeaponEffects>();
+    initialHitPoints = hitPoints;
+    if (!aSource) aSource = object().getComponent<AudioSource>();
+}
+
+void ExplosiveObject::ApplyDamage(float damage) {
+    hitPoints -= damage;
+    if (hitPoints > 0 || detonated) return;
+    detonated = true;
+    startRoutine("Detonate", Detonate());
+}
+
+Routine ExplosiveObject::Detonate() {
+    co_await wait(damageDelay);
+    Vec3 at = transform().position();
+    if (WeaponEffectsComponent) WeaponEffectsComponent->ExplosionEffect(at);
+    showMesh(false);
+    if (aSource && PlayerPref::IsSoundOn) {
+        float scale = engine().time().timeScale;
+        aSource->pitch = engine().random().range(0.75f * scale, scale);
+        aSource->play();
+    }
+    audioPlayed = true;
+    blast(at);
+    if (objectPoolIndex == 0)
+        for (Collider* c : object().getComponents<Collider>()) c->setEnabled(false);
+    co_await DetectDestroyed();
+}
+
+void ExplosiveObject::blast(const Vec3& at) {
+    auto* physics = engine().service<PhysicsWorld>();
+    if (!physics) return;
+    // A body of several colliders is pushed once.
+    std::set<Rigidbody*> pushed;
+    for (Collider* target : physics->overlapSphere(at, radius, blastMask, QueryTriggers::Ignore)) {
+        if (&target->object() == &object() || !inPlainView(at, *target)) continue;
+        float distance = glm::length(target->bounds().center() - at);
+        explosionDamageAmt = explosionDamage * std::clamp(1 - distance / radius, 0.0f, 1.0f);
+        if (explosionDamageAmt < 1) continue;
+        affect(*target, explosionDamageAmt, at);
+        if (Rigidbody* body = target->attachedRigidbody(); body && pushed.insert(body).second)
+            body->addExplosionForce(blastForce * body->mass(), at, radius, kUpwardsModifier,
+                                    ForceMode::Impulse);
+    }
+}
+
+// The first thing a ray toward the target meets must be the target itself.
+bool ExplosiveObject::inPlainView(const Vec3& at, const Collider& target) const {
+    auto* physics = engine().service<PhysicsWorld>();
+    Vec3 toTarget = target.bounds().center() - at;
+    float length = glm::length(toTarget);
+    if (length < 1e-4f) return true;
+    LayerMask mask = obstructionMask | layers::bit(target.object().layer());
+    for (const RaycastHit& hit :
+         physics->raycastAll(at, toTarget / length, 2 * radius, mask, QueryTriggers::Ignore)) {
+        if (hit.object == &object()) continue;
+        return hit.collider == &target;
+    }
+    return false;
+}
+
+void ExplosiveObject::affect(Collider& target, float amount, const Vec3& at) {
+    Object& hit = target.object();
+    if (hit.getComponentInParent<FPSPlayer>()) {
+        PlayerPref::IsPickArmor = false;  // the blast strips the armor, not the hit points
+        return;
+    }
+    if (hit.layer() == kBodyPartLayer) {
+        if (auto* zombie = hit.getComponent<AI_For_Zombie>()) zombie->ApplyDemange(amount);
+        if (auto* character = hit.getComponent<CharacterDamage>()) {
+            character->SetRagdollAnimation();
+            character->ApplyDamage(amount, Vec3(0), at, &object(), false, true, nullptr, 0);
+        }
+        if (auto* zone = hit.getComponent<LocationDamage>())
+            zone->ApplyDamage(amount, Vec3(0), at, &object(), false, true);
+        return;
+    }
+    if (hit.layer() == kWorldLayer)
+        if (auto* other = hit.getComponent<ExplosiveObject>()) other->ApplyDamage(amount);
+}
+
+Routine ExplosiveObject::DetectDestroyed() {
+    while (!audioPlayed || soundPlaying()) co_await wait(0.2);
+    if (objectPoolIndex == 0) {
+        Pickup::FreePooledObjects(object());
+        engine().destroy(&object());
+        co_return;
+    }
+    ResetExplosiveObject();
+    if (VornObjectPool* pool = VornObjectPool::instance())
+        pool->RecyclePooledObj(objectPoolIndex, &object());
+    else
+        object().setActive(false);
+}
+
+void ExplosiveObject::ResetExplosiveObject() {
+    detonated = audioPlayed = false;
+    hitPoints = initialHitPoints;
+    showMesh(true);
+}
+
+void ExplosiveObject::showMesh(bool visible) {
+    for (MeshRenderer* r : object().getComponentsInChildren<MeshRenderer>(true))
+        r->setEnabled(visible);
+}
+
+bool ExplosiveObject::soundPlaying() const {
+    return aSource && aSource->isPlaying();
+}
+
+}  // namespace velkrin
