@@ -89,6 +89,7 @@ constexpr Temper kTempers[] = {{0.8f, 3.4f, 1.8f, 30, 10, true},
                                {0.6f, 2.4f, 2.0f, 30, 20, true},
                                {1.2f, 4.2f, 14.0f, 6, 6, false}};
 constexpr float kEyeHeight = 1.6f;
+constexpr float kHaltShare = 0.6f;           // of the attack distance
 constexpr float kSpeedVariety = 0.12f;       // each copy is this much faster or slower at most
 constexpr float kZombieStartDelay = 0.8f;    // at most
 constexpr float kEnemyReactionDelay = 0.4f;  // at most
@@ -348,7 +349,8 @@ Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const cha
     Object* model = zombieBody(e, kit, kind, "Model", root);
     auto* animator = addZombieAnimator(model, kind.habit);
     Ragdoll* ragdoll = addBones(model, false);
-    addAgent(root, kind.speed);
+    // It halts short of where it walks: a biter within reach of the player, not inside them.
+    addAgent(root, kind.speed)->setStoppingDistance(kHaltShare * kTempers[index].shootRange);
 
     auto* ai = root->addComponent<AI>();
     ai->objectWithAnims = model;
