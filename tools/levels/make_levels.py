@@ -216,7 +216,7 @@ class Level:
 ZOMBIES = ["Zombie_Shambler", "Zombie_Reacher", "Zombie_Limper", "Zombie_Runner"]
 
 
-EARLY_SHARE = 0.4  # of the zombies, the share nearest the start that is there from the first
+EARLY_SHARE = 0.25  # of the zombies, the share nearest the start that is there from the first
 
 
 def horde(level, spots, extra=(), rng=None):
