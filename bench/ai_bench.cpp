@@ -28,7 +28,7 @@ using namespace velkrin;
 constexpr int kZombies = 100;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kRetargetFrames = 18;  // the AI asks for a new path every 0.3 s
-constexpr double kCloseInSeconds = 12;
+constexpr double kCloseInSeconds = 15;
 
 /// A 120 m square with a few walls, the player in the middle.
 struct Level {
@@ -71,10 +71,19 @@ struct Level {
     void closeIn() {
         for (double t = 0; t < kCloseInSeconds; t += kFrame) engine.step(kFrame);
     }
+    /// How many hunters stand within biting reach of the player.
+    int inReach(const std::vector<AI*>& hunters) const {
+        int count = 0;
+        for (AI* ai : hunters) {
+            Vec3 d = ai->transform().position() - player->transform().position();
+            count += glm::length(Vec3(d.x, 0, d.z)) < ai->shootRange + 0.5f ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 /// The parts that think, walk and bite, on a capsule body part without a model.
-Object* bareHunter(Engine& e, const Vec3& at) {
+AI* bareHunter(Engine& e, const Vec3& at) {
     Object* root = e.createObject("Hunter");
     root->transform().setPosition(at);
     Object* body = e.createObject("Body", root);
@@ -95,15 +104,18 @@ Object* bareHunter(Engine& e, const Vec3& at) {
     ai->eyeHeight = 1.6f;
     ai->reactionDelay = 0.3f;
     root->addComponent<CharacterDamage>();
-    return root;
+    return ai;
 }
 
 void BM_HuntersThinkWalkAndBite(benchmark::State& state) {
     Level level;
-    for (int i = 0; i < kZombies; ++i) bareHunter(level.engine, Level::ringPoint(i));
+    std::vector<AI*> hunters;
+    for (int i = 0; i < kZombies; ++i)
+        hunters.push_back(bareHunter(level.engine, Level::ringPoint(i)));
     level.closeIn();
     for (auto _ : state) level.engine.step(kFrame);
     state.counters["zombies"] = kZombies;
+    state.counters["inReach"] = level.inReach(hunters);
 }
 BENCHMARK(BM_HuntersThinkWalkAndBite)->Unit(benchmark::kMicrosecond);
 
@@ -131,13 +143,16 @@ BENCHMARK(BM_BareCrowd)->Unit(benchmark::kMicrosecond);
 
 void BM_FullEnemiesWholeFrame(benchmark::State& state) {
     Level level;
+    std::vector<AI*> hunters;
     for (int i = 0; i < kZombies; ++i) {
         Object* o = level.engine.instantiate(content::kEnemyTemplates[0], Level::ringPoint(i));
-        o->getComponent<AI>()->huntPlayer = true;
+        hunters.push_back(o->getComponent<AI>());
+        hunters.back()->huntPlayer = true;
     }
     level.closeIn();
     for (auto _ : state) level.engine.step(kFrame);
     state.counters["zombies"] = kZombies;
+    state.counters["inReach"] = level.inReach(hunters);
 }
 BENCHMARK(BM_FullEnemiesWholeFrame)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,8 @@ namespace velkrin {
 namespace {
 constexpr float kUnsmoothedAfterMove = 0.75f;
 constexpr float kKickSettlePerSecond = 8;
-constexpr float kMaxLookRoll = 4;  // degrees
+constexpr float kMaxLookRoll = 2;            // degrees
+constexpr float kRollPerDegreeTurn = 0.25f;  // per degree of yaw turned in a frame
 }  // namespace
 
 float CameraControl::ClampAngle(float angle, float min, float max) {
@@ -47,7 +48,8 @@ void CameraControl::follow(float dt) {
     }
     float centre = walker.bodyPosition().y - feet.y;
     float eye = VerticalBobComponent ? VerticalBobComponent->dampOrg : walker.midPos;
-    float sideways = walker.leanPos + (HorizontalBobComponent ? HorizontalBobComponent->dampOrg : 0);
+    float sideways =
+        walker.leanPos + (HorizontalBobComponent ? HorizontalBobComponent->dampOrg : 0);
     Vec3 right = math::angleAxis(rig.eulerAngles().y, math::kUp) * math::kRight;
     rig.setPosition(smoothedFeet_ + math::kUp * (centre + eye) + right * sideways);
 }
@@ -73,21 +75,23 @@ void CameraControl::landingDip(float dt) {
 void CameraControl::viewAngles(float dt) {
     const FPSRigidBodyWalker& walker = *FPSWalkerComponent;
     const Ironsights* sights = IronsightsComponent.get();
-    float strafeRoll = sights ? (walker.canRun ? sights->sprintStrafeRoll : sights->walkStrafeRoll)
-                              : 1;
+    float strafeRoll =
+        sights ? (walker.canRun ? sights->sprintStrafeRoll : sights->walkStrafeRoll) : 1;
     float turnRoll = sights ? (walker.swimming ? sights->swimLookRoll : sights->lookRoll) : 1;
-    float returnSpeed = sights ? (walker.swimming ? sights->rollReturnSpeedSwim
-                                                  : sights->rollReturnSpeed)
-                               : returnSpeedAmt;
+    float returnSpeed =
+        sights ? (walker.swimming ? sights->rollReturnSpeedSwim : sights->rollReturnSpeed)
+               : returnSpeedAmt;
     float ease = math::clamp01(returnSpeed * dt);
     rollAmt = math::lerp(rollAmt, -walker.inputX * strafeRoll, ease);
     float turn = MouseLookComponent ? MouseLookComponent->horizontalDelta : 0;
-    lookRollAmt = math::lerp(lookRollAmt, std::clamp(-turn * turnRoll, -kMaxLookRoll, kMaxLookRoll),
-                             ease);
+    lookRollAmt = math::lerp(
+        lookRollAmt, std::clamp(-turn * turnRoll * kRollPerDegreeTurn, -kMaxLookRoll, kMaxLookRoll),
+        ease);
     float noise = sights ? sights->camBobNoise : 1;
-    bobAngles = (VerticalBobComponent ? VerticalBobComponent->tempLocalEulerAngles : Vec3(0)) * noise;
-    Quat view = math::fromEuler({bobAngles.x + landValue * 0.1f, bobAngles.y,
-                                 bobAngles.z + rollAmt + lookRollAmt});
+    bobAngles =
+        (VerticalBobComponent ? VerticalBobComponent->tempLocalEulerAngles : Vec3(0)) * noise;
+    Quat view = math::fromEuler(
+        {bobAngles.x + landValue * 0.1f, bobAngles.y, bobAngles.z + rollAmt + lookRollAmt});
     // What the frame added on top of last frame's view is the shots' kick: it settles back.
     Transform& cam = transform();
     Quat kick = cam.localRotation() * glm::inverse(lastView_);

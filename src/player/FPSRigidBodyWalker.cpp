@@ -32,7 +32,9 @@ constexpr float kProneLookUpLimit = 25;  // degrees; looking higher stops a craw
 constexpr float kLevelSettleTime = 0.5f;
 constexpr float kPlatformNormalLimit = 70;
 
-float lerpToward(float from, float to, float t) { return from + (to - from) * math::clamp01(t); }
+float lerpToward(float from, float to, float t) {
+    return from + (to - from) * math::clamp01(t);
+}
 
 float angleFromUp(const Vec3& normal) {
     float len = glm::length(normal);
@@ -88,17 +90,27 @@ void FPSRigidBodyWalker::start() {
     standMaterial_.frictionCombine = PhysicsMaterial::Combine::Maximum;
     standMaterial_.dynamicFriction = standMaterial_.staticFriction = 1;
     switch (sprintMode) {
-        case sprintType::hold: sprintDelay_ = 0; break;
-        case sprintType::toggle: sprintDelay_ = 999; break;
-        case sprintType::both: sprintDelay_ = 0.4f; break;
+        case sprintType::hold:
+            sprintDelay_ = 0;
+            break;
+        case sprintType::toggle:
+            sprintDelay_ = 999;
+            break;
+        case sprintType::both:
+            sprintDelay_ = 0.4f;
+            break;
     }
 }
 
 // ---- Small helpers ----
 
-float FPSRigidBodyWalker::now() const { return static_cast<float>(engine().time().time); }
+float FPSRigidBodyWalker::now() const {
+    return static_cast<float>(engine().time().time);
+}
 
-float FPSRigidBodyWalker::r() const { return r_; }
+float FPSRigidBodyWalker::r() const {
+    return r_;
+}
 
 Vec3 FPSRigidBodyWalker::bodyPosition() const {
     float centre = capsule ? capsule->center().y : standingCapsuleheight * 0.5f;
@@ -116,10 +128,13 @@ Quat FPSRigidBodyWalker::heading() const {
 }
 
 bool FPSRigidBodyWalker::lookingUpProne() const {
-    return prone && SmoothMouseLookComponent && SmoothMouseLookComponent->inputY > kProneLookUpLimit;
+    return prone && SmoothMouseLookComponent &&
+           SmoothMouseLookComponent->inputY > kProneLookUpLimit;
 }
 
-bool FPSRigidBodyWalker::zoomed() const { return FPSPlayerComponent && FPSPlayerComponent->zoomed; }
+bool FPSRigidBodyWalker::zoomed() const {
+    return FPSPlayerComponent && FPSPlayerComponent->zoomed;
+}
 
 float FPSRigidBodyWalker::hitPoints() const {
     return FPSPlayerComponent ? FPSPlayerComponent->hitPoints : 100;
@@ -268,8 +283,8 @@ void FPSRigidBodyWalker::updateFriction() {
 
 void FPSRigidBodyWalker::landingAndJump() {
     const InputControl& in = *InputComponent;
-    WeaponPivot* pivot = IronsightsComponent ? IronsightsComponent->WeaponPivotComponent.get()
-                                             : nullptr;
+    WeaponPivot* pivot =
+        IronsightsComponent ? IronsightsComponent->WeaponPivotComponent.get() : nullptr;
     if (jumping) {
         if (now() - jumpTimer <= 0.1f) return;
         if (!inWater && landfx && !landState) {
@@ -311,7 +326,8 @@ void FPSRigidBodyWalker::fixedUpdate() {
     auto* physics = engine().service<PhysicsWorld>();
     Rigidbody* body = RigidbodyComponent.get();
     if (!physics || !body || !capsule || !InputComponent || engine().time().timeScale <= 0) return;
-    if (!PlayerWeaponsComponent) PlayerWeaponsComponent = object().getComponentInChildren<PlayerWeapons>();
+    if (!PlayerWeaponsComponent)
+        PlayerWeaponsComponent = object().getComponentInChildren<PlayerWeapons>();
     if (PlayerWeaponsComponent)
         WeaponBehaviorComponent = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent;
     Vec3 p1 = bodyPosition();
@@ -342,7 +358,8 @@ void FPSRigidBodyWalker::fixedUpdate() {
     applyMovement();
     applyGravity();
     Vec3 v = body->velocity();
-    if (v.y > verticalSpeedLimit) body->setVelocity({v.x, std::clamp(v.y, -500.0f, verticalSpeedLimit), v.z});
+    if (v.y > verticalSpeedLimit)
+        body->setVelocity({v.x, std::clamp(v.y, -500.0f, verticalSpeedLimit), v.z});
 }
 
 void FPSRigidBodyWalker::movementInput(PhysicsWorld& physics, const Vec3& sweepBase,
@@ -454,13 +471,12 @@ void FPSRigidBodyWalker::sprintInput() {
 void FPSRigidBodyWalker::sprintCancel() {
     const InputControl& in = *InputComponent;
     WeaponBehavior* weapon = WeaponBehaviorComponent.get();
-    bool cancel = (sprintActive && in.fireHold) ||
-                  (sprintActive && in.zoomHold && weapon && weapon->canZoom) ||
-                  (zoomed() && in.fireHold) ||
-                  (forwardSprintOnly &&
-                   ((inputY <= 0 && inputX != 0) || in.moveY <= 0 || inputY < 0)) ||
-                  (jumping && jumpCancelsSprint) || swimming || climbing ||
-                  (weapon && weapon->meleeActive) || (limitedSprint && staminaForSprintAmt <= 0);
+    bool cancel =
+        (sprintActive && in.fireHold) ||
+        (sprintActive && in.zoomHold && weapon && weapon->canZoom) || (zoomed() && in.fireHold) ||
+        (forwardSprintOnly && ((inputY <= 0 && inputX != 0) || in.moveY <= 0 || inputY < 0)) ||
+        (jumping && jumpCancelsSprint) || swimming || climbing || (weapon && weapon->meleeActive) ||
+        (limitedSprint && staminaForSprintAmt <= 0);
     if (cancel) {
         sprintActive = false;
         cancelSprint = true;
@@ -482,8 +498,8 @@ void FPSRigidBodyWalker::sprintCancel() {
 
 void FPSRigidBodyWalker::stamina() {
     float dt = engine().time().fixedDeltaTime;
-    canRun = ((forwardSprintOnly && inputY > 0) || (!forwardSprintOnly && moving)) && sprintActive &&
-             !crouched && !prone && !cancelSprint && grounded;
+    canRun = ((forwardSprintOnly && inputY > 0) || (!forwardSprintOnly && moving)) &&
+             sprintActive && !crouched && !prone && !cancelSprint && grounded;
     if (canRun) {
         if (FPSPlayerComponent) FPSPlayerComponent->zoomed = false;
         sprintStopState = true;
@@ -556,9 +572,10 @@ void FPSRigidBodyWalker::lean(PhysicsWorld& physics, float dt) {
             float side = in.leanLeftHold ? -1.0f : 1.0f;
             Vec3 dir = heading() * (math::kRight * side);
             float reach = leanDistance * leanFactorAmt;
-            bool wall = physics.capsuleCast(from, to, 0.8f * r_, dir, reach, clipMask,
-                                            QueryTriggers::Ignore)
-                            .has_value();
+            bool wall =
+                physics
+                    .capsuleCast(from, to, 0.8f * r_, dir, reach, clipMask, QueryTriggers::Ignore)
+                    .has_value();
             leanAmt = wall ? 0 : side * reach;
         }
     }
@@ -576,8 +593,8 @@ void FPSRigidBodyWalker::climbAndSwimVertical(PhysicsWorld& physics, const Vec3&
     }
     float pitch = SmoothMouseLookComponent ? SmoothMouseLookComponent->inputY : 0;
     if (climbing) {
-        verticalSpeedAmt = std::clamp(climbSpeed * 0.25f * (pitch / 48) + 0.2f, -climbSpeed,
-                                      climbSpeed);
+        verticalSpeedAmt =
+            std::clamp(climbSpeed * 0.25f * (pitch / 48) + 0.2f, -climbSpeed, climbSpeed);
     } else if (!belowWater) {
         verticalSpeedAmt = pitch < -55 ? 1 - swimSpeed * std::abs(pitch / 48) : 0;
     } else {
@@ -609,7 +626,7 @@ void FPSRigidBodyWalker::groundProbe(PhysicsWorld& physics, const Vec3& p1) {
     auto hit =
         physics.capsuleCast(p1, top, r_, -up(), capsuleCastHeight, clipMask, QueryTriggers::Ignore);
     ride(hit && hit->object && angleFromUp(hit->normal) <= kPlatformNormalLimit ? hit->object
-                                                                               : nullptr);
+                                                                                : nullptr);
     Footsteps* steps = FootstepsComponent.get();
     if (hit) {
         grounded = true;
@@ -617,7 +634,8 @@ void FPSRigidBodyWalker::groundProbe(PhysicsWorld& physics, const Vec3& p1) {
         if (climbing) {
             if (steps->dirtLand) landfx = steps->dirtLand;
         } else if (!inWater && !swimming) {
-            if (ClipRef land = steps->landingFor(hit->object ? hit->object->tag() : "")) landfx = land;
+            if (ClipRef land = steps->landingFor(hit->object ? hit->object->tag() : ""))
+                landfx = land;
         }
         return;
     }

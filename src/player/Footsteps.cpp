@@ -18,9 +18,8 @@ using SurfaceField = Footsteps::Surface Footsteps::*;
 /// Built once and shared by every player: which surface a ground tag stands for.
 const std::unordered_map<std::string, SurfaceField>& surfaceTable() {
     static const std::unordered_map<std::string, SurfaceField> table{
-        {"Wood", &Footsteps::wood},   {"Metal", &Footsteps::metal},
-        {"Dirt", &Footsteps::dirt},   {"Stone", &Footsteps::stone},
-        {"Sand", &Footsteps::sand},   {"Gravel", &Footsteps::gravel},
+        {"Wood", &Footsteps::wood},   {"Metal", &Footsteps::metal}, {"Dirt", &Footsteps::dirt},
+        {"Stone", &Footsteps::stone}, {"Sand", &Footsteps::sand},   {"Gravel", &Footsteps::gravel},
         {"Grass", &Footsteps::grass},
     };
     return table;

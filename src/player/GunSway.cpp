@@ -75,8 +75,8 @@ void GunSway::update() {
     float lagPitch = math::deltaAngle(lastAngles_.x, angles.x);
     float lagYaw = math::deltaAngle(lastAngles_.y, angles.y);
     lastAngles_ = angles;
-    bool forced = MouseLookComponent &&
-                  t.time - MouseLookComponent->playerMovedTime < 0.2f * t.timeScale;
+    bool forced =
+        MouseLookComponent && t.time - MouseLookComponent->playerMovedTime < 0.2f * t.timeScale;
     if (forced) {
         localRaise = localSide = 0;
     } else if (dzAiming && MouseLookComponent && MouseLookComponent->InputComponent) {

@@ -12,7 +12,7 @@
 namespace velkrin {
 
 namespace {
-constexpr float kMoveStickScale = 5;     // a fifth of the stick past the dead zone is full speed
+constexpr float kMoveStickScale = 5;  // a fifth of the stick past the dead zone is full speed
 constexpr float kSprintStickLength = 4.8f;
 constexpr float kTriggerPulled = 0.1f;
 constexpr float kUsePulse = 0.07002f;
@@ -21,7 +21,9 @@ constexpr float kGrenadePulse = 0.1f;
 
 /// The squared stick response: fine aim near the centre, fast turns at full deflection. Per
 /// frame at 60 frames per second it equals v × |v|.
-float stickLook(float v, float smoothDt) { return v * std::abs(v) * 60 * smoothDt; }
+float stickLook(float v, float smoothDt) {
+    return v * std::abs(v) * 60 * smoothDt;
+}
 }  // namespace
 
 Vec2 InputControl::applyDeadzone(Vec2 stick, float zone) {
@@ -45,8 +47,8 @@ void InputControl::update() {
 }
 
 void InputControl::readLook(const InputState& s) {
-    lookInput = applyDeadzone({s.getAxisRaw("Joystick Look X"), s.getAxisRaw("Joystick Look Y")},
-                              deadzone);
+    lookInput =
+        applyDeadzone({s.getAxisRaw("Joystick Look X"), s.getAxisRaw("Joystick Look Y")}, deadzone);
     float smoothDt = engine().time().smoothDeltaTime;
     lookX = s.getAxisRaw("Mouse X") + stickLook(lookInput.x, smoothDt);
     lookY = s.getAxisRaw("Mouse Y") + stickLook(lookInput.y, smoothDt);
@@ -105,11 +107,17 @@ void InputControl::readWeaponSelection(const InputState& s) {
     }
 }
 
-void InputControl::delayfirefalse() { fireHold = firePress = true; }
+void InputControl::delayfirefalse() {
+    fireHold = firePress = true;
+}
 
-void InputControl::delyfiretrue() { fireHold = firePress = false; }
+void InputControl::delyfiretrue() {
+    fireHold = firePress = false;
+}
 
-void InputControl::grenadethrougDelay() { grenadeHold = false; }
+void InputControl::grenadethrougDelay() {
+    grenadeHold = false;
+}
 
 void InputControl::pickup() {
     if (!wait) return;

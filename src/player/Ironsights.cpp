@@ -21,8 +21,8 @@
 namespace velkrin {
 
 namespace {
-constexpr float kSideRate = 16;          // per second, sprint and strafe side offsets
-constexpr float kBobRowRate = 1;         // bob amounts move toward their row per second
+constexpr float kSideRate = 16;   // per second, sprint and strafe side offsets
+constexpr float kBobRowRate = 1;  // bob amounts move toward their row per second
 constexpr float kPoseHoldAfterStart = 0.3f;
 enum NoiseState { kStanding, kAiming, kCrouching, kProne, kSprinting };
 }  // namespace
@@ -36,7 +36,9 @@ void Ironsights::start() {
     if (mainCamera) newFov = nextFov = defaultFov;
 }
 
-float Ironsights::now() const { return static_cast<float>(engine().time().time); }
+float Ironsights::now() const {
+    return static_cast<float>(engine().time().time);
+}
 
 WeaponBehavior* Ironsights::weaponInHand() const {
     return PlayerWeaponsComponent ? PlayerWeaponsComponent->CurrentWeaponBehaviorComponent.get()
@@ -60,9 +62,11 @@ void Ironsights::noise(const WeaponBehavior* weapon, float t) {
     heightNoise_ = widthNoise_ = weaponNoise_ = camBobNoise = 1;
     if (!usePerlinNoise) return;
     const FPSRigidBodyWalker& w = *FPSWalkerComponent;
-    int k = aimed ? kAiming : w.canRun ? kSprinting : w.crouched ? kCrouching
-                                                    : w.prone    ? kProne
-                                                                 : kStanding;
+    int k = aimed        ? kAiming
+            : w.canRun   ? kSprinting
+            : w.crouched ? kCrouching
+            : w.prone    ? kProne
+                         : kStanding;
     weaponNoise_ = weapon ? weapon->perlinBobAmts[k] : 1;
     camBobNoise = CamBobAmts[k];
     float s = perlinScales[k], v = perlinSpeeds[k], b = perlinFactors[k];
@@ -99,7 +103,8 @@ void Ironsights::movementPose(const WeaponBehavior* weapon, float dt) {
             bool widen = !w.prone && (w.forwardSprintOnly ? w.inputY != 0 : true);
             nextFov = widen ? sprintFov : defaultFov;
             if (!reloading) {
-                sprintSideOffset_ = math::moveTowards(sprintSideOffset_, sprintPos.x, kSideRate * dt);
+                sprintSideOffset_ =
+                    math::moveTowards(sprintSideOffset_, sprintPos.x, kSideRate * dt);
                 gunRunSide = 2;
                 gunRunUp = std::min(gunRunUp + 0.25f * dt, 1.4f);
                 horizontalGunPosAmt = unzoom.x + sprintSideOffset_;
@@ -205,8 +210,6 @@ void Ironsights::aimPose(const WeaponBehavior* weapon, float smoothDt) {
     FovSmoothSpeed = yDampSpeed_ = 0.09f;
     zDampSpeed_ = 0.15f;
     if (FPSRigidBodyWalker* walker = FPSWalkerComponent.get()) walker->zoomSpeed = true;
-    if (MouseLookComponent && !weapon->zoomIsBlock)
-        MouseLookComponent->sensitivityAmt = MouseLookComponent->sensitivity * weapon->zoomSensitivity;
     bobToward(zoomBobRow, smoothDt * kBobRowRate, false);
     float speed = zoomBobRow.speed;
     setOscillators(speed * (w.swimming ? 0.5f : 1), speed * (w.swimming ? 0.25f : 0.5f), smoothDt);
@@ -228,18 +231,19 @@ void Ironsights::hipPose(const WeaponBehavior* weapon, float smoothDt) {
     float hScale = 0.12f / smoothDt;
     float hChange = HorizontalBobComponent ? HorizontalBobComponent->translateChange : 0;
     float bobDir = HorizontalBobComponent && HorizontalBobComponent->waveslice != 0 ? 1.0f : -1.0f;
-    nextPos_ = {side + idleX_ + gunPosSide + sideMove_ + horizontalGunPosAmt + w.leanAmt / 60 +
-                    w.inputX * 0.1f * strafeSideAmt_,
-                raise + idleY_ + bobMove_ + climbMove + switchMove + jumpAmt + jumpmove +
-                    gunPosUp + unzoom.y,
-                unzoom.z + gunPosBack +
-                    (w.prone ? 0 : hChange * hScale * bobDir * 0.003f * (weapon ? weapon->zBobWalk : 0.5f))};
+    nextPos_ = {
+        side + idleX_ + gunPosSide + sideMove_ + horizontalGunPosAmt + w.leanAmt / 60 +
+            w.inputX * 0.1f * strafeSideAmt_,
+        raise + idleY_ + bobMove_ + climbMove + switchMove + jumpAmt + jumpmove + gunPosUp +
+            unzoom.y,
+        unzoom.z + gunPosBack +
+            (w.prone ? 0
+                     : hChange * hScale * bobDir * 0.003f * (weapon ? weapon->zBobWalk : 0.5f))};
     w.zoomSpeed = false;
     if (!zoomSfxState) {
         playSightsSound(sightsDownSnd);
         zoomSfxState = true;
     }
-    if (MouseLookComponent) MouseLookComponent->sensitivityAmt = MouseLookComponent->sensitivity;
     bool airborne = !w.grounded;
     float rate = smoothDt * kBobRowRate;
     bool fireHeld = InputComponent && InputComponent->fireHold;
@@ -247,9 +251,9 @@ void Ironsights::hipPose(const WeaponBehavior* weapon, float smoothDt) {
                             !w.cancelSprint && !w.crouched && !w.prone &&
                             w.midPos >= w.standingCamHeight && !fireHeld;
     if (sprintingForward) {
-        strafeSideAmt_ = math::moveTowards(strafeSideAmt_,
-                                           reloading ? 0 : (weapon ? weapon->strafeSideSprint : 0.2f),
-                                           kSideRate * dt);
+        strafeSideAmt_ = math::moveTowards(
+            strafeSideAmt_, reloading ? 0 : (weapon ? weapon->strafeSideSprint : 0.2f),
+            kSideRate * dt);
         bobToward(sprintBobRow, rate, airborne);
         setOscillators(sprintBobRow.speed, sprintBobRow.speed * 0.5f, smoothDt);
         if (!reloading)
@@ -291,8 +295,9 @@ void Ironsights::update() {
     float hChange = HorizontalBobComponent ? HorizontalBobComponent->translateChange : 0;
     float vChange = VerticalBobComponent ? VerticalBobComponent->translateChange : 0;
     float bobDir = HorizontalBobComponent && HorizontalBobComponent->waveslice != 0 ? 1.0f : -1.0f;
-    Vec3 bobTarget{bobDir * gunRunSide * scale * (hChange / sprintBobAmtX_) * widthNoise_ * weaponNoise_,
-                   gunRunUp * scale * (vChange / sprintBobAmtY_) * widthNoise_ * weaponNoise_, 0};
+    Vec3 bobTarget{
+        bobDir * gunRunSide * scale * (hChange / sprintBobAmtX_) * widthNoise_ * weaponNoise_,
+        gunRunUp * scale * (vChange / sprintBobAmtY_) * widthNoise_ * weaponNoise_, 0};
     yDampSpeedAmt_ = math::moveTowards(yDampSpeedAmt_, yDampSpeed_, dt);
     bobPos_ = math::smoothDamp(bobPos_, bobTarget, bobVelocity_, yDampSpeedAmt_, dt);
     bool forced = MouseLookComponent && t.time - MouseLookComponent->playerMovedTime < 0.1f;

@@ -38,13 +38,12 @@ public:
     bool zoomSfxState = true;
     bool reloading = false;  // a reload runs (set by the weapon)
     bool dzAiming = false;
-    float switchMove = 0;    // dip of a weapon switch
-    float climbMove = 0;     // how far the gun is lowered for climbing
+    float switchMove = 0;       // dip of a weapon switch
+    float climbMove = 0;        // how far the gun is lowered for climbing
     float side = 0, raise = 0;  // the weapon's lag behind the view turns
     float jumpAmt = 0, jumpmove = 0;
     float gunPosSide = 0, gunPosUp = 0, gunPosBack = 0;
-    float sprintStrafeRoll = 2, walkStrafeRoll = 1, lookRoll = 1, btLookRoll = 1,
-          swimLookRoll = 1;
+    float sprintStrafeRoll = 2, walkStrafeRoll = 1, lookRoll = 1, btLookRoll = 1, swimLookRoll = 1;
     float rollReturnSpeed = 4, rollReturnSpeedSwim = 2;
     float idleBobAmt = 1, swimBobAmt = 1;
     float horizontalGunPosAmt = -0.02f;

@@ -38,9 +38,8 @@ float SmoothMouseLook::scopeSensitivity(int fov) {
         int upTo;
         float sensitivity;
     };
-    static constexpr Step kSteps[] = {{4, 0.1f},  {8, 0.2f},  {13, 0.3f}, {14, 0.4f},
-                                      {15, 0.5f}, {16, 0.6f}, {18, 0.7f}, {21, 0.8f},
-                                      {24, 0.9f}, {25, 1.0f}};
+    static constexpr Step kSteps[] = {{4, 0.1f},  {8, 0.2f},  {13, 0.3f}, {14, 0.4f}, {15, 0.5f},
+                                      {16, 0.6f}, {18, 0.7f}, {21, 0.8f}, {24, 0.9f}, {25, 1.0f}};
     for (const Step& s : kSteps)
         if (fov <= s.upTo) return s.sensitivity;
     return -1;

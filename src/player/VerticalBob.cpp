@@ -49,10 +49,10 @@ void VerticalBob::update() {
         waveslice = std::sin(timer);
         translateChange = waveslice * bobbingAmount * input;
         float toDegrees = kDegreesPerAmount / (100 * t.smoothDeltaTime);
-        tempLocalEulerAngles = Vec3(std::sin(timer) * pitchingAmount,
-                                    std::sin(timerRoll) * yawingAmount,
-                                    std::sin(timerRoll) * rollingAmount) *
-                               input * toDegrees;
+        tempLocalEulerAngles =
+            Vec3(std::sin(timer) * pitchingAmount, std::sin(timerRoll) * yawingAmount,
+                 std::sin(timerRoll) * rollingAmount) *
+            input * toDegrees;
         dampTo = midpoint + translateChange / t.smoothDeltaTime * 0.01f;
     } else {
         if (!walker->grounded) timerRoll = 0;

@@ -21,7 +21,7 @@ public:
     float translateChange = 0;
     float midpoint = 0.9f;  // the walker's eye height above the capsule's centre
     float idleYBob = 0;
-    float dampOrg = 0.9f;   // the eye height with its bob, metres above the capsule's centre
+    float dampOrg = 0.9f;  // the eye height with its bob, metres above the capsule's centre
     float dampTo = 0.9f;
     Vec3 tempLocalEulerAngles{0};  // pitch, yaw and roll of the bob, degrees
 

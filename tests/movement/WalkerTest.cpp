@@ -1,6 +1,6 @@
+#include "movement/MovementFixture.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "scenery/MovingPlatform.h"
-#include "movement/MovementFixture.h"
 
 namespace velkrin {
 namespace {

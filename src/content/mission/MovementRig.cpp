@@ -28,7 +28,7 @@ namespace {
 constexpr float kBodyMass = 75;
 constexpr float kCapsuleRadius = 0.4f;
 constexpr float kStandingEyeAboveCentre = 0.65f;  // eyes 1.65 m above the feet
-constexpr float kSightAboveModel = 0.07f;  // the sights' height on the view models
+constexpr float kSightAboveModel = 0.07f;         // the sights' height on the view models
 constexpr float kSightBelowEye = 0.012f;
 
 Footsteps::Surface steps(const char* surface, float volume = 0.6f) {
