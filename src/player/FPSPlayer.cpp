@@ -220,7 +220,9 @@ void FPSPlayer::update() {
     float now = seconds(engine());
     if (PlayerWeaponsComponent)
         WeaponBehaviorComponent = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent;
-    zoomDelay = zoomMode == 0 ? 0 : zoomMode == 1 ? 999 : 0.4f;
+    using Mode = Ironsights::zoomType;
+    Mode mode = IronsightsComponent ? IronsightsComponent->zoomMode : Mode::both;
+    zoomDelay = mode == Mode::hold ? 0 : mode == Mode::toggle ? 999 : 0.4f;
     regenerate(now);
     hungerAndThirst(now);
     zoomInput(now);

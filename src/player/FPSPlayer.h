@@ -69,8 +69,8 @@ public:
     /// Game speed during bullet time.
     float bulletTimeScale = 0.35f;
 
-    // Zoom: 0 hold to aim, 1 a tap toggles, 2 a tap toggles and a longer hold aims while held.
-    int zoomMode = 2;
+    // Zoom, by the aim's zoom mode: hold to aim, a tap toggles, or both (a tap toggles and a
+    // longer hold aims while held).
     bool zoomed = false;
     float zoomStart = -2;
     bool zoomStartState = false;

@@ -20,6 +20,7 @@ namespace {
 constexpr float kSoundAndCameraAfter = 1;  // level seconds before a select is heard and seen
 constexpr float kDipAfter = 2;             // level seconds before a select dips the gun
 constexpr float kDipSeconds = 0.2f;
+constexpr float kSwitchDip = -0.4f;
 constexpr float kGrenadeDisplaySeconds = 2;
 constexpr float kSprintSwitchSeconds = 0.44f;
 }  // namespace
@@ -112,7 +113,10 @@ Routine PlayerWeapons::selectRoutine(int index, bool isOffhandThrow, bool endOff
             }
         }
     }
-    if (levelTime() > kDipAfter) co_await wait(kDipSeconds);
+    if (levelTime() > kDipAfter) {
+        if (IronsightsComponent) IronsightsComponent->switchMove = kSwitchDip;
+        co_await wait(kDipSeconds);
+    }
     draw(index, endOffhandThrow);
 }
 
@@ -147,8 +151,10 @@ void PlayerWeapons::draw(int index, bool endOffhandThrow) {
             switchTime = now() - kOffhandReturnHead;
         }
         currentWeapon = index;
+        if (CameraControlComponent) CameraControlComponent->gun = &w->object();
         switching = switchTime + kSwitchSeconds > now();
         w->InitializeWeapon();
+        if (levelTime() > kDipAfter && IronsightsComponent) IronsightsComponent->switchMove = 0;
     }
 }
 

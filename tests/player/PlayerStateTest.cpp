@@ -103,21 +103,21 @@ TEST_F(PlayerStateTest, ZoomModesHoldToggleOrBoth) {
         frames(2);
         return during;
     };
-    player->zoomMode = 0;
+    sights->zoomMode = Ironsights::zoomType::hold;
     EXPECT_TRUE(hold(1));
-    EXPECT_FALSE(player->zoomed) << "mode 0 aims only while held";
-    player->zoomMode = 1;
+    EXPECT_FALSE(player->zoomed) << "hold: aims only while held";
+    sights->zoomMode = Ironsights::zoomType::toggle;
     tap();
-    EXPECT_TRUE(player->zoomed) << "mode 1: a tap toggles on";
+    EXPECT_TRUE(player->zoomed) << "toggle: a tap toggles on";
     tap();
     EXPECT_FALSE(player->zoomed) << "and off";
-    player->zoomMode = 2;
+    sights->zoomMode = Ironsights::zoomType::both;
     tap();
-    EXPECT_TRUE(player->zoomed) << "mode 2: a tap toggles";
+    EXPECT_TRUE(player->zoomed) << "both: a tap toggles";
     tap();
     EXPECT_FALSE(player->zoomed);
     EXPECT_TRUE(hold(1));
-    EXPECT_FALSE(player->zoomed) << "mode 2: a long hold ends at release";
+    EXPECT_FALSE(player->zoomed) << "both: a long hold ends at release";
 }
 
 }  // namespace
