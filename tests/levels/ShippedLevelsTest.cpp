@@ -39,7 +39,7 @@ TEST(ShippedLevels, EveryMissionHasALevelOfItsOwn) {
         EXPECT_TRUE(std::filesystem::exists(levelFile(m))) << levelFile(m);
 }
 
-TEST_P(ShippedLevelsTest, EnoughEnemiesOfKnownTemplatesForTheKillTarget) {
+TEST_P(ShippedLevelsTest, EnoughEnemiesForTheKillTargetAndEveryTemplateExists) {
     int mission = GetParam();
     auto level = content::LevelTemplate::load(levelFile(mission));
     AllMissionInfo table;
@@ -49,9 +49,13 @@ TEST_P(ShippedLevelsTest, EnoughEnemiesOfKnownTemplatesForTheKillTarget) {
     EXPECT_TRUE(engine->templates().has(level.finalZombie.templateName));
     for (const auto& e : level.enemies)
         EXPECT_TRUE(engine->templates().has(e.placement.templateName)) << e.placement.templateName;
+    for (const auto* placed : {&level.pickups, &level.props})
+        for (const auto& p : *placed)
+            EXPECT_TRUE(engine->templates().has(p.templateName)) << p.templateName;
+    EXPECT_FALSE(level.pickups.empty());
 }
 
-TEST_P(ShippedLevelsTest, EveryEnemyStandsOnTheWalkableSurfaceReachableFromTheStart) {
+TEST_P(ShippedLevelsTest, EveryEnemyAndPickupIsOnTheWalkableSurfaceReachableFromTheStart) {
     int mission = GetParam();
     auto level = content::LevelTemplate::load(levelFile(mission));
     playMission(mission);

@@ -302,6 +302,7 @@ def elm_street():
     L.person("Doctor", 0, -24, [0.95, 0.95, 0.95], yaw=180)
     L.fire((-0.5, 0, -24), 0.5, name="Fumes", group="BrokenCase")
     L.pickup("HealthPickup", (-2.4, 0, -30.5))
+    L.pickup("AmmoPickup", (7.2, 0, 14.5))
     L.pickup("AmmoPickup", (6.6, 0, -30.8))
     horde(L, [(1, -8), (-3, -2), (3, 4), (-1, 12), (9, 14), (-3, 20), (0, 24), (-2, 34),
               (4, 40)], rng=random.Random(21))
@@ -366,6 +367,7 @@ def clinic():
     L.group("PatientTurned", "otherobject", active=False)
     L.person("Patient", 10, -2, [0.7, 0.8, 0.9])
     L.pickup("HealthPickup", (-16.5, 0, -40))
+    L.pickup("WeaponPickup_Shotgun", (-3, 1.1, 10))
     L.pickup("AmmoPickup", (15.5, 0, -40))
     horde(L, [(-8, -4), (6, -2), (0, 4), (-12, 2), (12, 6), (-4, 10), (4, 11), (-9, 12),
               (9, 12), (0, 9)], extra=[("Enemy_Rotter", (-14, -10))], rng=random.Random(31))
@@ -439,6 +441,8 @@ def crossroads():
             solid=False, group="CarBurning")
     L.fire((11.5, 1.2, 10.5), 1.4, name="WreckFire", group="CarBurning")
     L.pickup("HealthPickup", (-5.5, 0, -44))
+    L.prop("ExplosiveBarrel", (11, 0, 19.6))
+    L.prop("ExplosiveBarrel", (-6.5, 0, 6.5))
     L.pickup("AmmoPickup", (5.5, 0, -36))
     horde(L, [(2, -12), (-3, -4), (14, 2), (24, 4), (-16, 4), (-26, 12), (4, 12), (-4, 24),
               (2, 36), (14, -8), (30, -12), (-20, -2)],
@@ -492,6 +496,9 @@ def night_market():
     for z in (-34, 0, 34):
         L.lamp_post(-18.5, z, 1, (1.0, 0.7, 0.4), 12)
     L.pickup("HealthPickup", (-3, 0, -38.5))
+    L.pickup("AmmoPickup", (-15, 0, 4))
+    L.prop("ExplosiveBarrel", (-5, 0, 6))
+    L.prop("ExplosiveBarrel", (6, 0, 26))
     L.pickup("AmmoPickup", (3, 0, -38.5))
     horde(L, [(0, -12), (-5, -4), (5, -2), (-13, 2), (13, 6), (0, 12), (-5, 16), (2, 16),
               (-13, 20), (13, 24), (0, 26), (-5, 32), (6, 34)],
@@ -548,7 +555,10 @@ def rail_yard():
             solid=False, group="WagonClosed")
     L.block("WagonDoorOpen", (-13.5, 1.8, 21.4), (0.12, 2.6, 3), "wood", tint=[0.35, 0.2, 0.12],
             solid=False, group="WagonOpen")
-    L.pickup("HealthPickup", (-21, 1.0, -36))
+    L.pickup("HealthPickup", (-19.2, 0, -36))
+    L.pickup("AmmoPickup", (-3, 0, 8))
+    L.prop("ExplosiveBarrel", (3.5, 0, 16))
+    L.prop("ExplosiveBarrel", (-4, 0, 32))
     L.pickup("AmmoPickup", (3, 0, -44))
     horde(L, [(0, -16), (-4, -8), (4, -4), (-11, -2), (11, 0), (0, 4), (-4, 12), (4, 14),
               (-11, 14), (11, 18), (0, 22), (-4, 30), (4, 44), (-11, 40), (20, 40), (-22, 40)],
@@ -600,7 +610,10 @@ def meat_plant():
     L.wall(29, -42, 29, 38, 3.5, tint=[0.7, 0.7, 0.7])
     for (x, z) in [(-12, -30), (-12, 20), (13, -2)]:
         L.lamp((x, 5, z), (0.8, 0.9, 1.0), 14)
-    L.pickup("HealthPickup", (-12.2, 1.2, -20))
+    L.pickup("HealthPickup", (-11.6, 0, -17))
+    L.pickup("WeaponPickup_MP5", (2, 1.0, -14))
+    L.pickup("AmmoPickup", (-11.6, 0, 14))
+    L.prop("ExplosiveBarrel", (0, 0, 10))
     L.pickup("AmmoPickup", (14, 0, -36))
     horde(L, [(0, -16), (-6, -10), (6, -12), (-10, -2), (4, 0), (-4, 6), (8, 10), (-8, 14),
               (0, 14), (10, 18), (0, 30), (-10, 24), (6, 32), (-6, 32), (14, 34), (-10, 34),
@@ -652,6 +665,10 @@ def dead_highway():
     for (x, z) in [(1.2, -40), (-1.2, -38), (1.5, 12)]:
         L.barrel(x, z, [0.9, 0.45, 0.1])
     L.pickup("HealthPickup", (-11, 0, -54))
+    L.pickup("HealthPickup", (11, 0, 20))
+    L.pickup("AmmoPickup", (-11, 0, 24))
+    L.prop("ExplosiveBarrel", (-1.8, 0, 6))
+    L.prop("ExplosiveBarrel", (1.8, 0, 38))
     L.pickup("AmmoPickup", (11, 0, -46))
     horde(L, [(-6.5, -22), (6.5, -20), (-1.8, -10), (1.8, -4), (-6.5, 0), (6.5, 6), (-11, 12),
               (11, 10), (-1.8, 16), (1.8, 22), (-6.5, 28), (6.5, 36), (-11, 40), (11, 48),
@@ -710,6 +727,11 @@ def the_gate():
     L.data["waypoints"] = {"YardEast": [[10, 0, 18], [24, 0, 18], [24, 0, 30]],
                            "YardWest": [[-10, 0, 26], [-24, 0, 26], [-24, 0, 14]]}
     L.pickup("HealthPickup", (-9, 0, -5))
+    L.pickup("WeaponPickup_AK47", (-6.5, 0, -2))
+    L.pickup("AmmoPickup", (-20, 0, 14))
+    L.pickup("HealthPickup", (20, 0, 12))
+    L.prop("ExplosiveBarrel", (-2, 0, 22))
+    L.prop("ExplosiveBarrel", (6, 0, 30))
     L.pickup("AmmoPickup", (6, 0, -7.2))
     horde(L, [(2, -8), (-2, 0), (0, 10), (-12, 12), (12, 12), (-20, 22), (20, 22), (-6, 24),
               (6, 26), (0, 32), (-14, 32), (14, 34), (-28, 18), (28, 20), (-4, 36), (4, 36),
@@ -781,6 +803,11 @@ def laboratory():
     L.data["waypoints"] = {"WestLab": [[-10, 0, 14], [-14, 0, 6], [-10, 0, 3]],
                            "EastLab": [[10, 0, -14], [14, 0, -6], [10, 0, -3]]}
     L.pickup("HealthPickup", (-14, 0, -38))
+    L.pickup("AmmoPickup", (-14, 0, -14))
+    L.pickup("HealthPickup", (14, 0, 8))
+    L.pickup("AmmoPickup", (14, 0, 26))
+    L.prop("ExplosiveBarrel", (3, 0, 12))
+    L.prop("ExplosiveBarrel", (-3, 0, 28))
     L.pickup("AmmoPickup", (14, 0, -38))
     horde(L, [(0, -26), (-10, -24), (10, -17), (-4, -14), (4, -8), (-12, -4), (12, -6),
               (0, 2), (-8, 6), (8, 4), (-14, 14), (14, 14), (0, 14), (-6, 16), (6, 18),
