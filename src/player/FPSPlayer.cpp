@@ -287,11 +287,8 @@ void FPSPlayer::zoomInput(float now) {
         zoomEnd = now;
         zoomEndState = true;
         zoomStartState = false;
-        // A hold longer than the delay aims only while held.
-        if (now - zoomStart > zoomDelay * scale && zoomed) {
-            zoomed = false;
-            zoomStopTime = now;
-        }
+        // A hold longer than the delay aims only while held; the scope closes with it.
+        if (now - zoomStart > zoomDelay * scale && zoomed) setZoom(false);
     }
     if (zoomed && FPSWalkerComponent && FPSWalkerComponent->crawling) setZoom(false);
 }

@@ -100,6 +100,23 @@ TEST_F(MissionPlayerTest, DeathHandsOverToTheGameOverOnceASecondLater) {
     EXPECT_EQ(engine->prefs().getInt(keys::kTotalDoller), 12) << "the reward is paid once";
 }
 
+TEST_F(MissionPlayerTest, TheSniperScopeOpensWithTheZoomAndClosesWhenAHoldEnds) {
+    ASSERT_EQ(PlayerPref::CurrentWeaponName, "Sniper");
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.name = "Mouse Right";
+    engine->service<EventHub>()->push(e);
+    run(1);
+    EXPECT_TRUE(PlayerPref::IsZoom);
+    e.type = InputEvent::Type::KeyUp;
+    engine->service<EventHub>()->push(e);
+    run(0.5);
+    EXPECT_FALSE(PlayerPref::IsZoom) << "a long hold ends with the scope closed";
+    tap("Mouse Right");
+    run(0.5);
+    EXPECT_TRUE(PlayerPref::IsZoom) << "a tap keeps it open";
+}
+
 TEST_F(MissionPlayerTest, BoughtRoundsGoToTheGunInHandAndAFullReserveCostsNothing) {
     auto* extras = engine->find("GP_Manager")->getComponent<ExtraItemADs>();
     WeaponBehavior* gun = inventory->CurrentWeaponBehaviorComponent.get();
