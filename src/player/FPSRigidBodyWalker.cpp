@@ -16,7 +16,6 @@
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayAudioAtPos.h"
-#include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponBehavior.h"
 #include "player/WeaponPivot.h"
@@ -134,6 +133,10 @@ bool FPSRigidBodyWalker::lookingUpProne() const {
 
 bool FPSRigidBodyWalker::zoomed() const {
     return FPSPlayerComponent && FPSPlayerComponent->zoomed;
+}
+
+bool FPSRigidBodyWalker::restarting() const {
+    return FPSPlayerComponent && FPSPlayerComponent->restarting;
 }
 
 float FPSRigidBodyWalker::hitPoints() const {
@@ -326,10 +329,8 @@ void FPSRigidBodyWalker::fixedUpdate() {
     auto* physics = engine().service<PhysicsWorld>();
     Rigidbody* body = RigidbodyComponent.get();
     if (!physics || !body || !capsule || !InputComponent || engine().time().timeScale <= 0) return;
-    if (!PlayerWeaponsComponent)
-        PlayerWeaponsComponent = object().getComponentInChildren<PlayerWeapons>();
-    if (PlayerWeaponsComponent)
-        WeaponBehaviorComponent = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent;
+    WeaponBehaviorComponent =
+        FPSPlayerComponent ? FPSPlayerComponent->WeaponBehaviorComponent : Ref<WeaponBehavior>();
     Vec3 p1 = bodyPosition();
     Vec3 p2;
     float castDist;
@@ -403,6 +404,7 @@ void FPSRigidBodyWalker::movementInput(PhysicsWorld& physics, const Vec3& sweepB
     } else {
         inputX = std::abs(in.moveX) > 0.4f ? in.moveX : 0;
     }
+    if (restarting()) inputX = inputY = 0;
     inputXSmoothed = lerpToward(inputXSmoothed, inputX, dt * InputXLerpSpeed);
     inputYSmoothed = lerpToward(inputYSmoothed, inputY, dt * InputYLerpSpeed);
 }
@@ -688,8 +690,8 @@ void FPSRigidBodyWalker::applyMovement() {
     Rigidbody& body = *RigidbodyComponent;
     limitStrafeSpeed = std::abs(inputX) > 0.5f && std::abs(inputY) > 0.5f ? diagonalStrafeAmt : 1;
     bool steer = grounded || climbing || swimming || now() - airTime < 0.45f;
-    if (!steer || hitPoints() <= 1) {
-        if (hitPoints() < 1 && SmoothMouseLookComponent)
+    if (!steer || hitPoints() <= 1 || restarting()) {
+        if ((hitPoints() < 1 || restarting()) && SmoothMouseLookComponent)
             SmoothMouseLookComponent->setEnabled(false);
         return;
     }

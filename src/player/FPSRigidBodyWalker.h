@@ -15,7 +15,6 @@ class Footsteps;
 class InputControl;
 class Ironsights;
 class PhysicsWorld;
-class PlayerWeapons;
 class Rigidbody;
 class SmoothMouseLook;
 class WeaponBehavior;
@@ -169,7 +168,6 @@ public:
     Ref<Ironsights> IronsightsComponent;
     Ref<Rigidbody> RigidbodyComponent;
     Ref<CapsuleCollider> capsule;
-    Ref<PlayerWeapons> PlayerWeaponsComponent;
     Ref<WeaponBehavior> WeaponBehaviorComponent;  // the weapon in hand, refreshed every step
 
     void onEnable() override;
@@ -220,6 +218,7 @@ private:
     bool lookingUpProne() const;
     bool zoomed() const;
     float hitPoints() const;
+    bool restarting() const;
     void playAtCamera(const ClipRef& clip) const;
     void restartCameraClip(const char* name) const;
     void setCapsuleHeight(float height);
