@@ -83,6 +83,21 @@ TEST_F(PlayerStateTest, HungerCountsUpAndStarvesThePlayerAtItsMaximum) {
     EXPECT_EQ(player->hitPoints, 95);
 }
 
+TEST_F(PlayerStateTest, TheHitMarkerShowsForAMomentAfterAHit) {
+    Object* marker = engine.createObject("HitMarker");
+    player->hitmarkerGuiObjInstance = marker;
+    weapons[2]->haveWeapon = true;
+    settle();
+    inventory->SelectWeapon(2);
+    seconds(1.2);
+    EXPECT_FALSE(marker->activeSelf());
+    player->UpdateHitTime();
+    frames(1);
+    EXPECT_TRUE(marker->activeSelf());
+    seconds(0.4);
+    EXPECT_FALSE(marker->activeSelf());
+}
+
 /// Taps and holds of the zoom input in each zoom mode.
 TEST_F(PlayerStateTest, ZoomModesHoldToggleOrBoth) {
     weapons[2]->haveWeapon = true;

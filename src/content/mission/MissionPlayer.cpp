@@ -6,10 +6,12 @@
 #include "content/prefabs/pickups/PickupSounds.h"
 #include "content/prefabs/weapons/GameHitTargets.h"
 #include "content/prefabs/weapons/WeaponRig.h"
+#include "content/ui/UiFactory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/ColorCorrection.h"
+#include "platform/ui/Image.h"
 #include "player/FPSPlayer.h"
 #include "player/WeaponBehavior.h"
 #include "player/WeaponHitTargets.h"
@@ -32,6 +34,20 @@ void addPlayerSounds(Object& player, FPSPlayer& fps) {
     fps.hitMarker = sounds.hitMarker;
 }
 
+/// The hit marker: four short strokes round the screen centre, shown briefly after a hit.
+void addHitMarker(Engine& engine, FPSPlayer& fps) {
+    UiFactory ui(engine);
+    Object* canvas = ui.canvas("PlayerHud", 5);
+    Object* marker = ui.node("HitMarker", canvas, Place::centre({44, 44}));
+    for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        ui::Image* stroke = ui.image("Stroke", marker, Place::centre({14, 3}, corner * 13.0f),
+                                     Color{1, 1, 1, 0.9f});
+        stroke->raycastTarget = false;
+        stroke->object().transform().setLocalEulerAngles({0, 0, corner.x * corner.y * 45});
+    }
+    fps.hitmarkerGuiObjInstance = marker;
+}
+
 }  // namespace
 
 FPSPlayer* buildMissionPlayer(Engine& engine) {
@@ -40,6 +56,7 @@ FPSPlayer* buildMissionPlayer(Engine& engine) {
     player->setTag("ME");
     auto* fps = player->addComponent<FPSPlayer>();
     addPlayerSounds(*player, *fps);
+    addHitMarker(engine, *fps);
     auto targets = makeGameHitTargets();
     addExplosiveTargets(*targets);
     WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), targets);
