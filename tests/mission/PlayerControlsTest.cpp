@@ -94,7 +94,7 @@ TEST_F(PlayerControlsTest, PressingFireShootsTheDrawnPrimary) {
     EXPECT_EQ(gun->bulletsLeft, before - 1);
 }
 
-TEST_F(PlayerControlsTest, TwoSniperShotsKillAZombieInFront) {
+TEST_F(PlayerControlsTest, OneSniperShotKillsAZombieInFront) {
     PlayerPref::IsComeFromMenu = false;
     PlayerPref::TotalEnemy = 50;
     load("mission");
@@ -107,13 +107,11 @@ TEST_F(PlayerControlsTest, TwoSniperShotsKillAZombieInFront) {
                                     math::fromEuler({0, 180, 0}));
     ASSERT_NE(z, nullptr);
     frames(2);
-    // At upgrade level 0 the rifle deals 90: a zombie's 100 takes two hits.
-    for (int shot = 0; shot < 2; ++shot) {
-        send(InputEvent::Type::KeyDown, "Mouse Left");
-        frames(3);
-        send(InputEvent::Type::KeyUp, "Mouse Left");
-        run(1.6);
-    }
+    // Even at upgrade level 0 (90 %, 135) the rifle drops a zombie's 100 with one hit.
+    send(InputEvent::Type::KeyDown, "Mouse Left");
+    frames(3);
+    send(InputEvent::Type::KeyUp, "Mouse Left");
+    run(1.6);
     EXPECT_EQ(PlayerPref::KillEnemy, 1);
 }
 
