@@ -1,42 +1,41 @@
 #include "app/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
-#include <vector>
 
-#include "enemies/AI_For_Zombie.h"
-#include "enemies/CharacterDamage.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
-#include "platform/physics/Layers.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/Button.h"
+#include "platform/nav/NavigationService.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace velkrin {
 
 namespace {
-constexpr float kChestHeight = 1.2f;
-constexpr float kFireWithin = 1.2f;   // degrees off the target at which it pulls the trigger
-constexpr float kLookGain = 0.25f;    // look-axis units per degree of error, each frame
-constexpr float kLookLimit = 6.0f;
-constexpr int kPlayerLayer = 8;
-
-bool alive(Object& o) {
-    if (auto* z = o.getComponent<AI_For_Zombie>()) return !z->Is_zombie_kill;
-    if (auto* c = o.getComponent<CharacterDamage>()) return c->hitPoints > 0;
-    return false;
-}
-
-bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
+constexpr float kShareEachFrame = 0.15f;  // of the angle still off, asked for each frame
+constexpr float kFirstGuess = 4.0f;       // degrees per look-axis unit before it has learnt
+constexpr float kLearnDecay = 0.97f;
+constexpr float kLookLimit = 10.0f;
+constexpr float kHeadShotRange = 8;   // closer than this it aims for the head
+constexpr float kHipFireRange = 14;   // further than this it shoots only through a scope
+constexpr float kArmsLength = 2.5f;   // closer than this it backs away while shooting
+constexpr float kKeyShare = 0.38f;    // of the way to go that a movement key must carry
+constexpr float kRepath = 0.5f;       // seconds between new paths
+constexpr float kZoomTapEvery = 0.5f;  // seconds between taps of the zoom
+constexpr float kStickiness = 1.5f;    // how much further the enemy it aims at may be
+constexpr float kTargetRadius = 0.18f;  // of a head or a chest, in metres
+constexpr int kFramesBetweenTaps = 30;
+constexpr float kProgress = 0.1f;        // degrees the aim must gain to count as turning
+constexpr float kGiveUpTurning = 0.5f;   // seconds without it
+constexpr float kStuckOff = 15;          // degrees off that a turn which stopped leaves
+constexpr double kOutOfReachFor = 3;     // seconds before it tries that enemy again
 
 float yawOf(const Vec3& v) { return math::degrees(std::atan2(v.x, v.z)); }
 float pitchOf(const Vec3& v) {
     return math::degrees(std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)));
 }
+float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
 
 void AutoplayBot::press(const char* button, bool held) {
@@ -44,10 +43,14 @@ void AutoplayBot::press(const char* button, bool held) {
         input->state().setButton(button, held, InputSource::Direct);
 }
 
+void AutoplayBot::releaseMovement() {
+    for (const char* b : {"Forward", "Back", "Left", "Right", "Sprint"}) press(b, false);
+}
+
 void AutoplayBot::tap(Object& button) {
     auto* rect = button.getComponent<ui::RectTransform>();
     auto* hub = engine().service<EventHub>();
-    if (!rect || !hub || sinceTap_ < 30) return;
+    if (!rect || !hub || sinceTap_ < kFramesBetweenTaps) return;
     sinceTap_ = 0;
     Vec2 at = (rect->screenMin() + rect->screenMax()) * 0.5f;
     for (auto type : {InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
@@ -60,111 +63,197 @@ void AutoplayBot::tap(Object& button) {
     }
 }
 
+void AutoplayBot::tapButton(const char* name) {
+    if (Object* button = engine().find(name)) tap(*button);
+}
+
 void AutoplayBot::onSceneUnloading(Scene&) {
-    hudFound_ = false;
-    chests_.clear();
+    senses_.forget();
+    path_ = {};
+    sincePath_ = 1000;
+    outOfReachUntil_.clear();
+    aimingAt_ = nullptr;
 }
 
-void AutoplayBot::lookAtHud() {
-    if (hudFound_) return;
-    hudFound_ = true;
-    skipButton_ = engine().findIncludingInactive("SkipFlyCamera");
-    briefing_ = engine().findIncludingInactive("other_level_info");
-    ammoText_ = engine().findIncludingInactive("TxtAmmo");
-}
+/// The look axes turn the view by an amount the player's sensitivity setting decides, and the
+/// view eases after them: the bot learns the turn one axis unit gives from what its yaw did,
+/// then asks each frame for a share of the angle still off, which settles without overshoot.
+float AutoplayBot::turnToward(Transform& eye, const Vec3& point) {
+    Vec3 want = point - eye.position();
+    Vec3 forward = eye.forward();
+    float yaw = yawOf(forward);
+    turned_ = turned_ * kLearnDecay + std::abs(math::deltaAngle(lastYaw_, yaw));
+    asked_ = asked_ * kLearnDecay + std::abs(lastAskX_);
+    lastYaw_ = yaw;
+    float degreesPerUnit = asked_ > 1 ? std::max(0.2f, turned_ / asked_) : kFirstGuess;
 
-bool AutoplayBot::magazineEmpty() const {
-    // The HUD's ammunition text reads "rounds/spare".
-    auto* t = ammoText_ ? ammoText_->getComponent<ui::Text>() : nullptr;
-    return t && std::atoi(t->text.c_str()) == 0;
-}
-
-/// The chest (the torso bone) when the body has one, else a chest's height above its feet:
-/// the biggest target, and one that a spread of shots still hits.
-Vec3 AutoplayBot::chestOf(Object& body) {
-    auto [it, fresh] = chests_.try_emplace(&body);
-    if (fresh) {
-        std::vector<Object*> open{&body};
-        while (!open.empty() && !it->second) {
-            Object* o = open.back();
-            open.pop_back();
-            if (o->name() == "Torso") it->second = o;
-            for (int i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
-        }
-    }
-    if (Object* torso = it->second.get()) return torso->transform().position() + Vec3(0, 0.2f, 0);
-    return body.transform().position() + Vec3(0, kChestHeight, 0);
-}
-
-AutoplayBot::Target AutoplayBot::chooseTarget(const Vec3& eye) {
-    Target best;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    auto* physics = engine().service<PhysicsWorld>();
-    for (auto& o : engine().scenes().active()->objects()) {
-        if (!o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
-        Vec3 chest = chestOf(*o);
-        float d = glm::distance(chest, eye);
-        bool visible = true;
-        if (physics) {
-            // Walls hide an enemy; its own body parts do not.
-            auto hit = physics->raycast(eye, chest - eye, d,
-                                        layers::kDefaultCastMask & ~layers::bit(kPlayerLayer),
-                                        QueryTriggers::Ignore);
-            visible = !hit || !hit->object || hit->object->transform().isChildOf(o->transform());
-        }
-        float score = visible ? d : d + 1000;
-        if (score < bestDistance) {
-            bestDistance = score;
-            best = {o.get(), chest, visible};
-        }
-    }
-    return best;
-}
-
-void AutoplayBot::aimAndFire(const Vec3& eye, const Vec3& forward, const Target& target) {
-    auto* input = engine().service<InputService>();
-    Vec3 want = target.aim - eye;
-    float yawError = math::deltaAngle(yawOf(forward), yawOf(want));
+    float yawError = math::deltaAngle(yaw, yawOf(want));
     float pitchError = pitchOf(want) - pitchOf(forward);
-    auto clampLook = [](float v) { return std::max(-kLookLimit, std::min(kLookLimit, v)); };
-    input->state().addAxisMotion("Mouse X", clampLook(yawError * kLookGain));
-    input->state().addAxisMotion("Mouse Y", clampLook(-pitchError * kLookGain));
-    bool onTarget = std::abs(yawError) < kFireWithin && std::abs(pitchError) < kFireWithin;
-    if (!target.visible) {
-        press("Fire", false);
-        press("Forward", std::abs(yawError) < 30);
+    auto axis = [&](float degrees) {
+        return std::clamp(degrees * kShareEachFrame / degreesPerUnit, -kLookLimit, kLookLimit);
+    };
+    lastAskX_ = axis(yawError);
+    auto& state = engine().service<InputService>()->state();
+    state.addAxisMotion("Mouse X", lastAskX_);
+    state.addAxisMotion("Mouse Y", axis(-pitchError));
+    return std::max(std::abs(yawError), std::abs(pitchError));
+}
+
+/// A player who keeps walking into a wall steps sideways for a moment.
+bool AutoplayBot::stuck(const Vec3& position) {
+    float dt = engine().time().deltaTime;
+    if (sidestepFor_ > 0) {
+        sidestepFor_ -= dt;
+        return true;
+    }
+    stillFor_ = flatDistance(position, lastPosition_) < 0.5f * dt ? stillFor_ + dt : 0;
+    lastPosition_ = position;
+    if (stillFor_ < 1) return false;
+    stillFor_ = 0;
+    sidestepFor_ = 0.6f;
+    return true;
+}
+
+void AutoplayBot::walkToward(Transform& eye, const Vec3& goal) {
+    auto* nav = engine().service<NavigationService>();
+    Vec3 feet = eye.position();
+    sincePath_ += engine().time().deltaTime;
+    if (nav && (sincePath_ > kRepath || flatDistance(goal, pathGoal_) > 2)) {
+        path_ = nav->findPath(feet, goal);
+        pathGoal_ = goal;
+        sincePath_ = 0;
+    }
+    Vec3 next = goal;
+    for (const Vec3& corner : path_.corners)
+        if (flatDistance(corner, feet) > 1.0f) {
+            next = corner;
+            break;
+        }
+    turnToward(eye, Vec3(next.x, feet.y, next.z));
+    // The view turns only so far, so the bot walks toward the corner whichever way it faces:
+    // forward, back or sideways, as the keys move the player relative to the view.
+    Vec3 way = next - feet;
+    way.y = 0;
+    if (glm::length(way) > 1e-3f) way = glm::normalize(way);
+    Vec3 forward = eye.forward(), right = eye.right();
+    forward.y = right.y = 0;
+    float ahead = glm::dot(way, glm::normalize(forward));
+    float side = glm::dot(way, glm::normalize(right));
+    bool sidestep = stuck(feet);
+    press("Forward", ahead > kKeyShare && !sidestep);
+    press("Back", ahead < -kKeyShare && !sidestep);
+    press("Right", side > kKeyShare || (sidestep && side >= 0));
+    press("Left", side < -kKeyShare || (sidestep && side < 0));
+}
+
+void AutoplayBot::reload() {
+    press("Fire", false);
+    press("Reload", engine().time().frameCount % 2 == 0);
+}
+
+/// The zoom input toggles on a tap, so the bot taps it whenever what it sees (the scope, or
+/// the narrower view down the sights) differs from what it wants.
+void AutoplayBot::zoom(Transform& eye, bool wanted) {
+    sinceZoomTap_ += engine().time().deltaTime;
+    bool tapNow = senses_.zoomedIn(eye.object()) != wanted && sinceZoomTap_ > kZoomTapEvery;
+    if (tapNow) sinceZoomTap_ = 0;
+    press("Zoom", tapNow);
+}
+
+void AutoplayBot::fight(Transform& eye, const Sighting& target) {
+    // Long shots are aimed: through the scope, or down the sights of a gun without one.
+    zoom(eye, target.distance > kHipFireRange);
+    bool zoomed = senses_.zoomedIn(eye.object());
+    bool headShot = target.distance < (zoomed ? kHeadShotRange * 2 : kHeadShotRange);
+    float off = turnToward(eye, headShot ? target.head : target.chest);
+    noteProgress(*target.body, off);
+    float allowed = std::max(0.25f, math::degrees(std::atan(kTargetRadius / target.distance)));
+
+    releaseMovement();
+    press("Back", target.distance < kArmsLength);
+    bool inReach = target.distance <= kHipFireRange || zoomed;
+    // A fresh press for every shot, which every fire mode accepts; only once the aim has
+    // stopped swinging.
+    bool steady = std::abs(off - lastOff_) < allowed * 0.5f;
+    lastOff_ = off;
+    firing_ = inReach && steady && off < allowed && !firing_;
+    press("Fire", firing_);
+}
+
+/// The view turns only so far from the level's heading: an enemy it keeps turning toward
+/// without getting closer is out of reach for a while, and the bot looks for another.
+void AutoplayBot::noteProgress(const Object& target, float off) {
+    if (&target != aimingAt_ || off < closestOff_ - kProgress) {
+        aimingAt_ = &target;
+        closestOff_ = off;
+        stalledFor_ = 0;
         return;
     }
-    press("Forward", false);
-    // A fresh press for every shot, which every fire mode accepts.
-    firing_ = onTarget && !firing_;
-    press("Fire", firing_);
+    stalledFor_ += engine().time().deltaTime;
+    if (stalledFor_ > kGiveUpTurning && off > kStuckOff)
+        outOfReachUntil_[&target] = engine().time().time + kOutOfReachFor;
+}
+
+/// The nearest enemy in sight and within the view's reach; the one it is aiming at keeps
+/// its place unless another is much nearer, so the aim does not swing between two.
+const Sighting* AutoplayBot::reachable(const std::vector<Sighting>& enemies) {
+    double now = engine().time().time;
+    const Sighting* nearest = nullptr;
+    for (const Sighting& s : enemies) {
+        if (!s.visible) break;
+        auto it = outOfReachUntil_.find(s.body);
+        if (it != outOfReachUntil_.end() && it->second >= now) continue;
+        if (!nearest) nearest = &s;
+        if (s.body == aimingAt_ && s.distance < nearest->distance * kStickiness) return &s;
+    }
+    return nearest;
+}
+
+/// Once a second, at debug level: what the bot sees and does, to tell why a run went wrong.
+void AutoplayBot::report(Transform& eye, int rounds, int spare,
+                         const std::vector<Sighting>& enemies, const Sighting* target) {
+    if (engine().time().frameCount % 60 != 0) return;
+    Vec3 at = eye.position();
+    log::debug("bot: t=", engine().time().time, " at=(", at.x, ", ", at.z, ") ammo=", rounds, "/",
+               spare, " enemies=", enemies.size(), " target=",
+               target ? target->body->name() : std::string("none"), " d=",
+               target ? target->distance : 0.0f, " zoomed=", senses_.zoomedIn(eye.object()));
+}
+
+void AutoplayBot::play(Transform& eye) {
+    int rounds = senses_.roundsInMagazine();
+    int spare = senses_.spareRounds();
+    std::vector<Sighting> enemies = senses_.enemies(eye.position());
+    const Sighting* target = reachable(enemies);
+    report(eye, rounds, spare, enemies, target);
+
+    if (rounds == 0 && spare > 0) return reload();
+    press("Reload", false);
+    if (rounds == 0 && spare == 0) {
+        press("Fire", false);
+        auto ammo = senses_.pickups(eye.position(), "Ammo");
+        if (!ammo.empty()) return walkToward(eye, ammo.front()->transform().position());
+        tapButton("SwitchGun");
+    }
+    if (target) return fight(eye, *target);
+    press("Fire", false);
+    zoom(eye, false);
+    if (rounds > 0 && rounds <= 2 && spare > 0) return reload();
+    if (!enemies.empty()) return walkToward(eye, enemies.front().body->transform().position());
+    releaseMovement();
 }
 
 void AutoplayBot::onEvents() {
     ++sinceTap_;
     if (!engine().scenes().active() || engine().scenes().activeName() != "mission") return;
-    lookAtHud();
-    if (shown(skipButton_)) {
-        tap(*skipButton_);
+    if (senses_.skipShown()) {
+        if (Object* skip = engine().findIncludingInactive("SkipFlyCamera")) tap(*skip);
         return;
     }
-    if (shown(briefing_)) return;  // the briefing is being typed
+    if (senses_.briefingShown()) return;  // the briefing is being typed
     Object* cam = engine().find("Main Camera");
     if (!cam || !engine().service<InputService>()) return;
-    if (magazineEmpty()) {
-        press("Fire", false);
-        press("Reload", engine().time().frameCount % 2 == 0);
-        return;
-    }
-    press("Reload", false);
-    Target target = chooseTarget(cam->transform().position());
-    if (!target.object) {
-        press("Fire", false);
-        press("Forward", false);
-        return;
-    }
-    aimAndFire(cam->transform().position(), cam->transform().forward(), target);
+    play(cam->transform());
 }
 
 }  // namespace velkrin

@@ -1,46 +1,62 @@
 #pragma once
 #include <unordered_map>
+#include <vector>
 
-#include "platform/core/Ref.h"
+#include "app/BotSenses.h"
 #include "platform/core/EngineService.h"
-#include "platform/math/Math.h"
+#include "platform/nav/NavPath.h"
 
 namespace velkrin {
 
-class Object;
+class Transform;
 
-/// The built-in player (`--autoplay`). It sees what a player sees — the enemies in front
-/// of the camera that no wall hides, and the HUD's texts and buttons — and acts only
+/// The built-in player (`--autoplay`). It sees what a player sees (BotSenses) and acts only
 /// through a player's input: it taps the intro's skip button, turns toward the nearest
-/// visible enemy's head with the look axes, fires, reloads when the magazine is empty, and
-/// walks toward enemies it cannot see.
+/// visible enemy with the look axes, aims for the head up close and the chest further off,
+/// uses the scope for long shots, fires, reloads, backs away from an enemy at arm's length,
+/// and walks the streets toward enemies it cannot see and to ammunition when it runs dry.
 class AutoplayBot : public EngineService {
 public:
-    explicit AutoplayBot(Engine& engine) : EngineService(engine) {}
+    explicit AutoplayBot(Engine& engine) : EngineService(engine), senses_(engine) {}
     void onEvents() override;
     void onSceneUnloading(Scene& scene) override;
 
 private:
-    struct Target {
-        Object* object = nullptr;
-        Vec3 aim{0};
-        bool visible = false;
-    };
-    Target chooseTarget(const Vec3& eye);
-    void tap(Object& button);
-    void aimAndFire(const Vec3& eye, const Vec3& forward, const Target& target);
+    void play(Transform& eye);
+    void fight(Transform& eye, const Sighting& target);
+    /// Walks the navigation path toward `goal`; true while it is under way.
+    void walkToward(Transform& eye, const Vec3& goal);
+    /// Turns the view toward `point`; returns the angle still off, in degrees.
+    float turnToward(Transform& eye, const Vec3& point);
+    void reload();
+    void zoom(Transform& eye, bool wanted);
+    void report(Transform& eye, int rounds, int spare, const std::vector<Sighting>& enemies,
+                const Sighting* target);
+    void noteProgress(const Object& target, float off);
+    const Sighting* reachable(const std::vector<Sighting>& enemies);
     void press(const char* button, bool held);
-    bool magazineEmpty() const;
+    void releaseMovement();
+    void tapButton(const char* name);
+    void tap(Object& button);
+    bool stuck(const Vec3& position);
 
-    /// The HUD parts it reads, found once per scene.
-    void lookAtHud();
-    Vec3 chestOf(Object& body);
-
+    BotSenses senses_;
     bool firing_ = false;
     int sinceTap_ = 0;
-    bool hudFound_ = false;
-    Ref<Object> skipButton_, briefing_, ammoText_;
-    std::unordered_map<const Object*, Ref<Object>> chests_;
+    float sincePath_ = 1000;
+    NavPath path_;
+    Vec3 pathGoal_{0};
+    Vec3 lastPosition_{0};
+    float stillFor_ = 0;
+    float sidestepFor_ = 0;
+    float sinceZoomTap_ = 0;
+    float lastOff_ = 0;
+    // What it has learnt of the look: degrees turned against axis units asked, decaying.
+    float turned_ = 0, asked_ = 0, lastYaw_ = 0, lastAskX_ = 0;
+    // Enemies beyond the view's turning limits, and until when it leaves them be.
+    std::unordered_map<const Object*, double> outOfReachUntil_;
+    const Object* aimingAt_ = nullptr;
+    float closestOff_ = 0, stalledFor_ = 0;
 };
 
 }  // namespace velkrin

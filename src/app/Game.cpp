@@ -122,7 +122,7 @@ int saveScreenshot(Engine& engine, const std::string& file) {
     return 0;
 }
 
-int runFrames(Engine& engine, const CliOptions& cli, Display* display) {
+int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummary& summary) {
     int limit = cli.frames >= 0 ? cli.frames : (cli.headless ? kHeadlessFrameLimit : -1);
     bool realTime = display && !display->window().offscreen();
     auto last = std::chrono::steady_clock::now();
@@ -137,6 +137,8 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display) {
         }
         engine.step(dt);
         ++frames;
+        summary.frames = frames;
+        summary.simulatedSeconds += dt;
         // A headless mission ends when its result panel shows.
         std::optional<MissionReport> report;
         if (cli.headless) {
@@ -160,7 +162,7 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display) {
 
 }  // namespace
 
-int runGame(const std::vector<std::string>& args) {
+int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     CliOptions cli;
     if (auto error = CliOptions::parse(args, cli)) {
         std::cerr << "velkrin: " << *error << "\n" << CliOptions::usage();
@@ -207,7 +209,10 @@ int runGame(const std::vector<std::string>& args) {
     std::unique_ptr<Display> display = openDisplay(engine, cli, rc);
     if (rc != 0) return rc;
     engine.scenes().load(first);
-    return runFrames(engine, cli, display.get());
+    RunSummary ran;
+    rc = runFrames(engine, cli, display.get(), ran);
+    if (summary) *summary = ran;
+    return rc;
 }
 
 }  // namespace velkrin

@@ -4,9 +4,15 @@
 
 namespace velkrin {
 
+/// What a run did, for the benchmarks: frames stepped and the game time they covered.
+struct RunSummary {
+    int frames = 0;
+    double simulatedSeconds = 0;
+};
+
 /// The whole program: reads the command line and settings, opens the saved game, builds
 /// the engine and its services, and runs frames until the game quits.
 /// Returns the process exit code: 0 ok, 1 a failure while running, 2 bad set-up.
-int runGame(const std::vector<std::string>& args);
+int runGame(const std::vector<std::string>& args, RunSummary* summary = nullptr);
 
 }  // namespace velkrin

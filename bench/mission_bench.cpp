@@ -1,0 +1,45 @@
+// The whole first mission played headless by the autoplay bot: how much faster than real
+// time the game runs, and the memory it peaks at.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Game.h"
+
+namespace {
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_BotPlaysMissionOne(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    fs::path data = fs::temp_directory_path() / "velkrin-mission-bench";
+    for (auto _ : state) {
+        fs::remove_all(data);
+        velkrin::RunSummary ran;
+        auto start = std::chrono::steady_clock::now();
+        int rc = velkrin::runGame({"--headless", "--mission", "1", "--autoplay", "--seed", "1",
+                                   "--log-level", "warn", "--data-dir", data.string()},
+                                  &ran);
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (rc != 0) state.SkipWithError("the bot did not complete mission 1");
+        state.counters["simulated_s"] = ran.simulatedSeconds;
+        state.counters["frames"] = ran.frames;
+        state.counters["times_real_time"] = ran.simulatedSeconds / wall;
+        state.counters["us_per_frame"] = wall * 1e6 / ran.frames;
+    }
+    state.counters["peak_rss_MB"] = peakResidentKilobytes() / 1024.0;
+    fs::remove_all(data);
+}
+BENCHMARK(BM_BotPlaysMissionOne)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

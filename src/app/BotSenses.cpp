@@ -1,0 +1,149 @@
+#include "app/BotSenses.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "enemies/AI_For_Zombie.h"
+#include "enemies/CharacterDamage.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+
+namespace velkrin {
+
+namespace {
+// Where the humanoid's chest and skull sit on their bones, and on a body without bones.
+const Vec3 kChestOnTorso{0, 0.22f, 0};
+const Vec3 kHeadCentre{0, 0.13f, 0.01f};
+const Vec3 kStandingChest{0, 1.25f, 0};
+const Vec3 kStandingHead{0, 1.7f, 0};
+constexpr int kPlayerLayer = 8;
+constexpr float kNarrowed = 4;  // degrees of field of view that aiming down the sights takes
+
+bool alive(Object& o) {
+    if (auto* z = o.getComponent<AI_For_Zombie>()) return !z->Is_zombie_kill;
+    if (auto* c = o.getComponent<CharacterDamage>()) return c->hitPoints > 0;
+    return false;
+}
+
+bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+void BotSenses::forget() {
+    hudFound_ = false;
+    widestView_ = 0;
+    bones_.clear();
+}
+
+void BotSenses::lookAtHud() {
+    if (hudFound_) return;
+    hudFound_ = true;
+    skipButton_ = engine_.findIncludingInactive("SkipFlyCamera");
+    briefing_ = engine_.findIncludingInactive("other_level_info");
+    ammoText_ = engine_.findIncludingInactive("TxtAmmo");
+    scope_ = engine_.findIncludingInactive("Zoomimage");
+}
+
+bool BotSenses::skipShown() {
+    lookAtHud();
+    return shown(skipButton_);
+}
+
+bool BotSenses::briefingShown() {
+    lookAtHud();
+    return shown(briefing_);
+}
+
+bool BotSenses::scopeShown() {
+    lookAtHud();
+    return shown(scope_);
+}
+
+bool BotSenses::zoomedIn(Object& camera) {
+    if (scopeShown()) return true;
+    auto* view = camera.getComponent<Camera>();
+    if (!view) return false;
+    widestView_ = std::max(widestView_, view->fieldOfView);
+    return view->fieldOfView < widestView_ - kNarrowed;
+}
+
+int BotSenses::roundsInMagazine() {
+    lookAtHud();
+    auto* t = ammoText_ ? ammoText_->getComponent<ui::Text>() : nullptr;
+    return t ? std::atoi(t->text.c_str()) : -1;
+}
+
+int BotSenses::spareRounds() {
+    lookAtHud();
+    auto* t = ammoText_ ? ammoText_->getComponent<ui::Text>() : nullptr;
+    const char* slash = t ? std::strchr(t->text.c_str(), '/') : nullptr;
+    return slash ? std::atoi(slash + 1) : -1;
+}
+
+/// The chest and the head bones when the body has them, so the aim follows a body that
+/// leans, limps or crawls; else a standing body's heights.
+BotSenses::AimPoints BotSenses::aimPointsOf(Object& body) {
+    auto [it, fresh] = bones_.try_emplace(&body);
+    if (fresh) {
+        std::vector<Object*> open{&body};
+        while (!open.empty()) {
+            Object* o = open.back();
+            open.pop_back();
+            if (o->name() == "Torso") it->second.torso = o;
+            if (o->name() == "Head") it->second.head = o;
+            for (int i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
+        }
+    }
+    Vec3 feet = body.transform().position();
+    Object* torso = it->second.torso.get();
+    Object* head = it->second.head.get();
+    return {torso ? torso->transform().transformPoint(kChestOnTorso) : feet + kStandingChest,
+            head ? head->transform().transformPoint(kHeadCentre) : feet + kStandingHead};
+}
+
+/// Walls hide an enemy; its own body parts do not.
+bool BotSenses::unobstructed(const Vec3& eye, const Vec3& point, Object& body) const {
+    auto* physics = engine_.service<PhysicsWorld>();
+    if (!physics) return true;
+    float d = glm::distance(point, eye);
+    auto hit = physics->raycast(eye, point - eye, d,
+                                layers::kDefaultCastMask & ~layers::bit(kPlayerLayer),
+                                QueryTriggers::Ignore);
+    return !hit || !hit->object || hit->object->transform().isChildOf(body.transform());
+}
+
+std::vector<Sighting> BotSenses::enemies(const Vec3& eye) {
+    std::vector<Sighting> seen;
+    if (!engine_.scenes().active()) return seen;
+    for (auto& o : engine_.scenes().active()->objects()) {
+        if (!o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
+        AimPoints at = aimPointsOf(*o);
+        Sighting s{o.get(), at.chest, at.head};
+        s.distance = glm::distance(s.chest, eye);
+        s.visible = unobstructed(eye, s.chest, *o);
+        seen.push_back(s);
+    }
+    std::sort(seen.begin(), seen.end(), [](const Sighting& a, const Sighting& b) {
+        return a.visible != b.visible ? a.visible : a.distance < b.distance;
+    });
+    return seen;
+}
+
+std::vector<Object*> BotSenses::pickups(const Vec3& eye, const char* kind) const {
+    std::vector<Object*> found;
+    if (!engine_.scenes().active()) return found;
+    for (auto& o : engine_.scenes().active()->objects())
+        if (o->activeInHierarchy() && !o->destroyed() &&
+            o->name().find(kind) != std::string::npos && o->name().find("Pickup") != std::string::npos)
+            found.push_back(o.get());
+    std::sort(found.begin(), found.end(), [&](Object* a, Object* b) {
+        return glm::distance(a->transform().position(), eye) <
+               glm::distance(b->transform().position(), eye);
+    });
+    return found;
+}
+
+}  // namespace velkrin

@@ -1,0 +1,62 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
+
+namespace velkrin {
+
+class Engine;
+class Object;
+
+/// An enemy as the autoplay bot sees it.
+struct Sighting {
+    Object* body = nullptr;
+    Vec3 chest{0}, head{0};
+    float distance = 0;
+    bool visible = false;  // no wall between the eye and the chest
+};
+
+/// What the autoplay bot perceives, as a player's eyes would: where the living enemies are
+/// and whether a wall hides them, the pickups lying about, and what the HUD shows (the intro's
+/// skip button, the briefing, the ammunition text, the scope). It reads; it never acts.
+class BotSenses {
+public:
+    explicit BotSenses(Engine& engine) : engine_(engine) {}
+
+    /// Forgets what it found in the scene that is going away.
+    void forget();
+    /// Every living enemy, the visible ones first, each group nearest first.
+    std::vector<Sighting> enemies(const Vec3& eye);
+    /// Pickups whose name contains `kind` ("Ammo", "Health"), nearest first.
+    std::vector<Object*> pickups(const Vec3& eye, const char* kind) const;
+
+    bool skipShown();
+    bool briefingShown();
+    bool scopeShown();
+    /// Looking through the scope, or down the sights (the camera's view narrowed).
+    bool zoomedIn(Object& camera);
+    /// The HUD's "rounds/spare" text; -1 each when there is none.
+    int roundsInMagazine();
+    int spareRounds();
+
+private:
+    void lookAtHud();
+    struct AimPoints {
+        Vec3 chest, head;
+    };
+    AimPoints aimPointsOf(Object& body);
+    bool unobstructed(const Vec3& eye, const Vec3& point, Object& body) const;
+
+    Engine& engine_;
+    bool hudFound_ = false;
+    Ref<Object> skipButton_, briefing_, ammoText_, scope_;
+    float widestView_ = 0;
+    struct Bones {
+        Ref<Object> torso, head;
+    };
+    std::unordered_map<const Object*, Bones> bones_;
+};
+
+}  // namespace velkrin

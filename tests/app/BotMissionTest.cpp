@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "app/Game.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace velkrin {
+namespace {
+
+/// The whole game loop, end to end: the bot plays mission 1 from its briefing to the result
+/// panel, and the saved game afterwards holds what the mission paid.
+TEST(BotMissionTest, TheBotCompletesTheFirstMissionAndTheSaveHoldsItsReward) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    PlayerPref::resetToInitial();
+    const std::string data = (dir / "data").string();
+    testing::internal::CaptureStdout();
+    // Six simulated minutes at most.
+    int rc = runGame({"--headless", "--mission", "1", "--autoplay", "--seed", "1", "--frames",
+                      "21600", "--data-dir", data});
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(rc, 0) << out;
+
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        out, m, std::regex(R"(^mission 1 completed kills=(\d+) target=8 reward=(\d+) clock=\d+\.\d\n$)")))
+        << out;
+    int kills = std::stoi(m[1]), reward = std::stoi(m[2]);
+    EXPECT_GE(kills, 8);
+    EXPECT_EQ(reward, 2 * kills + 12);
+
+    auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
+    ASSERT_TRUE(opened.store) << opened.error;
+    PreferenceStore& prefs = *opened.store;
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), reward);
+    EXPECT_EQ(prefs.getInt(keys::kTotalUnlockLevels), 2);
+    EXPECT_EQ(prefs.getInt(keys::kTotalKillsAllMissions), kills);
+    EXPECT_GT(prefs.getFloat(keys::kTotalTimePlayed), 10.0f);
+}
+
+}  // namespace
+}  // namespace velkrin
