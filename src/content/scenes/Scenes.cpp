@@ -6,6 +6,7 @@
 #include "content/prefabs/weapons/WeaponRangeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
+#include "content/scenes/MovementCourseScene.h"
 #include "content/scenes/PlaygroundScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/ShootingRangeScene.h"
@@ -24,6 +25,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kPlaygroundScene, buildPlaygroundScene);
     engine.scenes().add(kShootingRangeScene, buildShootingRangeScene);
     engine.scenes().add(kWeaponRangeScene, buildWeaponRangeScene);
+    engine.scenes().add(kMovementCourseScene, buildMovementCourseScene);
     registerEnemyPrefabs(engine);
     registerPickupPrefabs(engine);
     registerLevels(engine);
