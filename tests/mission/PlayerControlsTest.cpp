@@ -39,7 +39,7 @@ TEST_F(PlayerControlsTest, TheFireButtonSetsTheFlagsForOneFrameAndTheHoldUntilRe
     EXPECT_FALSE(flags->fireHold);
 }
 
-TEST_F(PlayerControlsTest, MouseLookTurnsTheRigAndStopsAtTheLevelsLimits) {
+TEST_F(PlayerControlsTest, MouseLookTurnsTheRigRoundAndStopsShortOfStraightDown) {
     PlayerPref::IsComeFromMenu = false;
     load("mission");
     Object* player = engine->find("FPS Player");
@@ -50,9 +50,12 @@ TEST_F(PlayerControlsTest, MouseLookTurnsTheRigAndStopsAtTheLevelsLimits) {
         send(InputEvent::Type::MouseMove, "", 40, 60);  // right and down
         frames(1);
     }
-    // The level limits the yaw about its heading; the pitch stops short of straight down.
+    frames(30);  // the view eases after the look
+    // The streets are walked, so the view turns all the way round; the pitch stops short of
+    // straight down.
     Vec3 view = rig->transform().localEulerAngles();
-    EXPECT_NEAR(math::deltaAngle(0, view.y), look->maximumX, 0.5f);
+    EXPECT_GT(look->rotationX, 180.0f);
+    EXPECT_NEAR(math::deltaAngle(view.y, look->rotationX), 0, 0.5f);
     EXPECT_NEAR(math::deltaAngle(0, view.x), -look->minimumY, 0.5f);
 }
 
