@@ -13,6 +13,7 @@
 #include "platform/render/ColorCorrection.h"
 #include "platform/ui/Image.h"
 #include "player/FPSPlayer.h"
+#include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
 #include "player/WeaponHitTargets.h"
 
@@ -61,6 +62,7 @@ FPSPlayer* buildMissionPlayer(Engine& engine) {
     addExplosiveTargets(*targets);
     WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), targets);
     addPlayerMovement(*player, rig);
+    if (auto* sights = player->getComponent<Ironsights>()) sights->weaponCamera = rig.weaponCamera;
     rig.camera->addComponent<ColorCorrection>()->setEnabled(false);
     // The player's own capsule surrounds the camera: the player's shots pass through it.
     for (auto& gun : rig.weapons)

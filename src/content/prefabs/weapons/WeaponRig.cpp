@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/CameraControl.h"
@@ -27,6 +28,9 @@
 namespace velkrin::content {
 
 namespace {
+
+constexpr int kViewModelLayer = 8;
+constexpr int kScopeHiddenLayer = 22;
 
 struct Burst {
     const char* material;
@@ -151,6 +155,20 @@ void setInventoryFlags(WeaponBehavior& w, const GunSpec& gun, int number) {
     if (shopGun) w.weaponDropObj = weaponPickupTemplate(gun.name);
 }
 
+/// Draws the view model over the world (so the gun never sinks into a wall), and nothing of
+/// the gun while the scope view has put it on its hidden layer.
+Camera* addWeaponCamera(Engine& engine, Object& mainCamera, const Camera& main) {
+    Object* o = engine.createObject("Weapon Camera", &mainCamera);
+    auto* camera = o->addComponent<Camera>();
+    camera->fieldOfView = main.fieldOfView;
+    camera->nearClip = 0.01f;
+    camera->farClip = 10;
+    camera->depth = main.depth + 1;
+    camera->clearFlags = Camera::Clear::DepthOnly;
+    camera->cullingMask = layers::bit(kViewModelLayer);
+    return camera;
+}
+
 AudioSource* addWeaponSource(Object& holder) {
     auto* source = holder.addComponent<AudioSource>();
     source->playOnAwake = false;
@@ -231,6 +249,8 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     auto* camera = cameraObj->addComponent<Camera>();
     camera->nearClip = 0.03f;
     camera->fieldOfView = 62;
+    camera->cullingMask &= ~layers::mask({kViewModelLayer, kScopeHiddenLayer});
+    rig.weaponCamera = addWeaponCamera(engine, *cameraObj, *camera);
     cameraObj->addComponent<AudioListener>();
     auto* look = cameraObj->addComponent<SmoothMouseLook>();
     auto* control = cameraObj->addComponent<CameraControl>();

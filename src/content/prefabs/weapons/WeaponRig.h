@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 namespace velkrin {
+class Camera;
 class Engine;
 class Object;
 class FPSPlayer;
@@ -21,8 +22,9 @@ struct GunCatalog;
 
 /// The parts of the player that the weapons use, as built by `buildWeaponRig`.
 struct WeaponRig {
-    Ref<Object> camera;  // "Main Camera"
-    Ref<Object> holder;  // "Weapons", under the camera
+    Ref<Object> camera;        // "Main Camera"
+    Ref<Camera> weaponCamera;  // "Weapon Camera", under the main camera: the view model
+    Ref<Object> holder;        // "Weapons", under the camera
     Ref<PlayerWeapons> inventory;
     Ref<WeaponEffects> effects;
     Ref<InputControl> input;
