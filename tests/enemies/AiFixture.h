@@ -48,11 +48,16 @@ protected:
         return ai;
     }
 
-    /// Steps frames until `done` holds or `seconds` have passed; whether it held.
     bool runUntil(const std::function<bool()>& done, double seconds) {
+        return runFor(*engine, done, seconds);
+    }
+
+public:
+    /// Steps frames until `done` holds or `seconds` have passed; whether it held.
+    static bool runFor(Engine& e, const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             if (done()) return true;
-            engine->step(1.0 / 60);
+            e.step(1.0 / 60);
         }
         return done();
     }
@@ -62,6 +67,7 @@ protected:
         return glm::length(Vec3(d.x, 0, d.z));
     }
 
+protected:
     Object* player = nullptr;
     FPSPlayer* fps = nullptr;
 };

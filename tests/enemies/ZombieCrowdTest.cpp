@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AiFixture.h"
+#include "content/scenes/HordeScene.h"
 #include "platform/animation/Animator.h"
 #include "state/PlayerPref.h"
 
@@ -28,14 +29,36 @@ protected:
     }
 };
 
-TEST_F(ZombieCrowdTest, TenHuntersChaseAndBiteThePlayerUntilTheMissionIsLost) {
-    std::vector<AI*> crowd = ring(10, 18);
-    bool over = runUntil([&] { return shown("GameCanvas/GameOver"); }, 90);
+/// The level with ten hunters closing in from every side.
+class HordeTest : public test::GameFixture {
+protected:
+    void SetUp() override {
+        PlayerPref::TotalEnemy = 50;
+        load(content::kHordeScene);
+    }
+};
+
+TEST_F(HordeTest, TenHuntersComeAfterTheIntroAndBiteThePlayerUntilTheMissionIsLost) {
+    Object* player = engine->find("FPS Player");
+    auto* fps = player->getComponent<FPSPlayer>();
+    Object* horde = engine->find("HuntingHorde");
+    ASSERT_NE(horde, nullptr);
+    run(1);
+    EXPECT_EQ(horde->childCount(), 0) << "nobody comes during the fly-over";
+    ASSERT_TRUE(test::AiFixture::runFor(
+        *engine, [&] { return horde->childCount() > 0; }, 20))
+        << "the fly-over never handed over";
+    std::vector<AI*> hunters = horde->getComponentsInChildren<AI>();
+    ASSERT_EQ(hunters.size(), 10u);
+    for (AI* ai : hunters) EXPECT_TRUE(ai->huntPlayer);
+    bool over = test::AiFixture::runFor(
+        *engine, [&] { return shown("GameCanvas/GameOver"); }, 90);
     ASSERT_TRUE(over) << "player left with " << fps->hitPoints;
     EXPECT_TRUE(fps->dead());
     EXPECT_TRUE(PlayerPref::IsGameOver);
     int nearby = 0;
-    for (AI* ai : crowd) nearby += flatDistance(&ai->object(), player) < 3 ? 1 : 0;
+    for (AI* ai : hunters)
+        nearby += test::AiFixture::flatDistance(&ai->object(), player) < 3 ? 1 : 0;
     EXPECT_GE(nearby, 3) << "they crowd round the player";
 }
 

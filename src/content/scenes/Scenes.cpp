@@ -4,6 +4,7 @@
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/prefabs/weapons/WeaponRangeScene.h"
+#include "content/scenes/HordeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/MovementCourseScene.h"
@@ -26,6 +27,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kShootingRangeScene, buildShootingRangeScene);
     engine.scenes().add(kWeaponRangeScene, buildWeaponRangeScene);
     engine.scenes().add(kMovementCourseScene, buildMovementCourseScene);
+    engine.scenes().add(kHordeScene, buildHordeScene);
     registerEnemyPrefabs(engine);
     registerPickupPrefabs(engine);
     registerLevels(engine);
