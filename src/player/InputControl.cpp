@@ -36,7 +36,7 @@ void InputControl::update() {
     auto* input = engine().service<InputService>();
     if (!input) return;  // tests set the flags themselves
     auto* player = object().getComponent<FPSPlayer>();
-    if (!player) {
+    if (!player || player->restarting) {
         fireHold = false;
         return;
     }

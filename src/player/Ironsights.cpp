@@ -24,6 +24,7 @@ namespace {
 constexpr float kSideRate = 16;   // per second, sprint and strafe side offsets
 constexpr float kBobRowRate = 1;  // bob amounts move toward their row per second
 constexpr float kPoseHoldAfterStart = 0.3f;
+constexpr float kMinFov = 1, kMaxFov = 170;
 enum NoiseState { kStanding, kAiming, kCrouching, kProne, kSprinting };
 }  // namespace
 
@@ -325,7 +326,9 @@ void Ironsights::update() {
     else
         jumpmove = 0;
 
-    // Field of view; the weapon camera shows less than the main camera.
+    // Field of view; the weapon camera shows less than the main camera. A scope slider that
+    // was never set must not collapse the view.
+    nextFov = std::clamp(nextFov, kMinFov, kMaxFov);
     newFov = math::smoothDamp(mainCamera->fieldOfView, nextFov, fovVelocity_, FovSmoothSpeed, dt);
     if (weaponCamera) weaponCamera->fieldOfView = mainCamera->fieldOfView - weaponCamFovDiff;
     mainCamera->fieldOfView = newFov;

@@ -87,5 +87,19 @@ TEST_F(AimTest, TheWeaponMovesToTheSightsSmoothly) {
     EXPECT_LT(glm::distance(hip, early), 0.5f * travel) << "no jump to the sights";
 }
 
+TEST_F(AimTest, AimingWithAGunThatCannotJumpZoomedRefusesTheJump) {
+    settle();
+    fps->zoomed = true;
+    gun->canJumpZoom = false;
+    tap("Jump");
+    seconds(0.3);
+    EXPECT_LT(feet().y, 0.05f);
+    fps->zoomed = false;
+    seconds(0.1);
+    tap("Jump");
+    seconds(0.3);
+    EXPECT_GT(feet().y, 0.5f);
+}
+
 }  // namespace
 }  // namespace velkrin

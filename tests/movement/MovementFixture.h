@@ -57,6 +57,7 @@ protected:
         control->playerObj = player;
         Object* holder = engine.createObject("Weapons", camera);
         weapons = holder->addComponent<PlayerWeapons>();
+        control->weaponObj = holder;
         content::WeaponRig parts;
         parts.camera = camera;
         parts.holder = holder;
