@@ -9,6 +9,7 @@
 #include "mission/LevelZombieInfo.h"
 #include "mission/Skip.h"
 #include "mission/l2.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataFile.h"
 #include "platform/nav/NavAgent.h"
@@ -33,12 +34,14 @@ const char* const kLevel = R"({
  "groups": [{"name": "Yard", "position": [5, 0, 0]},
             {"name": "Doctor", "parent": "otherobject"},
             {"name": "Turned", "parent": "otherobject", "active": false},
-            {"name": "Horde", "active": false}],
+            {"name": "Horde", "active": false, "tag": "L0"}],
  "blocks": [{"name": "Ground", "material": "ground", "position": [0, -0.05, 0],
              "size": [60, 0.1, 60]},
             {"name": "Coat", "material": "cloth", "position": [0, 1, 8], "size": [0.6, 1.2, 0.4],
              "group": "Doctor", "solid": false}],
  "fires": [{"name": "Bonfire", "position": [4, 0, 4], "size": 1.5}],
+ "sounds": [{"name": "Scream", "clip": "zombie.scream", "position": [0, 1, 8], "enabled": false,
+             "group": "Doctor"}],
  "pickups": [{"template": "Test_Medkit", "name": "Medkit", "position": [2, 0, -6]}],
  "props": [{"template": "Test_Barrel", "position": [1, 0, 0], "yaw": 90, "group": "Yard"}],
  "waypoints": {"Fence": [[10, 0, 10], [10, 0, 20]]},
@@ -97,6 +100,10 @@ TEST_F(LevelFormatTest, PlacesGroupsPickupsPropsAndRoutesWhereTheFileSays) {
     EXPECT_NEAR(barrel->transform().eulerAngles().y, 90, 0.1);
     EXPECT_NE(below("Content/otherobject/Doctor/Coat"), nullptr);
     EXPECT_NE(below("World/Bonfire")->getComponentInChildren<Light>(), nullptr);
+    EXPECT_EQ(below("World/Horde")->tag(), "L0");
+    auto* scream = below("Content/otherobject/Doctor/Scream")->getComponent<AudioSource>();
+    ASSERT_NE(scream, nullptr);
+    EXPECT_FALSE(scream->enabled());
     ASSERT_NE(below("Waypoints/Fence/Waypoint2"), nullptr);
     EXPECT_EQ(below("Waypoints/Fence/Waypoint2")->transform().position(), Vec3(10, 0, 20));
 }

@@ -46,13 +46,23 @@ class Level:
     def listing(self, key, entry):
         self.data.setdefault(key, []).append(entry)
 
-    def group(self, name, parent=None, active=True):
+    def group(self, name, parent=None, active=True, tag=None):
         g = {"name": name}
         if parent:
             g["parent"] = parent
         if not active:
             g["active"] = False
+        if tag:
+            g["tag"] = tag
         self.listing("groups", g)
+
+    def sound(self, name, clip, pos, group=None, enabled=True, volume=1.0):
+        s = {"name": name, "clip": clip, "position": list(pos), "volume": volume}
+        if not enabled:
+            s["enabled"] = False
+        if group:
+            s["group"] = group
+        self.listing("sounds", s)
 
     def fire(self, pos, size=1.0, name="Fire", group=None):
         f = {"name": name, "position": list(pos), "size": size}
@@ -206,7 +216,7 @@ class Level:
 
     def write(self, number):
         order = ["name", "mood", "player", "flyover", "groups", "blocks", "lamps", "fires",
-                 "props", "pickups", "waypoints", "enemies", "finalZombie", "scripts", "skip"]
+                 "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie", "scripts", "skip"]
         out = {k: self.data[k] for k in order if k in self.data}
         with open(os.path.join(OUT, "%02d.json" % number), "w") as f:
             json.dump(out, f, indent=1)
@@ -495,6 +505,16 @@ def night_market():
         L.barrel(x, z)
     for z in (-34, 0, 34):
         L.lamp_post(-18.5, z, 1, (1.0, 0.7, 0.4), 12)
+    L.group("MarketIntro", "otherobject", tag="L0")
+    L.group("Stallholder", "MarketIntro")
+    L.group("Alarm", "MarketIntro")
+    L.group("Collapse", "MarketIntro", active=False)
+    L.person("Stallholder", 9, 2, [0.6, 0.35, 0.2], yaw=90)
+    L.sound("Bell", "car.horn", (9, 2, 2), group="Alarm", volume=0.6)
+    L.block("FallenAwning", (9, 0.4, 1), (3.4, 0.12, 3), "cloth", yaw=20, tint=[0.8, 0.2, 0.15],
+            solid=False, group="Collapse")
+    L.fire((9, 0.3, 1), 1.6, name="AwningFire", group="Collapse")
+    L.data["scripts"] = [{"script": "mlvl0"}]
     L.pickup("HealthPickup", (-3, 0, -38.5))
     L.pickup("AmmoPickup", (-15, 0, 4))
     L.prop("ExplosiveBarrel", (-5, 0, 6))
@@ -610,6 +630,12 @@ def meat_plant():
     L.wall(29, -42, 29, 38, 3.5, tint=[0.7, 0.7, 0.7])
     for (x, z) in [(-12, -30), (-12, 20), (13, -2)]:
         L.lamp((x, 5, z), (0.8, 0.9, 1.0), 14)
+    L.group("Worker", "otherobject")
+    L.group("Attack", "otherobject", active=False)
+    L.person("Worker", 6, 18, [0.85, 0.85, 0.9], yaw=200)
+    L.sound("Scream", "zombie.scream", (6, 1.6, 18), group="Worker", enabled=False)
+    L.data["scripts"] = [{"script": "mzobeeatack", "objects": {
+        "preview": "Worker", "boyscreamVoice": "Scream", "reallevel": "Attack"}}]
     L.pickup("HealthPickup", (-11.6, 0, -17))
     L.pickup("WeaponPickup_MP5", (2, 1.0, -14))
     L.pickup("AmmoPickup", (-11.6, 0, 14))
@@ -618,7 +644,8 @@ def meat_plant():
     horde(L, [(0, -16), (-6, -10), (6, -12), (-10, -2), (4, 0), (-4, 6), (8, 10), (-8, 14),
               (0, 14), (10, 18), (0, 30), (-10, 24), (6, 32), (-6, 32), (14, 34), (-10, 34),
               (18, 4)],
-          extra=[("Enemy_Rotter", (-2, 24)), ("Enemy_Soldier", (16, 24), {"standWatch": True})],
+          extra=[("Enemy_Rotter", (-2, 24)), ("Enemy_Soldier", (16, 24), {"standWatch": True}),
+                 ("Zombie_Runner", (6.5, 16.5), {"group": "Attack"})],
           rng=random.Random(71))
     L.final("Enemy_Brute", (4, 0, 34))
     L.write(7)
@@ -726,6 +753,14 @@ def the_gate():
         L.lamp((x, 5, z), (0.9, 0.95, 1.0), 16)
     L.data["waypoints"] = {"YardEast": [[10, 0, 18], [24, 0, 18], [24, 0, 30]],
                            "YardWest": [[-10, 0, 26], [-24, 0, 26], [-24, 0, 14]]}
+    L.group("Perimeter", "otherobject", tag="real")
+    L.group("Breach", "Perimeter", active=False)
+    L.block("FallenFence", (-24, 0.1, 5.5), (5, 0.15, 3.2), "metal", yaw=12,
+            tint=[0.5, 0.52, 0.5], solid=False, group="Breach")
+    L.lamp((-12, 4.8, 2), (1.0, 0.15, 0.1), 18, group="Breach")
+    L.block("AlarmLight", (-12, 4.9, 2), (0.4, 0.4, 0.4), "lamp", mesh="sphere",
+            tint=[1.0, 0.2, 0.15], solid=False, group="Breach")
+    L.data["scripts"] = [{"script": "mobjective"}]
     L.pickup("HealthPickup", (-9, 0, -5))
     L.pickup("WeaponPickup_AK47", (-6.5, 0, -2))
     L.pickup("AmmoPickup", (-20, 0, 14))

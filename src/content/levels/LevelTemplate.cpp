@@ -142,6 +142,7 @@ void Reader::readGroups(const DataNode& root) {
             n["parent"].fail("expected World, otherobject or a group named before this one");
         if (n.has("position")) g.position = vec3(n["position"]);
         g.active = n.get("active", true);
+        g.tag = n.get("tag", std::string());
         names_.insert(g.name);
         groups_.insert(g.name);
         t_.groups.push_back(g);
@@ -197,6 +198,7 @@ void Reader::readPlaced(const DataNode& root) {
         s.volume = n.get("volume", 1.0f);
         s.loop = n.get("loop", false);
         s.playOnAwake = n.get("play", true);
+        s.enabled = n.get("enabled", true);
         s.group = group(n);
         declare(s.name);
         t_.sounds.push_back(s);

@@ -19,6 +19,7 @@ struct LevelTemplate {
         std::string parent = "World";  // another group, or a level node such as "otherobject"
         Vec3 position{0};
         bool active = true;
+        std::string tag;  // for the scripts that find their objects by tag
     };
     struct Block {  // a piece of static geometry
         std::string name;
@@ -49,6 +50,7 @@ struct LevelTemplate {
         float volume = 1;
         bool loop = false;
         bool playOnAwake = true;
+        bool enabled = true;  // a switched-off source plays when a script switches it on
         std::string group;
     };
     struct Placement {     // an object made from a template

@@ -125,6 +125,7 @@ void LevelBuilder::buildGroups() {
     for (const auto& g : t_.groups) {
         Object* o = e_.createObject(g.name, groups_.at(g.parent));
         o->transform().setLocalPosition(g.position);
+        if (!g.tag.empty()) o->setTag(g.tag);
         groups_[g.name] = o;
     }
     // Switched off once all exist, so that a hidden group's contents wake when it shows.
@@ -213,6 +214,7 @@ void LevelBuilder::buildSounds() {
         source->volume = s.volume;
         source->loop = s.loop;
         source->playOnAwake = s.playOnAwake;
+        source->setEnabled(s.enabled);
         source->spatialBlend = 1;
         source->maxDistance = 40;
     }
