@@ -312,12 +312,13 @@ void buildOffers(UiFactory& ui, Object* root, ExtraItemADs& extras) {
 /// A notice that slides in from the right below the clock.
 Object* notice(UiFactory& ui, Object* root, const char* name, const std::string& message,
                const Color& color) {
-    Object* n = &ui.panel(name, root, Place::at({1, 0}, {-16, 120}, {360, 54}),
+    // Under the clock and the objective banner, clear of the minimap at the top right.
+    Object* n = &ui.panel(name, root, Place::at({0.5f, 0}, {0, 176}, {360, 54}),
                           theme::kPanel)->object();
     ui.image("Stripe", n, Place::at({0, 0.5f}, {0, 0}, {8, 54}), color);
     ui.text("Text", n, {{-1, -1}, {20, 0}, {0, 0}}, message,
             TextStyle::of(24, color, HorizontalAlign::Left, true));
-    ui.animate(n, PanelMotion::SlideRight, PanelMotion::SlideRight, 0.35f);
+    ui.animate(n, PanelMotion::Pop, PanelMotion::Fade, 0.3f);
     n->setActive(false);
     return n;
 }
