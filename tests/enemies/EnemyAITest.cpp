@@ -7,6 +7,7 @@
 #include "enemies/NPCRegistry.h"
 #include "enemies/WaypointGroup.h"
 #include "player/CameraControl.h"
+#include "player/FPSRigidBodyWalker.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
 
@@ -254,6 +255,33 @@ TEST_F(EnemyAITest, AFriendFollowsOnOrderAndAGroupMoveSendsItAway) {
     EXPECT_FALSE(buddy->followPlayer);
     run(8);
     EXPECT_LT(glm::distance(buddy->transform().position(), spot), buddy->pickNextDestDist + 0.5f);
+}
+
+TEST_F(EnemyAITest, ACrouchingOrPronePlayerIsNoticedOnlyCloserByUnlessHeard) {
+    struct Case {
+        float distance;
+        bool crouched, prone, heard;
+        bool noticed;
+    };
+    auto* walker = player->getComponent<FPSRigidBodyWalker>();
+    ASSERT_NE(walker, nullptr);
+    AI* guard =
+        place(kBiter, kPlayerSpot + Vec3(0, 0, 40), 180, [](AI& a) { a.standWatch = true; });
+    guard->stopAllRoutines();
+    // A search distance of 30: 12 for a crouching player, 9 for a prone one.
+    for (Case c : {Case{20, false, false, false, true}, Case{20, true, false, false, false},
+                   Case{10, true, false, false, true}, Case{10, false, true, false, false},
+                   Case{20, true, false, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.distance << (c.crouched ? " crouched" : "")
+                                        << (c.prone ? " prone" : "") << (c.heard ? " heard" : ""));
+        walker->crouched = c.crouched;
+        walker->prone = c.prone;
+        guard->heardPlayer = c.heard;
+        guard->target = nullptr;
+        Vec3 at = kPlayerSpot + Vec3(0, 0, c.distance);
+        registry()->FindClosestTarget(&guard->object(), guard, at, 30, guard->factionNum);
+        EXPECT_EQ(guard->target.get() == player, c.noticed);
+    }
 }
 
 }  // namespace
