@@ -125,13 +125,15 @@ void FPSPlayer::painFeedback(float damage) {
     PainFade::FadeIn(engine(), flash, nullptr, painFadeLength);
     float now = seconds(engine());
     if (now < gotHitTimer) return;
-    bool underWater = FPSWalkerComponent && FPSWalkerComponent->holdingBreath;
-    ClipRef clip = underWater                      ? painDrown
-                   : !painBig || !painLittle       ? nullptr
-                   : damage > 30 || hitPoints < 40 ? painBig
-                                                   : painLittle;
-    if (clip && otherfx && PlayerPref::IsSoundOn) otherfx->playOneShot(clip, 1);
+    if (ClipRef clip = painSoundFor(damage); clip && otherfx && PlayerPref::IsSoundOn)
+        otherfx->playOneShot(clip, 1);
     gotHitTimer = now + engine().random().range(0.5f, 0.75f);
+}
+
+ClipRef FPSPlayer::painSoundFor(float damage) const {
+    if (FPSWalkerComponent && FPSWalkerComponent->holdingBreath) return painDrown;
+    if (!painBig || !painLittle) return nullptr;
+    return damage > 30 || hitPoints < 40 ? painBig : painLittle;
 }
 
 void FPSPlayer::cameraJolt(float damage) {

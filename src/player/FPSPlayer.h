@@ -128,6 +128,8 @@ public:
     /// The hit marker: a shot of the player's damaged something.
     void UpdateHitTime();
     bool dead() const { return dead_; }
+    /// The grunt of a hit: the big one for more than 30 damage or under 40 hit points left.
+    ClipRef painSoundFor(float damage) const;
     /// Slows the game for `duration` real seconds; a pause in between is left alone.
     void ActivateBulletTime(float duration);
 

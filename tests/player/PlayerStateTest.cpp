@@ -48,6 +48,20 @@ TEST_F(PlayerStateTest, TheHealthReadoutTurnsRedAtTwentyFiveAndYellowAtForty) {
     EXPECT_EQ(player->healthTextColor, Color::white());
 }
 
+TEST_F(PlayerStateTest, BigHitsAndLowHealthGetTheBigGrunt) {
+    player->painBig = std::make_shared<AudioClip>("big", 1, 48000, std::vector<float>(480));
+    player->painLittle = std::make_shared<AudioClip>("little", 1, 48000, std::vector<float>(480));
+    struct Case {
+        float health, damage;
+        const char* grunt;
+    };
+    for (Case c : {Case{100, 31, "big"}, Case{50, 30, "little"}, Case{39, 1, "big"}}) {
+        player->hitPoints = c.health;
+        EXPECT_EQ(player->painSoundFor(c.damage)->name(), c.grunt)
+            << c.damage << " at " << c.health;
+    }
+}
+
 TEST_F(PlayerStateTest, ADeadPlayerTakesNoMoreDamageAndNoHealing) {
     frames(1);
     player->ApplyDamage(120);
