@@ -201,7 +201,7 @@ class Level:
                    solid=False, group=group)
 
     # -- the level's frame ----------------------------------------------------------------
-    def player(self, pos, heading=0, lo=-60, hi=60):
+    def player(self, pos, heading=0, lo=-360, hi=360):
         self.data["player"] = {"position": list(pos), "heading": heading, "minimumX": lo,
                                "maximumX": hi}
 
