@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/weapons/WeaponRig.h"
+#include "content/sound/BreathSounds.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/core/Object.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -80,6 +81,10 @@ void addPlayerMovement(Object& player, WeaponRig& rig) {
     body->setMass(kBodyMass);
     body->setFreezeRotation(true);
     walker->RigidbodyComponent = body;
+    const BreathSounds& breaths = breathSounds();
+    walker->jumpfx = breaths.jump;
+    walker->catchBreath = breaths.catchBreath;
+    walker->gasp = breaths.gasp;
     walker->capsule = capsule;
 
     auto* hbob = player.addComponent<HorizontalBob>();
