@@ -21,14 +21,18 @@ constexpr float kHeadShotRange = 8;   // closer than this it aims for the head
 constexpr float kHipFireRange = 14;   // further than this it shoots only through a scope
 constexpr float kArmsLength = 2.5f;   // closer than this it backs away while shooting
 constexpr float kKeyShare = 0.38f;    // of the way to go that a movement key must carry
+constexpr float kLowHealth = 0.4f;     // of the health bar, when it goes for a first-aid kit
+constexpr float kLookDownWithin = 2.5f;  // metres from a pickup where it looks at it
 constexpr float kRepath = 0.5f;       // seconds between new paths
 constexpr float kZoomTapEvery = 0.5f;  // seconds between taps of the zoom
 constexpr float kStickiness = 1.5f;    // how much further the enemy it aims at may be
 constexpr float kTargetRadius = 0.18f;  // of a head or a chest, in metres
 constexpr int kFramesBetweenTaps = 30;
-constexpr float kProgress = 0.1f;        // degrees the aim must gain to count as turning
-constexpr float kGiveUpTurning = 0.5f;   // seconds without it
-constexpr float kStuckOff = 15;          // degrees off that a turn which stopped leaves
+constexpr float kMeaningfulAsk = 0.05f;  // look-axis units worth learning from
+constexpr float kStillView = 0.01f;      // degrees a frame: the view did not turn
+constexpr float kBlockedAsk = 0.5f;      // degrees asked that a turning view would show
+constexpr float kFewestDegrees = 0.2f, kMostDegrees = 20;  // per unit, the range it believes
+constexpr float kGiveUpTurning = 0.5f;   // seconds the view may stay blocked
 constexpr double kOutOfReachFor = 3;     // seconds before it tries that enemy again
 
 float yawOf(const Vec3& v) { return math::degrees(std::atan2(v.x, v.z)); }
@@ -75,17 +79,25 @@ void AutoplayBot::onSceneUnloading(Scene&) {
     aimingAt_ = nullptr;
 }
 
-/// The look axes turn the view by an amount the player's sensitivity setting decides, and the
-/// view eases after them: the bot learns the turn one axis unit gives from what its yaw did,
-/// then asks each frame for a share of the angle still off, which settles without overshoot.
+/// The look axes turn the view by an amount the player's sensitivity setting (and the scope)
+/// decides, and the view eases after them: the bot learns the turn one axis unit gives from
+/// what its yaw did, then asks each frame for a share of the angle still off, which settles
+/// without overshoot. A view held at its turning limit teaches nothing; it counts as blocked.
 float AutoplayBot::turnToward(Transform& eye, const Vec3& point) {
     Vec3 want = point - eye.position();
     Vec3 forward = eye.forward();
     float yaw = yawOf(forward);
-    turned_ = turned_ * kLearnDecay + std::abs(math::deltaAngle(lastYaw_, yaw));
-    asked_ = asked_ * kLearnDecay + std::abs(lastAskX_);
+    float turned = std::abs(math::deltaAngle(lastYaw_, yaw));
     lastYaw_ = yaw;
-    float degreesPerUnit = asked_ > 1 ? std::max(0.2f, turned_ / asked_) : kFirstGuess;
+    float askedUnits = std::abs(lastAskX_);
+    if (askedUnits > kMeaningfulAsk && turned > kStillView) {
+        turned_ = turned_ * kLearnDecay + turned;
+        asked_ = asked_ * kLearnDecay + askedUnits;
+    }
+    float degreesPerUnit =
+        asked_ > 1 ? std::clamp(turned_ / asked_, kFewestDegrees, kMostDegrees) : kFirstGuess;
+    bool blocked = askedUnits * degreesPerUnit > kBlockedAsk && turned < kStillView;
+    blockedFor_ = blocked ? blockedFor_ + engine().time().deltaTime : 0;
 
     float yawError = math::deltaAngle(yaw, yawOf(want));
     float pitchError = pitchOf(want) - pitchOf(forward);
@@ -146,6 +158,16 @@ void AutoplayBot::walkToward(Transform& eye, const Vec3& goal) {
     press("Left", side < -kKeyShare || (sidestep && side < 0));
 }
 
+/// Walks to the nearest pickup of a kind and looks at it from close by, which picks it up.
+bool AutoplayBot::collect(Transform& eye, const char* kind) {
+    auto found = senses_.pickups(eye.position(), kind);
+    if (found.empty()) return false;
+    Vec3 at = found.front()->transform().position();
+    walkToward(eye, at);
+    if (flatDistance(at, eye.position()) < kLookDownWithin) turnToward(eye, at);
+    return true;
+}
+
 void AutoplayBot::reload() {
     press("Fire", false);
     press("Reload", engine().time().frameCount % 2 == 0);
@@ -166,7 +188,8 @@ void AutoplayBot::fight(Transform& eye, const Sighting& target) {
     bool zoomed = senses_.zoomedIn(eye.object());
     bool headShot = target.distance < (zoomed ? kHeadShotRange * 2 : kHeadShotRange);
     float off = turnToward(eye, headShot ? target.head : target.chest);
-    noteProgress(*target.body, off);
+    noteReach(*target.body);
+    aimingAt_ = target.body;
     float allowed = std::max(0.25f, math::degrees(std::atan(kTargetRadius / target.distance)));
 
     releaseMovement();
@@ -181,16 +204,9 @@ void AutoplayBot::fight(Transform& eye, const Sighting& target) {
 }
 
 /// The view turns only so far from the level's heading: an enemy it keeps turning toward
-/// without getting closer is out of reach for a while, and the bot looks for another.
-void AutoplayBot::noteProgress(const Object& target, float off) {
-    if (&target != aimingAt_ || off < closestOff_ - kProgress) {
-        aimingAt_ = &target;
-        closestOff_ = off;
-        stalledFor_ = 0;
-        return;
-    }
-    stalledFor_ += engine().time().deltaTime;
-    if (stalledFor_ > kGiveUpTurning && off > kStuckOff)
+/// while the view stays put is out of reach for a while, and the bot looks for another.
+void AutoplayBot::noteReach(const Object& target) {
+    if (blockedFor_ > kGiveUpTurning)
         outOfReachUntil_[&target] = engine().time().time + kOutOfReachFor;
 }
 
@@ -229,13 +245,14 @@ void AutoplayBot::play(Transform& eye) {
 
     if (rounds == 0 && spare > 0) return reload();
     press("Reload", false);
-    if (rounds == 0 && spare == 0) {
+    bool dry = rounds == 0 && spare == 0;
+    if (dry) {
         press("Fire", false);
-        auto ammo = senses_.pickups(eye.position(), "Ammo");
-        if (!ammo.empty()) return walkToward(eye, ammo.front()->transform().position());
+        if (collect(eye, "Ammo")) return;
         tapButton("SwitchGun");
     }
     if (target) return fight(eye, *target);
+    if (senses_.health() < kLowHealth && collect(eye, "Health")) return;
     press("Fire", false);
     zoom(eye, false);
     if (rounds > 0 && rounds <= 2 && spare > 0) return reload();

@@ -29,10 +29,11 @@ private:
     /// Turns the view toward `point`; returns the angle still off, in degrees.
     float turnToward(Transform& eye, const Vec3& point);
     void reload();
+    bool collect(Transform& eye, const char* kind);
     void zoom(Transform& eye, bool wanted);
     void report(Transform& eye, int rounds, int spare, const std::vector<Sighting>& enemies,
                 const Sighting* target);
-    void noteProgress(const Object& target, float off);
+    void noteReach(const Object& target);
     const Sighting* reachable(const std::vector<Sighting>& enemies);
     void press(const char* button, bool held);
     void releaseMovement();
@@ -56,7 +57,7 @@ private:
     // Enemies beyond the view's turning limits, and until when it leaves them be.
     std::unordered_map<const Object*, double> outOfReachUntil_;
     const Object* aimingAt_ = nullptr;
-    float closestOff_ = 0, stalledFor_ = 0;
+    float blockedFor_ = 0;
 };
 
 }  // namespace velkrin

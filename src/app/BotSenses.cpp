@@ -10,6 +10,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace velkrin {
@@ -45,6 +46,7 @@ void BotSenses::lookAtHud() {
     briefing_ = engine_.findIncludingInactive("other_level_info");
     ammoText_ = engine_.findIncludingInactive("TxtAmmo");
     scope_ = engine_.findIncludingInactive("Zoomimage");
+    healthBar_ = engine_.findIncludingInactive("powerbar");
 }
 
 bool BotSenses::skipShown() {
@@ -68,6 +70,16 @@ bool BotSenses::zoomedIn(Object& camera) {
     if (!view) return false;
     widestView_ = std::max(widestView_, view->fieldOfView);
     return view->fieldOfView < widestView_ - kNarrowed;
+}
+
+float BotSenses::health() {
+    lookAtHud();
+    if (!healthBar_) return 1;
+    // The bar turns from its plain fill to its glowing one when health runs low.
+    for (int i = 0; i < healthBar_->childCount(); ++i)
+        if (Object* fill = healthBar_->child(i); fill->activeSelf())
+            if (auto* image = fill->getComponent<ui::Image>()) return image->fillAmount;
+    return 1;
 }
 
 int BotSenses::roundsInMagazine() {

@@ -37,6 +37,8 @@ public:
     bool scopeShown();
     /// Looking through the scope, or down the sights (the camera's view narrowed).
     bool zoomedIn(Object& camera);
+    /// The health bar's fill, 0 to 1 (1 when there is no bar).
+    float health();
     /// The HUD's "rounds/spare" text; -1 each when there is none.
     int roundsInMagazine();
     int spareRounds();
@@ -51,7 +53,7 @@ private:
 
     Engine& engine_;
     bool hudFound_ = false;
-    Ref<Object> skipButton_, briefing_, ammoText_, scope_;
+    Ref<Object> skipButton_, briefing_, ammoText_, scope_, healthBar_;
     float widestView_ = 0;
     struct Bones {
         Ref<Object> torso, head;
