@@ -1,6 +1,8 @@
 #include "PlayerRig.h"
+#include "content/prefabs/pickups/PickupPrefabs.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/GrenadeObject.h"
+#include "player/WeaponHitTargets.h"
 #include "scenery/ExplosiveObject.h"
 
 namespace velkrin::test {
@@ -52,6 +54,18 @@ TEST_F(ExplosiveTest, ItDetonatesOnceAndSetsOffItsNeighbour) {
     EXPECT_LT(taken(probe), once + 200 * (1 - 3.5f / 7) + 1) << "but the first blew only once";
     seconds(1);
     EXPECT_EQ(engine.find("Box"), &probe->object()) << "spent barrels are removed";
+}
+
+TEST_F(ExplosiveTest, ThePlayersShotsSetBarrelsOff) {
+    WeaponHitTargets targets;
+    content::addExplosiveTargets(targets);
+    ExplosiveObject* target = barrel({0, 0.5f, 20});
+    frames(1);
+    WeaponHit hit{target->object(), 60, {0, 0, 1}, Vec3(0), nullptr};
+    EXPECT_TRUE(targets.dispatch(hit)) << "a hit marker";
+    EXPECT_FALSE(target->detonated);
+    targets.dispatch(hit);
+    EXPECT_TRUE(target->detonated);
 }
 
 TEST_F(ExplosiveTest, ABlastStripsThePlayersArmorButNotItsHealth) {
