@@ -107,10 +107,6 @@ float FPSRigidBodyWalker::now() const {
     return static_cast<float>(engine().time().time);
 }
 
-float FPSRigidBodyWalker::r() const {
-    return r_;
-}
-
 Vec3 FPSRigidBodyWalker::bodyPosition() const {
     float centre = capsule ? capsule->center().y : standingCapsuleheight * 0.5f;
     return transform().position() + up() * centre;

@@ -212,7 +212,6 @@ private:
     void applyGravity();
 
     float now() const;
-    float r() const;
     Vec3 up() const { return math::kUp; }
     Quat heading() const;
     bool lookingUpProne() const;

@@ -60,7 +60,7 @@ bool Ironsights::aimAllowed(const WeaponBehavior* weapon) const {
 }
 
 void Ironsights::noise(const WeaponBehavior* weapon, float t) {
-    heightNoise_ = widthNoise_ = weaponNoise_ = camBobNoise = 1;
+    widthNoise_ = weaponNoise_ = camBobNoise = 1;
     if (!usePerlinNoise) return;
     const FPSRigidBodyWalker& w = *FPSWalkerComponent;
     int k = aimed        ? kAiming
@@ -71,7 +71,6 @@ void Ironsights::noise(const WeaponBehavior* weapon, float t) {
     weaponNoise_ = weapon ? weapon->perlinBobAmts[k] : 1;
     camBobNoise = CamBobAmts[k];
     float s = perlinScales[k], v = perlinSpeeds[k], b = perlinFactors[k];
-    heightNoise_ = s * math::gradientNoise01(0, t * v) * b + (1 - b);
     widthNoise_ = s * math::gradientNoise01(t * v, 0) * b + (1 - b);
 }
 

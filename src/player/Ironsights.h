@@ -106,7 +106,7 @@ private:
     float bobMove_ = 0, sideMove_ = 0;
     float sprintBob_ = 216, sprintBobAmtX_ = 216, sprintBobAmtY_ = 216;
     float sprintSideOffset_ = 0, strafeSideAmt_ = 0.5f;
-    float heightNoise_ = 1, widthNoise_ = 1, weaponNoise_ = 1;
+    float widthNoise_ = 1, weaponNoise_ = 1;
     bool zoomInit_ = false;
 };
 
