@@ -33,7 +33,9 @@ void BM_BotPlaysMissionOne(benchmark::State& state) {
         state.counters["simulated_s"] = ran.simulatedSeconds;
         state.counters["frames"] = ran.frames;
         state.counters["times_real_time"] = ran.simulatedSeconds / wall;
-        state.counters["us_per_frame"] = wall * 1e6 / ran.frames;
+        state.counters["times_real_time_frames_only"] = ran.simulatedSeconds / ran.frameSeconds;
+        state.counters["setup_s"] = wall - ran.frameSeconds;
+        state.counters["us_per_frame"] = ran.frameSeconds * 1e6 / ran.frames;
     }
     state.counters["peak_rss_MB"] = peakResidentKilobytes() / 1024.0;
     fs::remove_all(data);

@@ -126,6 +126,7 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
     int limit = cli.frames >= 0 ? cli.frames : (cli.headless ? kHeadlessFrameLimit : -1);
     bool realTime = display && !display->window().offscreen();
     auto last = std::chrono::steady_clock::now();
+    const auto first = last;
     int frames = 0;
     Ref<GP_manager> controller;  // the mission's, once a mission runs
     while ((limit < 0 || frames < limit) && !engine.quitRequested()) {
@@ -139,6 +140,8 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
         ++frames;
         summary.frames = frames;
         summary.simulatedSeconds += dt;
+        summary.frameSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
         // A headless mission ends when its result panel shows.
         std::optional<MissionReport> report;
         if (cli.headless) {

@@ -4,10 +4,12 @@
 
 namespace velkrin {
 
-/// What a run did, for the benchmarks: frames stepped and the game time they covered.
+/// What a run did, for the benchmarks: frames stepped, the game time they covered and the
+/// wall time they took (set-up before the first frame not included).
 struct RunSummary {
     int frames = 0;
     double simulatedSeconds = 0;
+    double frameSeconds = 0;
 };
 
 /// The whole program: reads the command line and settings, opens the saved game, builds

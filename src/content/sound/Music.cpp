@@ -228,10 +228,8 @@ SoundBuffer wind() {
 
 }  // namespace
 
-void addMusic(SoundLibrary& library) {
-    library.add("music.menu", menuMusic());
-    library.add("music.mission", missionMusic());
-    library.add("ambient.wind", wind());
-}
+void addMenuMusic(SoundLibrary& library) { library.add("music.menu", menuMusic()); }
+void addMissionMusic(SoundLibrary& library) { library.add("music.mission", missionMusic()); }
+void addAmbience(SoundLibrary& library) { library.add("ambient.wind", wind()); }
 
 }  // namespace velkrin::content

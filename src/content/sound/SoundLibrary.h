@@ -34,6 +34,8 @@ public:
     void add(std::string name, const SoundBuffer& buffer);
 
 private:
+    struct Empty {};
+    explicit SoundLibrary(Empty) {}
     std::map<std::string, ClipRef, std::less<>> clips_;
 };
 
@@ -42,6 +44,8 @@ void addWeaponSounds(SoundLibrary& library);
 void addSurfaceSounds(SoundLibrary& library);
 void addCreatureSounds(SoundLibrary& library);
 void addInterfaceSounds(SoundLibrary& library);
-void addMusic(SoundLibrary& library);
+void addMenuMusic(SoundLibrary& library);
+void addMissionMusic(SoundLibrary& library);
+void addAmbience(SoundLibrary& library);
 
 }  // namespace velkrin::content
