@@ -323,6 +323,16 @@ void WorldNative::dropJointsOf(const btRigidBody* body) {
 
 // ---- transforms -----------------------------------------------------------------------
 
+namespace {
+// Scales read back through rotated parents (an animated ragdoll's bones) carry float noise;
+// only a real change rebuilds the shapes.
+bool rescaledSince(const Vec3& now, const Vec3& built) {
+    constexpr float kTolerance = 1e-4f;
+    return glm::any(glm::greaterThan(glm::abs(now - built),
+                                     Vec3(kTolerance * glm::max(1.0f, glm::length(built)))));
+}
+}  // namespace
+
 void WorldNative::syncBeforeStep() {
     std::vector<Object*> rescaled;
     for (Collider* c : standalone) {
@@ -330,7 +340,8 @@ void WorldNative::syncBeforeStep() {
         unsigned v = c->transform().version();
         if (v == cn.syncedVersion) continue;
         cn.syncedVersion = v;
-        if (c->transform().lossyScale() != cn.builtScale) rescaled.push_back(&c->object());
+        if (rescaledSince(c->transform().lossyScale(), cn.builtScale))
+            rescaled.push_back(&c->object());
         cn.object->setWorldTransform(poseOf(c->transform(), c->center()));
         world.updateSingleAabb(cn.object.get());
     }
@@ -341,7 +352,7 @@ void WorldNative::syncBeforeStep() {
         unsigned v = t.version();
         if (v == bn.syncedVersion) continue;
         bn.syncedVersion = v;
-        if (t.lossyScale() != bn.builtScale) rescaled.push_back(&rb->object());
+        if (rescaledSince(t.lossyScale(), bn.builtScale)) rescaled.push_back(&rb->object());
         btTransform pose = poseOf(t, Vec3(0));
         bn.body->setWorldTransform(pose);
         // A kinematic body keeps its previous pose as the interpolation pose: Bullet derives
