@@ -9,7 +9,7 @@
 #include "content/prefabs/weapons/WeaponRangeScene.h"
 #include "content/scenes/Scenes.h"
 #include "platform/core/Engine.h"
-#include "player/InputControl.h"
+#include "platform/input/InputService.h"
 #include "player/WeaponBehavior.h"
 #include "state/PlayerPref.h"
 
@@ -38,6 +38,10 @@ struct Range {
         gun->ammo = gun->maxAmmo = 1 << 30;
         for (int i = 0; i < 180; ++i) engine.step(1.0 / 60);  // past the draw and level start
     }
+    /// Holds the trigger as a player does, through the "Fire" button.
+    void holdFire(bool held) {
+        engine.service<InputService>()->state().setButton("Fire", held, InputSource::Direct);
+    }
 };
 
 /// A frame of automatic fire with one shot in it: the schedule is reset so that every frame
@@ -45,9 +49,9 @@ struct Range {
 void BM_FireFrame(benchmark::State& state) {
     Range range;
     bool firing = state.range(0) != 0;
-    range.shooter->rig.input->fireHold = firing;
     WeaponBehavior& gun = *range.gun;
     for (auto _ : state) {
+        range.holdFire(firing);
         gun.bulletsLeft = gun.bulletsPerClip;  // no reloads in the measured frames
         gun.lastFireTime = gun.nextFireTime = -1;
         gun.shootStartTime = -1;
@@ -60,10 +64,10 @@ BENCHMARK(BM_FireFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 /// Automatic fire at its own rate, frame by frame.
 void BM_AutoFireFrame(benchmark::State& state) {
     Range range;
-    range.shooter->rig.input->fireHold = true;
     WeaponBehavior& gun = *range.gun;
     int64_t shots = 0;
     for (auto _ : state) {
+        range.holdFire(true);
         gun.bulletsLeft = gun.bulletsPerClip;
         int before = gun.bulletsLeft;
         range.engine.step(1.0 / 60);
