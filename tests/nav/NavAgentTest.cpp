@@ -75,6 +75,13 @@ TEST_F(NavAgentTest, TwoAgentsWalkingAtEachOtherPassWithoutOverlapping) {
     EXPECT_LT(flatDistance(b->transform().position(), Vec3(-8, 0, 0)), 0.5f);
 }
 
+TEST_F(NavAgentTest, TwoAgentsStandingOnTheSamePointPartInsteadOfStayingAsOne) {
+    NavAgent* a = agent(Vec3(2, 0, 2), 3);
+    NavAgent* b = agent(Vec3(2, 0, 2), 3);
+    run(1);
+    EXPECT_GT(flatDistance(a->transform().position(), b->transform().position()), 0.8f);
+}
+
 TEST_F(NavAgentTest, AgentsSteerAroundAnAvoidanceObstacle) {
     Object* crate = engine.createObject("crate");
     crate->transform().setPosition(Vec3(0, 0.5f, 0));

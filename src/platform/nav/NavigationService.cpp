@@ -4,6 +4,7 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Engine.h"
@@ -318,8 +319,29 @@ void NavigationService::updateCrowd(float dt) {
     syncInbound();
     if (carvesDirty_) refreshCarves();
     if (!crowd_->crowd) return;
+    separateCoincident();
     crowd_->crowd->update(dt, nullptr);
     syncOutbound(dt);
+}
+
+// Two agents pressed onto the very same point get no direction to part in (the crowd's
+// separation divides by their distance), so they would walk on as one: each such pair is
+// parted by a small step, in a direction of its own.
+void NavigationService::separateCoincident() {
+    constexpr float kSamePoint = 1e-3f, kStep = 0.02f, kGoldenAngle = 2.39996f;
+    dtCrowd& crowd = *crowd_->crowd;
+    const int count = crowd.getAgentCount();
+    for (int i = 0; i < count; ++i) {
+        dtCrowdAgent* a = crowd.getEditableAgent(i);
+        if (!a->active) continue;
+        for (int j = i + 1; j < count; ++j) {
+            const dtCrowdAgent* b = crowd.getAgent(j);
+            if (!b->active || dtVdist2DSqr(a->npos, b->npos) > kSamePoint * kSamePoint) continue;
+            float angle = kGoldenAngle * static_cast<float>(i);
+            a->npos[0] += kStep * std::cos(angle);
+            a->npos[2] += kStep * std::sin(angle);
+        }
+    }
 }
 
 // Objects moved by someone else: agents are put where their object now is, obstacles

@@ -55,6 +55,7 @@ public:
 
     /// Moves the crowd by `dt` seconds (the frame hook does this with the frame time).
     void updateCrowd(float dt);
+    void separateCoincident();
 
 private:
     void placeAgent(NavAgent& agent);
