@@ -315,8 +315,8 @@ void Ironsights::update() {
     else
         zPosRecNext_ = 0;
     zPosRec_ = math::smoothDamp(zPosRec_, zPosRecNext_, zPosRecVelocity_, 0.25f, dt);
-    if (gunHolder && t.timeSinceLevelLoad > kPoseHoldAfterStart && !(weapon && weapon->unarmed))
-        gunHolder->transform().setLocalPosition(pos_ + bobPos_ + Vec3(0, 0, zPosRec_));
+    if (weapon && t.timeSinceLevelLoad > kPoseHoldAfterStart && !weapon->unarmed)
+        weapon->transform().setLocalPosition(pos_ + bobPos_ + Vec3(0, 0, zPosRec_));
 
     // Jump offset of the weapon.
     float airborneFor = now() - walker->airTime;

@@ -19,7 +19,8 @@ class WeaponPivot;
 /// The aim: whether the weapon is held at the sights or at the hip, the field of view that
 /// goes with it (sprinting widens it, aiming narrows it, the "Sniper" follows the scope's zoom
 /// slider), the weapon's place for every movement state with its walk bob and idle sway, and
-/// the smoothing that moves it there. It also sets the walk oscillators' amounts and speeds.
+/// the smoothing that moves it there (the weapon in hand's local position under the holder). It
+/// also sets the walk oscillators' amounts and speeds.
 class Ironsights : public Behaviour {
 public:
     enum class zoomType { hold = 0, toggle = 1, both = 2 };
@@ -71,7 +72,6 @@ public:
     // The rig.
     Ref<Camera> mainCamera;
     Ref<Camera> weaponCamera;  // optional
-    Ref<Object> gunHolder;     // the node the weapon's pose moves
     Ref<FPSPlayer> FPSPlayerComponent;
     Ref<FPSRigidBodyWalker> FPSWalkerComponent;
     Ref<SmoothMouseLook> MouseLookComponent;

@@ -74,7 +74,7 @@ TEST_F(AimTest, TheSightsWaitForReloadsTheDrawAndLife) {
 
 TEST_F(AimTest, TheWeaponMovesToTheSightsSmoothly) {
     settle();
-    Transform& holder = weapons->object().transform();
+    Transform& holder = gun->transform();
     Vec3 hip = holder.localPosition();
     fps->zoomed = true;
     frames(2);

@@ -60,10 +60,13 @@ void addFootsteps(Footsteps& f) {
     f.waterLand = s.get("land.water");
 }
 
-/// At the sights, the gun's top lines up just under the eye, in the middle of the view.
-void sightPose(WeaponBehavior& gun) {
+/// The gun's poses are its local positions under the holder: at the hip around where the
+/// rig placed it, and at the sights with its top just under the eye, in the middle of the view.
+void gunPoses(WeaponBehavior& gun) {
     Vec3 rest = gun.transform().localPosition();
-    gun.weaponZoomPosition = {-rest.x, -rest.y - kSightAboveModel - kSightBelowEye, -0.04f};
+    gun.weaponUnzoomPosition += rest;
+    gun.weaponSprintPosition.z += rest.z;
+    gun.weaponZoomPosition = {0, -kSightAboveModel - kSightBelowEye, rest.z - 0.04f};
 }
 }  // namespace
 
@@ -108,7 +111,7 @@ void addPlayerMovement(Object& player, WeaponRig& rig) {
     sway->PlayerWeaponsComponent = rig.inventory;
 
     sights->mainCamera = camera->getComponent<Camera>();
-    sights->gunHolder = holder;
+    sights->weaponCamera = rig.weaponCamera;
     sights->MouseLookComponent = look;
     sights->WeaponPivotComponent = pivot;
     sights->PlayerWeaponsComponent = rig.inventory;
@@ -119,7 +122,7 @@ void addPlayerMovement(Object& player, WeaponRig& rig) {
         control->VerticalBobComponent = vbob;
     }
     for (auto& gun : rig.weapons)
-        if (gun) sightPose(*gun);
+        if (gun) gunPoses(*gun);
 }
 
 }  // namespace velkrin::content
