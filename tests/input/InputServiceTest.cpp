@@ -62,13 +62,20 @@ TEST(InputServiceTest, KeyPressIsPressedForOneFrameAndHeldUntilRelease) {
     s.frame();
     EXPECT_FALSE(s.state().getButtonUp("Reload"));
 
-    // A tap shorter than a frame still shows its press and its release.
+    // A tap shorter than a frame is held for that frame, so that a trigger read as "held"
+    // fires on a quick click, and released in the next.
     s.send(Type::KeyDown, "Space");
     s.send(Type::KeyUp, "Space");
     s.frame();
     EXPECT_TRUE(s.state().getButtonDown("Jump"));
-    EXPECT_TRUE(s.state().getButtonUp("Jump"));
+    EXPECT_TRUE(s.state().getButton("Jump"));
+    EXPECT_FALSE(s.state().getButtonUp("Jump"));
+    s.frame();
+    EXPECT_FALSE(s.state().getButtonDown("Jump"));
     EXPECT_FALSE(s.state().getButton("Jump"));
+    EXPECT_TRUE(s.state().getButtonUp("Jump"));
+    s.frame();
+    EXPECT_FALSE(s.state().getButtonUp("Jump"));
 }
 
 TEST(InputServiceTest, BindingsFromTheSettingsFileReplaceTheDefaults) {

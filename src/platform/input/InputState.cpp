@@ -62,9 +62,13 @@ void InputState::releaseAll(InputSource source) {
 
 void InputState::commitFrame() {
     for (auto& [name, b] : buttons_) {
-        b.held = b.combined();
+        // A click or tap pressed and let go between two frames is held for one frame, so
+        // what reads "held" (a trigger) sees it too, and is released in the next.
+        const bool tapped = b.downs > 0 && !b.combined();
+        b.held = b.combined() || tapped;
         b.pressed = b.downs > 0;
-        b.released = b.ups > 0;
+        b.released = (b.ups > 0 && !tapped) || b.releaseDue;
+        b.releaseDue = tapped;
         b.downs = b.ups = 0;
     }
     for (auto& [name, a] : axes_) {

@@ -42,6 +42,7 @@ private:
         std::array<bool, kSources> live{};
         int downs = 0, ups = 0;  // changes of the combined state since the last commit
         bool held = false, pressed = false, released = false;
+        bool releaseDue = false;  // tapped within one frame: its release shows the next frame
         bool combined() const { return live[0] || live[1] || live[2] || live[3]; }
     };
     struct Axis {
