@@ -83,6 +83,8 @@ void InputControl::readMovement(const InputState& s) {
     leanRightHold = s.getButton("Lean Right");
     toggleCameraHold = s.getButton("Toggle Camera");
     toggleCameraDown = s.getButtonDown("Toggle Camera");
+    // The use key and the pad's use button give the same short pulse as the on-screen one.
+    if (s.getButtonDown("Use")) pickup();
 }
 
 void InputControl::readWeaponSelection(const InputState& s) {

@@ -142,7 +142,9 @@ TEST_F(MovementTest, MoveButtonsAndTheStickMakeTheMoveAxes) {
 }
 
 TEST_F(MovementTest, TheUseButtonGivesOneShortPulsePerSecond) {
-    flags->pickup();
+    hold("Use");
+    frames(1);
+    hold("Use", false);
     EXPECT_TRUE(flags->usePress);
     seconds(0.1);
     EXPECT_FALSE(flags->usePress);
