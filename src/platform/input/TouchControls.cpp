@@ -9,7 +9,7 @@ namespace velkrin {
 namespace {
 
 constexpr int kCell = 64;
-constexpr int kColumns = 3;
+constexpr int kColumns = 4;
 constexpr float kStickLeft = 190, kStickBottom = 190, kStickRadius = 110;
 constexpr float kGrabSlack = 1.5f;  // the stick takes touches a little outside its base
 constexpr float kButtonSlack = 1.15f;
@@ -81,6 +81,12 @@ Image makeAtlas() {
                          segment(x, y, 42, 32, 50, 24), segment(x, y, 14, 42, 52, 42),
                          segment(x, y, 22, 34, 14, 42), segment(x, y, 22, 50, 14, 42)});
     });
+    // Use: an arrow down into an open hand-tray, "take it".
+    paint(atlas, 9, 3, [](float x, float y) {
+        return std::min({segment(x, y, 32, 10, 32, 34), segment(x, y, 24, 26, 32, 34),
+                         segment(x, y, 40, 26, 32, 34), segment(x, y, 14, 34, 18, 50),
+                         segment(x, y, 18, 50, 46, 50), segment(x, y, 46, 50, 50, 34)});
+    });
     atlas.version = 1;
     return atlas;
 }
@@ -115,7 +121,8 @@ TouchControls::TouchControls(InputState& state)
                 {"Jump", 60, 80, 44, kJump},
                 {"Crouch", 50, 190, 38, kCrouch},
                 {"Throw Grenade", 420, 200, 40, kGrenade},
-                {"Select Next Weapon", 460, 80, 40, kSwitch}} {}
+                {"Select Next Weapon", 460, 80, 40, kSwitch},
+                {"Use", 400, 330, 40, kUse}} {}
 
 void TouchControls::setVisible(bool visible) {
     const bool was = shown();
