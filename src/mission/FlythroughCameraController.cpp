@@ -1,6 +1,7 @@
 #include "mission/FlythroughCameraController.h"
 
 #include "mission/LevelZombieInfo.h"
+#include "mission/MissionObjects.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenService.h"
@@ -10,7 +11,6 @@ namespace velkrin {
 
 namespace {
 constexpr float kFlyoverFarClip = 5;
-const char* const kTouchCanvas = "Canves fps";
 
 void showIfThere(Engine& engine, const char* name, bool shown) {
     if (Object* o = engine.findIncludingInactive(name)) o->setActive(shown);
@@ -23,7 +23,7 @@ void FlythroughCameraController::onEnable() {
 
 void FlythroughCameraController::start() {
     mUI = engine().findWithTag("mUI");
-    showIfThere(engine(), "Menu_main", false);
+    showIfThere(engine(), kMenuMain, false);
     showIfThere(engine(), kTouchCanvas, false);
     if (Object* main = engine().find("Main Camera")) playerCamera = main->getComponent<Camera>();
     if (playerCamera) playerCamera->farClip = kFlyoverFarClip;

@@ -7,6 +7,7 @@
 #include "mission/AllMissionInfo.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
+#include "mission/MissionObjects.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -146,7 +147,7 @@ void GP_manager::myafterlevel() {
     rfpscamera = engine().findWithTag("ME");
     if (!rfpscamera) return;
     rfpscamera->setActive(false);
-    for (const char* name : {"Canves fps", "Menu_main"})
+    for (const char* name : {kTouchCanvas, kMenuMain})
         if (Object* o = engine().find(name)) o->setActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "mission/previewlevelcam.h"
 
 #include "mission/LevelZombieInfo.h"
+#include "mission/MissionObjects.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -8,7 +9,6 @@
 namespace velkrin {
 
 namespace {
-const char* const kTouchCanvas = "Canves fps";
 
 void showIfThere(Engine& engine, const char* name, bool shown) {
     if (Object* o = engine.findIncludingInactive(name)) o->setActive(shown);
@@ -16,7 +16,7 @@ void showIfThere(Engine& engine, const char* name, bool shown) {
 }  // namespace
 
 void previewlevelcam::start() {
-    showIfThere(engine(), "Menu_main", false);
+    showIfThere(engine(), kMenuMain, false);
     showIfThere(engine(), kTouchCanvas, false);
     invoke("AnimationComplete", animationLength, [this] { animationComplete(); });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "mission/MissionObjects.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 #include "player/FPSPlayer.h"
@@ -32,6 +33,8 @@ Vec2 InputControl::applyDeadzone(Vec2 stick, float zone) {
     return stick / length * ((length - zone) / (1 - zone));
 }
 
+void InputControl::start() { controls_ = engine().findIncludingInactive(kTouchCanvas); }
+
 void InputControl::update() {
     auto* input = engine().service<InputService>();
     if (!input) return;  // tests set the flags themselves
@@ -40,7 +43,11 @@ void InputControl::update() {
         fireHold = false;
         return;
     }
-    const InputState& s = input->state();
+    // While the intro's fly-over or the end cut-scene has the controls put away, the player
+    // neither shoots, aims, moves nor turns from behind the other camera.
+    static const InputState kNoInput;
+    const bool playing = !controls_ || controls_->activeInHierarchy();
+    const InputState& s = playing ? input->state() : kNoInput;
     readLook(s);
     readMovement(s);
     readWeaponSelection(s);

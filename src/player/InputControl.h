@@ -65,6 +65,7 @@ public:
     bool dropPress = false;
     bool selectWeapPress[10] = {};  // index 1..9: "Select Weapon 1".."9"
 
+    void start() override;
     void update() override;
 
     /// On-screen fire button pressed: fire until `delyfiretrue`.
@@ -84,6 +85,7 @@ private:
     void readMovement(const InputState& s);
     void readWeaponSelection(const InputState& s);
     float dpadX_ = 0, dpadY_ = 0;
+    Ref<Object> controls_;  // the controls canvas, where the scene has one
 };
 
 }  // namespace velkrin

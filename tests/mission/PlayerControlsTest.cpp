@@ -25,6 +25,7 @@ protected:
 TEST_F(PlayerControlsTest, TheFireButtonSetsTheFlagsForOneFrameAndTheHoldUntilRelease) {
     PlayerPref::IsComeFromMenu = false;  // no briefing
     load("mission");
+    skipIntro();
     auto* flags = engine->find("FPS Player")->getComponent<InputControl>();
     ASSERT_NE(flags, nullptr);
     send(InputEvent::Type::KeyDown, "Mouse Left");
@@ -42,6 +43,7 @@ TEST_F(PlayerControlsTest, TheFireButtonSetsTheFlagsForOneFrameAndTheHoldUntilRe
 TEST_F(PlayerControlsTest, MouseLookTurnsTheRigRoundAndStopsShortOfStraightDown) {
     PlayerPref::IsComeFromMenu = false;
     load("mission");
+    skipIntro();
     Object* player = engine->find("FPS Player");
     auto* look = player->getComponentInChildren<SmoothMouseLook>();
     ASSERT_NE(look, nullptr);
@@ -62,6 +64,7 @@ TEST_F(PlayerControlsTest, MouseLookTurnsTheRigRoundAndStopsShortOfStraightDown)
 TEST_F(PlayerControlsTest, TheWalkerGoesWhereThePlayerLooksAndStopsAtAWall) {
     PlayerPref::IsComeFromMenu = false;
     load("mission");
+    skipIntro();
     Object* player = engine->find("FPS Player");
     Vec3 start = player->transform().position();
     send(InputEvent::Type::KeyDown, "W");
@@ -83,6 +86,7 @@ TEST_F(PlayerControlsTest, TheWalkerGoesWhereThePlayerLooksAndStopsAtAWall) {
 TEST_F(PlayerControlsTest, PressingFireShootsTheDrawnPrimary) {
     PlayerPref::IsComeFromMenu = false;
     load("mission");
+    skipIntro();
     run(1.5);  // the gun is drawn and ready
     Object* player = engine->find("FPS Player");
     WeaponBehavior* gun = nullptr;
@@ -101,6 +105,7 @@ TEST_F(PlayerControlsTest, OneSniperShotKillsAZombieInFront) {
     PlayerPref::IsComeFromMenu = false;
     PlayerPref::TotalEnemy = 50;
     load("mission");
+    skipIntro();
     run(1.5);
     Object* player = engine->find("FPS Player");
     Vec3 eye = player->find("Camera Rig")->transform().position();

@@ -21,6 +21,7 @@ protected:
         PlayerPref::TotalEnemy = 50;
         engine->prefs().setInt(keys::kTotalGarnade, 3);
         load("mission");
+        skipIntro();
         run(2.5);  // the inputs count after the level's first two seconds
         inventory = engine->findObjectOfType<PlayerWeapons>();
         ASSERT_NE(inventory, nullptr);

@@ -3,6 +3,7 @@
 #include "app/Cli.h"
 #include "app/Services.h"
 #include "content/scenes/Scenes.h"
+#include "mission/LevelZombieInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/PlayerPref.h"
@@ -27,6 +28,13 @@ void GameFixture::load(const std::string& scene) {
     ASSERT_TRUE(engine->scenes().load(scene));
     // The switch comes at the end of a frame, and the new scene starts in the next one.
     frames(2);
+}
+
+void GameFixture::skipIntro() {
+    Object* manager = engine->find("GP_Manager");
+    ASSERT_NE(manager, nullptr);
+    manager->getComponent<LevelZombieInfo>()->skipFlyCamera();
+    frames(1);
 }
 
 void GameFixture::run(double seconds, double dt) {

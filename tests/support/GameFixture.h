@@ -16,6 +16,9 @@ protected:
     ~GameFixture() override;
 
     void load(const std::string& scene);
+    /// Ends the mission's intro fly-over at once, as its skip button does, so that the
+    /// player's controls work.
+    void skipIntro();
     /// Steps frames of `dt` seconds of real time until `seconds` have passed.
     void run(double seconds, double dt = 1.0 / 60);
     void frames(int count, double dt = 1.0 / 60);

@@ -6,6 +6,7 @@
 #include "mission/GP_animation.h"
 #include "mission/DesktopBackKey.h"
 #include "mission/GP_manager.h"
+#include "mission/MissionObjects.h"
 #include "mission/PointerReleasePanel.h"
 #include "mission/TouchControlsPanel.h"
 #include "platform/core/Engine.h"
@@ -361,7 +362,7 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
 
 void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_animation& banners) {
     // The touch controls have a canvas of their own, which the end cut-scene switches off.
-    Object* fps = ui.canvas("Canves fps", 5);
+    Object* fps = ui.canvas(kTouchCanvas, 5);
     Object* controls = ui.node("FPSMenu", fps, Place::fill());
     controls->addComponent<TouchControlsPanel>();
     gp.GPMain.FPSMenu = controls;
