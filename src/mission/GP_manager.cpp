@@ -220,7 +220,7 @@ void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
     result.ended = true;
     result.reward = reward;
     PlayerPref::TotalDoller += reward;
-    setText(rewardText, "+" + std::to_string(reward));
+    setText(rewardText, std::to_string(reward).insert(0, 1, '+'));
     engine().prefs().setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
 }
 
