@@ -8,6 +8,7 @@
 #include "enemies/NPCAttack.h"
 #include "enemies/NPCRegistry.h"
 #include "enemies/WaypointGroup.h"
+#include "mission/MissionPlay.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -123,10 +124,16 @@ void AI::start() {
     }
     if (CharacterDamageComponent) power = static_cast<int>(CharacterDamageComponent->hitPoints);
     if (spawned) return;
-    if (reactionDelay > 0)
-        invoke("SpawnNPC", reactionDelay, [this] { SpawnNPC(); });
-    else
-        SpawnNPC();
+    startRoutine("SpawnNPC", spawnOncePlaying());
+}
+
+/// An enemy keeps still through the briefing and the intro's fly-over, and stirs once the
+/// player has the controls.
+Routine AI::spawnOncePlaying() {
+    MissionPlay play(engine());
+    while (!play.playing()) co_await nextFrame();
+    if (reactionDelay > 0) co_await wait(reactionDelay);
+    SpawnNPC();
 }
 
 void AI::onDisable() {

@@ -161,6 +161,7 @@ public:
     void onDisable() override;
 
     void SpawnNPC();
+    Routine spawnOncePlaying();
     void CanSeeTarget();
     void TravelToPoint(const Vec3& position);
     void SearchTarget();

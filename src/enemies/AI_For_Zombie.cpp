@@ -3,6 +3,7 @@
 #include "enemies/DeathAnimation.h"
 #include "enemies/Gait.h"
 #include "mission/GP_manager.h"
+#include "mission/MissionPlay.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -24,13 +25,19 @@ void AI_For_Zombie::awake() {
 }
 
 void AI_For_Zombie::start() {
-    if (startDelay > 0)
-        invoke("setOff", startDelay, [this] { setOff(); });
-    else
-        setOff();
+    startRoutine("setOff", setOffOncePlaying());
     if (anim)
         if (Object* player = engine().find("FPS Player"))
             fpsplayer = player->getComponent<FPSPlayer>();
+}
+
+/// The zombie waits out the briefing and the intro's fly-over, then its own small delay, so a
+/// crowd does not set off in step.
+Routine AI_For_Zombie::setOffOncePlaying() {
+    MissionPlay play(engine());
+    while (!play.playing()) co_await nextFrame();
+    if (startDelay > 0) co_await wait(startDelay);
+    setOff();
 }
 
 void AI_For_Zombie::setOff() {

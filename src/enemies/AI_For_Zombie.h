@@ -48,6 +48,7 @@ public:
     void Hit();
 
 private:
+    Routine setOffOncePlaying();
     void setOff();
     void animateWalk();
     std::string gait_ = "Idle";

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "mission/MissionObjects.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 #include "player/FPSPlayer.h"
@@ -33,7 +32,7 @@ Vec2 InputControl::applyDeadzone(Vec2 stick, float zone) {
     return stick / length * ((length - zone) / (1 - zone));
 }
 
-void InputControl::start() { controls_ = engine().findIncludingInactive(kTouchCanvas); }
+void InputControl::start() { play_.emplace(engine()); }
 
 void InputControl::update() {
     auto* input = engine().service<InputService>();
@@ -43,10 +42,10 @@ void InputControl::update() {
         fireHold = false;
         return;
     }
-    // While the intro's fly-over or the end cut-scene has the controls put away, the player
-    // neither shoots, aims, moves nor turns from behind the other camera.
+    // While the briefing, the intro's fly-over or the end cut-scene has the controls put
+    // away, the player neither shoots, aims, moves nor turns.
     static const InputState kNoInput;
-    const bool playing = !controls_ || controls_->activeInHierarchy();
+    const bool playing = !play_ || play_->playing();
     const InputState& s = playing ? input->state() : kNoInput;
     readLook(s);
     readMovement(s);

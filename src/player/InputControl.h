@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "mission/MissionPlay.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
 
@@ -85,7 +88,7 @@ private:
     void readMovement(const InputState& s);
     void readWeaponSelection(const InputState& s);
     float dpadX_ = 0, dpadY_ = 0;
-    Ref<Object> controls_;  // the controls canvas, where the scene has one
+    std::optional<MissionPlay> play_;
 };
 
 }  // namespace velkrin

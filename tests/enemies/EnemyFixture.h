@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         PlayerPref::TotalEnemy = 50;
         load("mission");
+        skipIntro();  // enemies keep still until the player has the controls
         gp = engine->find("GP_Manager")->getComponent<GP_manager>();
         ASSERT_NE(gp, nullptr);
     }

@@ -361,11 +361,14 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
 }  // namespace
 
 void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_animation& banners) {
-    // The touch controls have a canvas of their own, which the end cut-scene switches off.
+    // The player's controls have a canvas of their own. It stays put away through the
+    // briefing and the intro's fly-over, whose end brings it out; the end cut-scene puts it
+    // away again.
     Object* fps = ui.canvas(kTouchCanvas, 5);
     Object* controls = ui.node("FPSMenu", fps, Place::fill());
     controls->addComponent<TouchControlsPanel>();
     gp.GPMain.FPSMenu = controls;
+    fps->setActive(false);
     Object* root = ui.canvas("GameCanvas", 10);
     extras.m_Canvas = root->getComponent<ui::Canvas>();
     banners.m_Canvas = extras.m_Canvas;
