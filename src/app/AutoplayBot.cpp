@@ -67,10 +67,6 @@ void AutoplayBot::tap(Object& button) {
     }
 }
 
-void AutoplayBot::tapButton(const char* name) {
-    if (Object* button = engine().find(name)) tap(*button);
-}
-
 void AutoplayBot::onSceneUnloading(Scene&) {
     senses_.forget();
     path_ = {};
@@ -249,7 +245,7 @@ void AutoplayBot::play(Transform& eye) {
     if (dry) {
         press("Fire", false);
         if (collect(eye, "Ammo")) return;
-        tapButton("SwitchGun");
+        if (Object* button = senses_.switchGunButton()) tap(*button);
     }
     if (target) return fight(eye, *target);
     if (senses_.health() < kLowHealth && collect(eye, "Health")) return;
@@ -263,14 +259,11 @@ void AutoplayBot::play(Transform& eye) {
 void AutoplayBot::onEvents() {
     ++sinceTap_;
     if (!engine().scenes().active() || engine().scenes().activeName() != "mission") return;
-    if (senses_.skipShown()) {
-        if (Object* skip = engine().findIncludingInactive("SkipFlyCamera")) tap(*skip);
-        return;
-    }
+    if (Object* skip = senses_.skipButton()) return tap(*skip);
     if (senses_.briefingShown()) return;  // the briefing is being typed
-    Object* cam = engine().find("Main Camera");
-    if (!cam || !engine().service<InputService>()) return;
-    play(cam->transform());
+    Object* eye = senses_.eye();
+    if (!eye || !engine().service<InputService>()) return;
+    play(eye->transform());
 }
 
 }  // namespace velkrin

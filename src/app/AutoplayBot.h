@@ -37,7 +37,6 @@ private:
     const Sighting* reachable(const std::vector<Sighting>& enemies);
     void press(const char* button, bool held);
     void releaseMovement();
-    void tapButton(const char* name);
     void tap(Object& button);
     bool stuck(const Vec3& position);
 

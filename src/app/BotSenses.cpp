@@ -35,6 +35,7 @@ bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
 
 void BotSenses::forget() {
     hudFound_ = false;
+    eye_ = {};
     widestView_ = 0;
     bones_.clear();
 }
@@ -47,11 +48,22 @@ void BotSenses::lookAtHud() {
     ammoText_ = engine_.findIncludingInactive("TxtAmmo");
     scope_ = engine_.findIncludingInactive("Zoomimage");
     healthBar_ = engine_.findIncludingInactive("powerbar");
+    switchGun_ = engine_.findIncludingInactive("SwitchGun");
 }
 
-bool BotSenses::skipShown() {
+Object* BotSenses::skipButton() {
     lookAtHud();
-    return shown(skipButton_);
+    return shown(skipButton_) ? skipButton_.get() : nullptr;
+}
+
+Object* BotSenses::switchGunButton() {
+    lookAtHud();
+    return switchGun_.get();
+}
+
+Object* BotSenses::eye() {
+    if (!eye_) eye_ = engine_.find("Main Camera");
+    return eye_.get();
 }
 
 bool BotSenses::briefingShown() {

@@ -32,7 +32,12 @@ public:
     /// Pickups whose name contains `kind` ("Ammo", "Health"), nearest first.
     std::vector<Object*> pickups(const Vec3& eye, const char* kind) const;
 
-    bool skipShown();
+    /// The intro's skip button while it shows, else null.
+    Object* skipButton();
+    /// The HUD's gun-switch button, else null.
+    Object* switchGunButton();
+    /// The player's camera: the bot's eye.
+    Object* eye();
     bool briefingShown();
     bool scopeShown();
     /// Looking through the scope, or down the sights (the camera's view narrowed).
@@ -53,7 +58,7 @@ private:
 
     Engine& engine_;
     bool hudFound_ = false;
-    Ref<Object> skipButton_, briefing_, ammoText_, scope_, healthBar_;
+    Ref<Object> skipButton_, briefing_, ammoText_, scope_, healthBar_, switchGun_, eye_;
     float widestView_ = 0;
     struct Bones {
         Ref<Object> torso, head;
