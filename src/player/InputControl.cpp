@@ -12,6 +12,8 @@
 namespace velkrin {
 
 namespace {
+// What the player's controls read while the intro or the end cut-scene has them put away.
+const InputState kNoInput;
 constexpr float kMoveStickScale = 5;  // a fifth of the stick past the dead zone is full speed
 constexpr float kSprintStickLength = 4.8f;
 constexpr float kTriggerPulled = 0.1f;
@@ -32,7 +34,9 @@ Vec2 InputControl::applyDeadzone(Vec2 stick, float zone) {
     return stick / length * ((length - zone) / (1 - zone));
 }
 
-void InputControl::start() { play_.emplace(engine()); }
+void InputControl::start() {
+    play_.emplace(engine());
+}
 
 void InputControl::update() {
     auto* input = engine().service<InputService>();
@@ -44,7 +48,6 @@ void InputControl::update() {
     }
     // While the briefing, the intro's fly-over or the end cut-scene has the controls put
     // away, the player neither shoots, aims, moves nor turns.
-    static const InputState kNoInput;
     const bool playing = !play_ || play_->playing();
     const InputState& s = playing ? input->state() : kNoInput;
     readLook(s);
@@ -94,7 +97,9 @@ void InputControl::readMovement(const InputState& s) {
 }
 
 void InputControl::readWeaponSelection(const InputState& s) {
-    selectNextPress = s.getButtonDown("Select Next Weapon");
+    selectNextPress =
+        s.getButtonDown("Select Next Weapon") || (nextWeaponPending_ && &s != &kNoInput);
+    nextWeaponPending_ = false;
     selectPrevPress = s.getButtonDown("Select Previous Weapon");
     mouseWheel = s.getAxis("Mouse Scroll Wheel");
     float dpadX = s.getAxisRaw("Xbox Dpad X"), dpadY = s.getAxisRaw("Xbox Dpad Y");

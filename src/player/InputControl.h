@@ -77,6 +77,8 @@ public:
     void delyfiretrue();
     /// On-screen use button: one 0.07 s use pulse, then no other for a second.
     void pickup();
+    /// The HUD's gun button: the next weapon is selected in the coming frame.
+    void nextWeapon() { nextWeaponPending_ = true; }
     /// Ends the short grenade press.
     void grenadethrougDelay();
 
@@ -88,6 +90,7 @@ private:
     void readMovement(const InputState& s);
     void readWeaponSelection(const InputState& s);
     float dpadX_ = 0, dpadY_ = 0;
+    bool nextWeaponPending_ = false;
     std::optional<MissionPlay> play_;
 };
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "enemies/AI_For_Zombie.h"
 #include "mission/ExtraItemADs.h"
 #include "platform/core/Engine.h"
@@ -76,6 +78,22 @@ TEST_F(MissionPlayerTest, ThePrimaryIsDrawnAGrenadeKillsAZombieAndAmmunitionIsTa
     frames(3);
     EXPECT_EQ(gun->ammo, reserve - 10) << "30 rounds for the gun in hand";
     EXPECT_FALSE(ammo) << "used up";
+}
+
+TEST_F(MissionPlayerTest, TheHudsGunButtonCyclesThroughTheGunsInHand) {
+    const int primary = inventory->currentWeapon;
+    const std::string primaryName = PlayerPref::CurrentWeaponName;
+    press("GameCanvas/Menu/Gun/SwitchGun");
+    run(1.5);
+    EXPECT_NE(inventory->currentWeapon, primary);
+    EXPECT_NE(PlayerPref::CurrentWeaponName, primaryName);
+    int presses = 1;
+    while (inventory->currentWeapon != primary && presses < 5) {
+        press("GameCanvas/Menu/Gun/SwitchGun");
+        run(1.5);
+        ++presses;
+    }
+    EXPECT_EQ(inventory->currentWeapon, primary) << "the cycle comes back round";
 }
 
 TEST_F(MissionPlayerTest, WithoutGrenadesTheThrowInputDoesNothing) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
+#include "player/InputControl.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -144,7 +145,12 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
 
     Object* gun = ui.node("Gun", hud, Place::at({1, 1}, {-24, -300}, {120, 56}));
     gp.GPZoom.Gun = gun;
-    ui.button("SwitchGun", gun, Place::fill(), "", nullptr, theme::kPanel, "gun_assault");
+    Engine& engine = ui.engine();
+    auto nextWeapon = [&engine] {
+        if (Object* player = engine.find("FPS Player"))
+            if (auto* controls = player->getComponent<InputControl>()) controls->nextWeapon();
+    };
+    ui.button("SwitchGun", gun, Place::fill(), "", nextWeapon, theme::kPanel, "gun_assault");
 
     Object* health = ui.node("HealthShop", hud, Place::at({0, 0}, {16, 244}, {84, 56}));
     ui.button("HealthButton", health, Place::fill(), "+HP", [&extras] { extras.healthAnimate_in(); },
