@@ -23,6 +23,9 @@ constexpr float kArmsLength = 2.5f;   // closer than this it backs away while sh
 constexpr float kKeyShare = 0.38f;    // of the way to go that a movement key must carry
 constexpr float kLowHealth = 0.4f;     // of the health bar, when it goes for a first-aid kit
 constexpr float kLookDownWithin = 2.5f;  // metres from a pickup where it looks at it
+constexpr float kStepShort = 1.2f;       // metres from a pickup where it stops
+constexpr double kGiveUpFetching = 8;    // seconds it tries to get one pickup
+constexpr double kLeavePickupFor = 30;   // seconds it then leaves that pickup be
 constexpr float kRepath = 0.5f;       // seconds between new paths
 constexpr float kZoomTapEvery = 0.5f;  // seconds between taps of the zoom
 constexpr float kStickiness = 1.5f;    // how much further the enemy it aims at may be
@@ -72,7 +75,7 @@ void AutoplayBot::onSceneUnloading(Scene&) {
     path_ = {};
     sincePath_ = 1000;
     outOfReachUntil_.clear();
-    aimingAt_ = nullptr;
+    aimingAt_ = fetching_ = nullptr;
 }
 
 /// The look axes turn the view by an amount the player's sensitivity setting (and the scope)
@@ -154,13 +157,34 @@ void AutoplayBot::walkToward(Transform& eye, const Vec3& goal) {
     press("Left", side < -kKeyShare || (sidestep && side < 0));
 }
 
-/// Walks to the nearest pickup of a kind and looks at it from close by, which picks it up.
+/// Walks to the nearest pickup of a kind, stops a step short and looks at it, which picks it
+/// up. One it cannot get within a few seconds is left alone for a while.
 bool AutoplayBot::collect(Transform& eye, const char* kind) {
-    auto found = senses_.pickups(eye.position(), kind);
-    if (found.empty()) return false;
-    Vec3 at = found.front()->transform().position();
-    walkToward(eye, at);
-    if (flatDistance(at, eye.position()) < kLookDownWithin) turnToward(eye, at);
+    double now = engine().time().time;
+    Object* pickup = nullptr;
+    for (Object* found : senses_.pickups(eye.position(), kind)) {
+        auto it = outOfReachUntil_.find(found);
+        if (it == outOfReachUntil_.end() || it->second < now) {
+            pickup = found;
+            break;
+        }
+    }
+    if (!pickup) return false;
+    if (pickup != fetching_) {
+        fetching_ = pickup;
+        fetchingSince_ = now;
+    } else if (now - fetchingSince_ > kGiveUpFetching) {
+        outOfReachUntil_[pickup] = now + kLeavePickupFor;
+        fetching_ = nullptr;
+        return false;
+    }
+    Vec3 at = pickup->transform().position();
+    float away = flatDistance(at, eye.position());
+    if (away > kStepShort)
+        walkToward(eye, at);
+    else
+        releaseMovement();
+    if (away < kLookDownWithin) turnToward(eye, at);
     return true;
 }
 
@@ -241,11 +265,16 @@ void AutoplayBot::play(Transform& eye) {
 
     if (rounds == 0 && spare > 0) return reload();
     press("Reload", false);
-    bool dry = rounds == 0 && spare == 0;
-    if (dry) {
+    if (rounds == 0 && spare == 0) {
+        // Out of rounds: fetch a box if one lies about, else lower the scope and take the
+        // other gun.
         press("Fire", false);
         if (collect(eye, "Ammo")) return;
-        if (Object* button = senses_.switchGunButton()) tap(*button);
+        zoom(eye, false);
+        if (!senses_.zoomedIn(eye.object()))
+            if (Object* button = senses_.switchGunButton()) tap(*button);
+        if (target) turnToward(eye, target->chest);
+        return;
     }
     if (target) return fight(eye, *target);
     if (senses_.health() < kLowHealth && collect(eye, "Health")) return;

@@ -53,7 +53,10 @@ private:
     float lastOff_ = 0;
     // What it has learnt of the look: degrees turned against axis units asked, decaying.
     float turned_ = 0, asked_ = 0, lastYaw_ = 0, lastAskX_ = 0;
-    // Enemies beyond the view's turning limits, and until when it leaves them be.
+    const Object* fetching_ = nullptr;  // the pickup it is walking to, and since when
+    double fetchingSince_ = 0;
+    // Enemies beyond the view's turning limits and pickups it could not get, and until when
+    // it leaves them be.
     std::unordered_map<const Object*, double> outOfReachUntil_;
     const Object* aimingAt_ = nullptr;
     float blockedFor_ = 0;
