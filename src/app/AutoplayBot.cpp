@@ -17,32 +17,36 @@ constexpr float kShareEachFrame = 0.15f;  // of the angle still off, asked for e
 constexpr float kFirstGuess = 4.0f;       // degrees per look-axis unit before it has learnt
 constexpr float kLearnDecay = 0.97f;
 constexpr float kLookLimit = 10.0f;
-constexpr float kHeadShotRange = 8;   // closer than this it aims for the head
-constexpr float kHipFireRange = 14;   // further than this it shoots only through a scope
-constexpr float kArmsLength = 2.5f;   // closer than this it backs away while shooting
-constexpr float kKeyShare = 0.38f;    // of the way to go that a movement key must carry
-constexpr float kLowHealth = 0.4f;     // of the health bar, when it goes for a first-aid kit
+constexpr float kHeadShotRange = 8;      // closer than this it aims for the head
+constexpr float kHipFireRange = 14;      // further than this it shoots only through a scope
+constexpr float kArmsLength = 2.5f;      // closer than this it backs away while shooting
+constexpr float kKeyShare = 0.38f;       // of the way to go that a movement key must carry
+constexpr float kLowHealth = 0.4f;       // of the health bar, when it goes for a first-aid kit
 constexpr float kLookDownWithin = 2.5f;  // metres from a pickup where it looks at it
 constexpr float kStepShort = 1.2f;       // metres from a pickup where it stops
 constexpr double kGiveUpFetching = 8;    // seconds it tries to get one pickup
 constexpr double kLeavePickupFor = 30;   // seconds it then leaves that pickup be
-constexpr float kRepath = 0.5f;       // seconds between new paths
-constexpr float kZoomTapEvery = 0.5f;  // seconds between taps of the zoom
-constexpr float kStickiness = 1.5f;    // how much further the enemy it aims at may be
-constexpr float kTargetRadius = 0.18f;  // of a head or a chest, in metres
+constexpr float kRepath = 0.5f;          // seconds between new paths
+constexpr float kZoomTapEvery = 0.5f;    // seconds between taps of the zoom
+constexpr float kStickiness = 1.5f;      // how much further the enemy it aims at may be
+constexpr float kTargetRadius = 0.18f;   // of a head or a chest, in metres
 constexpr int kFramesBetweenTaps = 30;
 constexpr float kMeaningfulAsk = 0.05f;  // look-axis units worth learning from
 constexpr float kStillView = 0.01f;      // degrees a frame: the view did not turn
 constexpr float kBlockedAsk = 0.5f;      // degrees asked that a turning view would show
 constexpr float kFewestDegrees = 0.2f, kMostDegrees = 20;  // per unit, the range it believes
-constexpr float kGiveUpTurning = 0.5f;   // seconds the view may stay blocked
-constexpr double kOutOfReachFor = 3;     // seconds before it tries that enemy again
+constexpr float kGiveUpTurning = 0.5f;                     // seconds the view may stay blocked
+constexpr double kOutOfReachFor = 3;  // seconds before it tries that enemy again
 
-float yawOf(const Vec3& v) { return math::degrees(std::atan2(v.x, v.z)); }
+float yawOf(const Vec3& v) {
+    return math::degrees(std::atan2(v.x, v.z));
+}
 float pitchOf(const Vec3& v) {
     return math::degrees(std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)));
 }
-float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 }  // namespace
 
 void AutoplayBot::press(const char* button, bool held) {
@@ -251,15 +255,15 @@ void AutoplayBot::report(Transform& eye, int rounds, int spare,
     if (engine().time().frameCount % 60 != 0) return;
     Vec3 at = eye.position();
     log::debug("bot: t=", engine().time().time, " at=(", at.x, ", ", at.z, ") ammo=", rounds, "/",
-               spare, " enemies=", enemies.size(), " target=",
-               target ? target->body->name() : std::string("none"), " d=",
-               target ? target->distance : 0.0f, " zoomed=", senses_.zoomedIn(eye.object()));
+               spare, " enemies=", enemies.size(),
+               " target=", target ? target->body->name() : std::string("none"),
+               " d=", target ? target->distance : 0.0f, " zoomed=", senses_.zoomedIn(eye.object()));
 }
 
 void AutoplayBot::play(Transform& eye) {
     int rounds = senses_.roundsInMagazine();
     int spare = senses_.spareRounds();
-    std::vector<Sighting> enemies = senses_.enemies(eye.position());
+    const std::vector<Sighting>& enemies = senses_.enemies(eye.position());
     const Sighting* target = reachable(enemies);
     report(eye, rounds, spare, enemies, target);
 

@@ -30,7 +30,9 @@ bool alive(Object& o) {
     return false;
 }
 
-bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
+bool shown(const Ref<Object>& o) {
+    return o && o->activeInHierarchy();
+}
 }  // namespace
 
 void BotSenses::forget() {
@@ -111,7 +113,8 @@ int BotSenses::spareRounds() {
 /// leans, limps or crawls; else a standing body's heights.
 BotSenses::AimPoints BotSenses::aimPointsOf(Object& body) {
     auto [it, fresh] = bones_.try_emplace(&body);
-    if (fresh) {
+    if (fresh || it->second.body.get() != &body) {
+        it->second = {&body, {}, {}};
         std::vector<Object*> open{&body};
         while (!open.empty()) {
             Object* o = open.back();
@@ -133,27 +136,27 @@ bool BotSenses::unobstructed(const Vec3& eye, const Vec3& point, Object& body) c
     auto* physics = engine_.service<PhysicsWorld>();
     if (!physics) return true;
     float d = glm::distance(point, eye);
-    auto hit = physics->raycast(eye, point - eye, d,
-                                layers::kDefaultCastMask & ~layers::bit(kPlayerLayer),
-                                QueryTriggers::Ignore);
+    auto hit =
+        physics->raycast(eye, point - eye, d, layers::kDefaultCastMask & ~layers::bit(kPlayerLayer),
+                         QueryTriggers::Ignore);
     return !hit || !hit->object || hit->object->transform().isChildOf(body.transform());
 }
 
-std::vector<Sighting> BotSenses::enemies(const Vec3& eye) {
-    std::vector<Sighting> seen;
-    if (!engine_.scenes().active()) return seen;
+const std::vector<Sighting>& BotSenses::enemies(const Vec3& eye) {
+    seen_.clear();
+    if (!engine_.scenes().active()) return seen_;
     for (auto& o : engine_.scenes().active()->objects()) {
         if (!o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
         AimPoints at = aimPointsOf(*o);
         Sighting s{o.get(), at.chest, at.head};
         s.distance = glm::distance(s.chest, eye);
         s.visible = unobstructed(eye, s.chest, *o);
-        seen.push_back(s);
+        seen_.push_back(s);
     }
-    std::sort(seen.begin(), seen.end(), [](const Sighting& a, const Sighting& b) {
+    std::sort(seen_.begin(), seen_.end(), [](const Sighting& a, const Sighting& b) {
         return a.visible != b.visible ? a.visible : a.distance < b.distance;
     });
-    return seen;
+    return seen_;
 }
 
 std::vector<Object*> BotSenses::pickups(const Vec3& eye, const char* kind) const {
@@ -161,7 +164,8 @@ std::vector<Object*> BotSenses::pickups(const Vec3& eye, const char* kind) const
     if (!engine_.scenes().active()) return found;
     for (auto& o : engine_.scenes().active()->objects())
         if (o->activeInHierarchy() && !o->destroyed() &&
-            o->name().find(kind) != std::string::npos && o->name().find("Pickup") != std::string::npos)
+            o->name().find(kind) != std::string::npos &&
+            o->name().find("Pickup") != std::string::npos)
             found.push_back(o.get());
     std::sort(found.begin(), found.end(), [&](Object* a, Object* b) {
         return glm::distance(a->transform().position(), eye) <

@@ -27,8 +27,9 @@ public:
 
     /// Forgets what it found in the scene that is going away.
     void forget();
-    /// Every living enemy, the visible ones first, each group nearest first.
-    std::vector<Sighting> enemies(const Vec3& eye);
+    /// Every living enemy, the visible ones first, each group nearest first (valid until the
+    /// next call).
+    const std::vector<Sighting>& enemies(const Vec3& eye);
     /// Pickups whose name contains `kind` ("Ammo", "Health"), nearest first.
     std::vector<Object*> pickups(const Vec3& eye, const char* kind) const;
 
@@ -61,9 +62,10 @@ private:
     Ref<Object> skipButton_, briefing_, ammoText_, scope_, healthBar_, switchGun_, eye_;
     float widestView_ = 0;
     struct Bones {
-        Ref<Object> torso, head;
+        Ref<Object> body, torso, head;  // `body` tells a new object at a freed address apart
     };
     std::unordered_map<const Object*, Bones> bones_;
+    std::vector<Sighting> seen_;  // kept between frames so its storage is reused
 };
 
 }  // namespace velkrin

@@ -126,7 +126,6 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
     int limit = cli.frames >= 0 ? cli.frames : (cli.headless ? kHeadlessFrameLimit : -1);
     bool realTime = display && !display->window().offscreen();
     auto last = std::chrono::steady_clock::now();
-    const auto first = last;
     int frames = 0;
     Ref<GP_manager> controller;  // the mission's, once a mission runs
     while ((limit < 0 || frames < limit) && !engine.quitRequested()) {
@@ -140,8 +139,6 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
         ++frames;
         summary.frames = frames;
         summary.simulatedSeconds += dt;
-        summary.frameSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
         // A headless mission ends when its result panel shows.
         std::optional<MissionReport> report;
         if (cli.headless) {
@@ -213,7 +210,10 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     if (rc != 0) return rc;
     engine.scenes().load(first);
     RunSummary ran;
+    const auto began = std::chrono::steady_clock::now();
     rc = runFrames(engine, cli, display.get(), ran);
+    ran.frameSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (summary) *summary = ran;
     return rc;
 }

@@ -1,6 +1,7 @@
 #include "player/InputControl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,12 @@ namespace velkrin {
 namespace {
 // What the player's controls read while the intro or the end cut-scene has them put away.
 const InputState kNoInput;
+// The number keys' buttons, named once rather than built every frame.
+const std::array<std::string, 10> kSelectWeapon = [] {
+    std::array<std::string, 10> names;
+    for (int n = 1; n <= 9; ++n) names[n] = "Select Weapon " + std::to_string(n);
+    return names;
+}();
 constexpr float kMoveStickScale = 5;  // a fifth of the stick past the dead zone is full speed
 constexpr float kSprintStickLength = 4.8f;
 constexpr float kTriggerPulled = 0.1f;
@@ -49,6 +56,7 @@ void InputControl::update() {
     // While the briefing, the intro's fly-over or the end cut-scene has the controls put
     // away, the player neither shoots, aims, moves nor turns.
     const bool playing = !play_ || play_->playing();
+    if (!playing) nextWeaponPending_ = false;
     const InputState& s = playing ? input->state() : kNoInput;
     readLook(s);
     readMovement(s);
@@ -97,8 +105,7 @@ void InputControl::readMovement(const InputState& s) {
 }
 
 void InputControl::readWeaponSelection(const InputState& s) {
-    selectNextPress =
-        s.getButtonDown("Select Next Weapon") || (nextWeaponPending_ && &s != &kNoInput);
+    selectNextPress = s.getButtonDown("Select Next Weapon") || nextWeaponPending_;
     nextWeaponPending_ = false;
     selectPrevPress = s.getButtonDown("Select Previous Weapon");
     mouseWheel = s.getAxis("Mouse Scroll Wheel");
@@ -111,8 +118,7 @@ void InputControl::readWeaponSelection(const InputState& s) {
     selectGrenPress = s.getButtonDown("Select Next Grenade");
     holsterPress = s.getButtonDown("Holster Weapon");
     dropPress = s.getButtonDown("Drop Weapon");
-    for (int n = 1; n <= 9; ++n)
-        selectWeapPress[n] = s.getButtonDown("Select Weapon " + std::to_string(n));
+    for (int n = 1; n <= 9; ++n) selectWeapPress[n] = s.getButtonDown(kSelectWeapon[n]);
     if (s.getButtonDown("Throw Grenade") && PlayerPref::TotalGrenade >= 1) {
         grenadeHold = true;
         cancelInvoke("grenadethrougDelay");

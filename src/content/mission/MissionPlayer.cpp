@@ -52,10 +52,8 @@ void addHitMarker(Engine& engine, FPSPlayer& fps) {
 }  // namespace
 
 FPSPlayer* buildMissionPlayer(Engine& engine) {
-    buildWeaponPool(engine);
-    Object* player = engine.createObject("FPS Player");
-    player->setTag("ME");
-    auto* fps = player->addComponent<FPSPlayer>();
+    Object* player = createPlayerObject(engine);
+    auto* fps = player->getComponent<FPSPlayer>();
     addPlayerSounds(*player, *fps);
     addHitMarker(engine, *fps);
     auto targets = makeGameHitTargets();

@@ -11,7 +11,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
-#include "player/FPSPlayer.h"
 #include "player/SmoothMouseLook.h"
 #include "scenery/EdgeClimbTrigger.h"
 #include "scenery/EdgeClimbTriggerActivate.h"
@@ -103,10 +102,7 @@ void buildMovementCourseScene(SceneBuild& build) {
     Engine& e = build.engine();
     art::ArtKit kit;
     buildYard(e, kit);
-    buildWeaponPool(e);
-    Object* player = e.createObject("FPS Player");
-    player->setTag("ME");
-    player->addComponent<FPSPlayer>();
+    Object* player = createPlayerObject(e);
     WeaponRig rig = buildWeaponRig(e, *player, gunCatalog(), makeGameHitTargets());
     addPlayerMovement(*player, rig);
     drawWeapon(rig, kRifle);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/ArtKit.h"
+#include "content/art/FireEffects.h"
 #include "content/art/Humanoid.h"
 #include "content/art/HumanoidClips.h"
 #include "content/scenes/SandboxAnimationCycler.h"
@@ -16,7 +17,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 
@@ -179,38 +179,6 @@ void buildProps(Engine& e, ArtKit& kit, Object* level, int count) {
                 buildStreetLamp(e, kit, props, {side * (kStreetHalfWidth + 0.6f), 0.16f, z}, side);
 }
 
-ParticleSystem* addEmitter(Engine& e, ArtKit& kit, Object* parent, const char* name, bool fire) {
-    Object* o = e.createObject(name, parent);
-    o->transform().setLocalEulerAngles({-90, 0, 0});  // emit upwards
-    auto* ps = o->addComponent<ParticleSystem>();
-    ps->material = kit.material(fire ? "fire" : "smoke");
-    if (fire) {
-        ps->emissionRate = 40;
-        ps->lifetime = {0.4f, 0.8f};
-        ps->speed = {0.8f, 1.8f};
-        ps->size = {0.35f, 0.6f};
-        ps->sizeAtEnd = 0.3f;
-        ps->colorAtStart = {1.0f, 0.8f, 0.4f, 0.9f};
-        ps->colorAtEnd = {0.9f, 0.2f, 0.05f, 0};
-        ps->coneAngle = 18;
-        ps->shapeRadius = 0.2f;
-        ps->maxParticles = 60;
-    } else {
-        o->transform().setLocalPosition({0, 0.6f, 0});
-        ps->emissionRate = 8;
-        ps->lifetime = {2.5f, 4.0f};
-        ps->speed = {0.8f, 1.4f};
-        ps->size = {0.6f, 1.0f};
-        ps->sizeAtEnd = 3.5f;
-        ps->colorAtStart = {0.4f, 0.38f, 0.36f, 0.55f};
-        ps->colorAtEnd = {0.6f, 0.6f, 0.6f, 0};
-        ps->coneAngle = 12;
-        ps->drag = 0.2f;
-        ps->maxParticles = 40;
-    }
-    return ps;
-}
-
 void buildFires(Engine& e, ArtKit& kit, Object* level, int systems) {
     const Vec3 spots[] = {{3.5f, 0.02f, 5}, {-4, 0.02f, -9}, {8, 0.16f, 18}, {-7.5f, 0.16f, -25}};
     for (int i = 0; i * 2 < systems; ++i) {
@@ -218,10 +186,10 @@ void buildFires(Engine& e, ArtKit& kit, Object* level, int systems) {
         fire->transform().setPosition(spots[i % 4]);
         addPart(e, fire, "Barrel", kit.mesh("cylinder"), kit.material("metal"), {0, 0.45f, 0},
                 {0.6f, 0.9f, 0.6f}, {0.3f, 0.25f, 0.22f});
-        Object* top = e.createObject("Flames", fire);
+        Object* top = e.createObject("Top", fire);
         top->transform().setLocalPosition({0, 0.9f, 0});
-        addEmitter(e, kit, top, "Fire", true);
-        if (i * 2 + 1 < systems) addEmitter(e, kit, top, "Smoke", false);
+        art::addFlames(*top, kit);
+        if (i * 2 + 1 < systems) art::addSmoke(*top, kit);
         auto* light = top->addComponent<Light>();
         light->color = {1.0f, 0.55f, 0.25f};
         light->intensity = 2.2f;

@@ -11,7 +11,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Light.h"
-#include "player/FPSPlayer.h"
 #include "player/WeaponHitTargets.h"
 
 namespace velkrin::content {
@@ -90,11 +89,8 @@ void buildWeaponRangeScene(SceneBuild& build) {
     Engine& e = build.engine();
     art::ArtKit kit;
     buildRange(e, kit);
-    buildWeaponPool(e);
-    Object* player = e.createObject("FPS Player");
-    player->setTag("ME");
+    Object* player = createPlayerObject(e);
     player->transform().setPosition({0, 0, 6});
-    player->addComponent<FPSPlayer>();
     WeaponRig rig = buildWeaponRig(e, *player, gunCatalog(), rangeHitTargets());
     auto* shooter = player->addComponent<RangeShooter>();
     shooter->rig = rig;

@@ -193,6 +193,14 @@ Object* buildWeaponPool(Engine& engine) {
     return poolObj;
 }
 
+Object* createPlayerObject(Engine& engine) {
+    buildWeaponPool(engine);
+    Object* player = engine.createObject("FPS Player");
+    player->setTag("ME");
+    player->addComponent<FPSPlayer>();
+    return player;
+}
+
 WeaponEffects* buildWeaponEffects(Engine& engine, Object& holder) {
     art::ArtKit kit;
     auto* fx = holder.addComponent<WeaponEffects>();

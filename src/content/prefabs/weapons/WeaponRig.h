@@ -33,6 +33,9 @@ struct WeaponRig {
 
 /// The object pool of a mission with the entries the weapons use (see pool_entries).
 Object* buildWeaponPool(Engine& engine);
+/// The player object "FPS Player", tagged "ME", with its hit points, and the object pool its
+/// weapons draw from: what every scene with a player starts from before `buildWeaponRig`.
+Object* createPlayerObject(Engine& engine);
 /// The impact, explosion, tracer and bubble effects and their `WeaponEffects`, on `holder`.
 WeaponEffects* buildWeaponEffects(Engine& engine, Object& holder);
 
