@@ -11,10 +11,6 @@ namespace velkrin {
 
 namespace {
 constexpr float kFlyoverFarClip = 5;
-
-void showIfThere(Engine& engine, const char* name, bool shown) {
-    if (Object* o = engine.findIncludingInactive(name)) o->setActive(shown);
-}
 }  // namespace
 
 void FlythroughCameraController::onEnable() {

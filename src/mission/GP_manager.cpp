@@ -147,8 +147,7 @@ void GP_manager::myafterlevel() {
     rfpscamera = engine().findWithTag("ME");
     if (!rfpscamera) return;
     rfpscamera->setActive(false);
-    for (const char* name : {kTouchCanvas, kMenuMain})
-        if (Object* o = engine().find(name)) o->setActive(false);
+    for (const char* name : {kTouchCanvas, kMenuMain}) showIfThere(engine(), name, false);
 }
 
 void GP_manager::TimeControll() { setTimeScale(0); }

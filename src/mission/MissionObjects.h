@@ -2,11 +2,16 @@
 
 namespace velkrin {
 
+class Engine;
+
 /// Names of the mission scene's objects that several behaviours look up.
-/// The canvas of the player's controls: shown while the player plays, hidden by the intro's
-/// fly-over and the end cut-scene.
+/// The canvas of the player's controls: put away through the briefing and the intro's
+/// fly-over, out while the player plays, put away again for the end cut-scene.
 inline constexpr const char* kTouchCanvas = "Canves fps";
 /// The playing menu the intro hides.
 inline constexpr const char* kMenuMain = "Menu_main";
+
+/// Shows or hides the object of that name, active or not, when the scene has one.
+void showIfThere(Engine& engine, const char* name, bool shown);
 
 }  // namespace velkrin

@@ -8,13 +8,6 @@
 
 namespace velkrin {
 
-namespace {
-
-void showIfThere(Engine& engine, const char* name, bool shown) {
-    if (Object* o = engine.findIncludingInactive(name)) o->setActive(shown);
-}
-}  // namespace
-
 void previewlevelcam::start() {
     showIfThere(engine(), kMenuMain, false);
     showIfThere(engine(), kTouchCanvas, false);
