@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/SandboxScene.h"
+#include "content/testbeds/SandboxScene.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"

@@ -5,9 +5,9 @@
 
 #include "app/Cli.h"
 #include "app/Services.h"
-#include "content/prefabs/weapons/RangeShooter.h"
-#include "content/prefabs/weapons/WeaponRangeScene.h"
 #include "content/scenes/Scenes.h"
+#include "content/testbeds/RangeShooter.h"
+#include "content/testbeds/WeaponRangeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 #include "player/WeaponBehavior.h"

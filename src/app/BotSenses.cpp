@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "state/GameLayers.h"
 
 namespace velkrin {
 
@@ -21,7 +22,6 @@ const Vec3 kChestOnTorso{0, 0.22f, 0};
 const Vec3 kHeadCentre{0, 0.13f, 0.01f};
 const Vec3 kStandingChest{0, 1.25f, 0};
 const Vec3 kStandingHead{0, 1.7f, 0};
-constexpr int kPlayerLayer = 8;
 constexpr float kNarrowed = 4;  // degrees of field of view that aiming down the sights takes
 
 bool alive(Object& o) {
@@ -137,7 +137,7 @@ bool BotSenses::unobstructed(const Vec3& eye, const Vec3& point, Object& body) c
     if (!physics) return true;
     float d = glm::distance(point, eye);
     auto hit =
-        physics->raycast(eye, point - eye, d, layers::kDefaultCastMask & ~layers::bit(kPlayerLayer),
+        physics->raycast(eye, point - eye, d, layers::kDefaultCastMask & ~layers::bit(layers::kPlayer),
                          QueryTriggers::Ignore);
     return !hit || !hit->object || hit->object->transform().isChildOf(body.transform());
 }

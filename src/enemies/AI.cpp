@@ -8,7 +8,6 @@
 #include "enemies/NPCAttack.h"
 #include "enemies/NPCRegistry.h"
 #include "enemies/WaypointGroup.h"
-#include "mission/MissionPlay.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -21,6 +20,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "state/MissionPlay.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {

@@ -2,8 +2,6 @@
 
 #include "enemies/DeathAnimation.h"
 #include "enemies/Gait.h"
-#include "mission/GP_manager.h"
-#include "mission/MissionPlay.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -11,6 +9,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "player/FPSPlayer.h"
+#include "state/MissionEvents.h"
+#include "state/MissionPlay.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -96,9 +96,7 @@ void AI_For_Zombie::hurt() {
 }
 
 void AI_For_Zombie::die() {
-    PlayerPref::KillEnemy += 1;
-    if (Object* holder = engine().find("GP_Manager"))
-        if (auto* gp = holder->getComponent<GP_manager>()) gp->KillEnemy();
+    reportKill(engine());
     if (anim) playDeathState(*anim, engine().random().range(0, 100) % 2 == 0 ? "death1" : "death2");
     if (canPlaySound() && acDeath) object().getComponent<AudioSource>()->playOneShot(acDeath);
     Is_zombie_kill = true;

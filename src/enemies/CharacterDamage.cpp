@@ -7,7 +7,6 @@
 #include "enemies/FacingtoCanera.h"
 #include "enemies/NPCAttack.h"
 #include "enemies/RemoveBody.h"
-#include "mission/GP_manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -19,6 +18,7 @@
 #include "platform/render/RenderComponent.h"
 #include "player/FPSPlayer.h"
 #include "player/PlayAudioAtPos.h"
+#include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -57,8 +57,6 @@ FPSPlayer* fpsPlayer(Engine& e) {
 
 void CharacterDamage::onEnable() {
     if (IsUseRandomAnimation) DoNotUsetRegdoll = engine().random().range(0, 100) % 4 == 1;
-    if (PlayerPref::is_apply_chang)
-        if (Object* gp = engine().find("GP_Manager")) Ob_GPmanaer = gp->getComponent<GP_manager>();
     myTransform = &object();
     RemoveBodyComponent = object().getComponent<RemoveBody>();
     if (removeBody && RemoveBodyComponent) RemoveBodyComponent->setEnabled(false);
@@ -152,8 +150,7 @@ void CharacterDamage::deathSequence(bool isPlayer, Rigidbody* hitBody, float bod
         engine().destroy(icon, 1);
     }
     object().setName("Deadbody");
-    PlayerPref::KillEnemy += 1;
-    if (Ob_GPmanaer) Ob_GPmanaer->KillEnemy();
+    reportKill(engine());
     setpowerbar();
 }
 

@@ -7,11 +7,11 @@
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Layers.h"
+#include "state/GameLayers.h"
 
 namespace velkrin {
 
 class AI;
-class GP_manager;
 class MinimapMarker;
 class RemoveBody;
 class Rigidbody;
@@ -47,8 +47,7 @@ public:
     Vec3 attackDir2{0};
     Ref<Object> myTransform;
     bool explosionCheck = false;
-    LayerMask raymask = layers::bit(13);
-    Ref<GP_manager> Ob_GPmanaer;
+    LayerMask raymask = layers::bit(layers::kBodyPart);
     bool DoNotUsetRegdoll = false;
     bool IsUseRandomAnimation = false;
     Ref<MinimapMarker> MMIcon;

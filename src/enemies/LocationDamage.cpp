@@ -2,7 +2,6 @@
 
 #include "enemies/AI.h"
 #include "enemies/CharacterDamage.h"
-#include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -11,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "player/FPSPlayer.h"
 #include "player/PlayAudioAtPos.h"
+#include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -21,7 +21,7 @@ constexpr float kHeadShotSoundRange = 500000;
 
 void LocationDamage::onEnable() {
     if (PlayerPref::is_apply_chang)
-        if (Object* gp = engine().find("GP_Manager")) Ob_GPmanaer = gp->getComponent<GP_manager>();
+        Ob_GPmanaer = missionEvents(engine());
     myTransform = &object();
     thisRigidBody = object().getComponent<Rigidbody>();
     headShotState = false;

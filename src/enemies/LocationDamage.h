@@ -8,7 +8,7 @@
 namespace velkrin {
 
 class AI;
-class GP_manager;
+class MissionEvents;
 class Rigidbody;
 
 /// One body part of a full enemy (head, chest, a limb): weighs the player's hits and passes
@@ -25,7 +25,7 @@ public:
     Ref<Object> myTransform;
     Ref<Rigidbody> thisRigidBody;
     std::string ShotArea = "BodyHit";  // "HeadShot" on the head
-    Ref<GP_manager> Ob_GPmanaer;
+    Ref<MissionEvents> Ob_GPmanaer;
 
     void onEnable() override;
     void onCollisionEnter(const Collision& collision) override;

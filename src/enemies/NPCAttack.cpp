@@ -14,13 +14,12 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/WeaponEffects.h"
 #include "player/WeaponHitTargets.h"
+#include "state/GameLayers.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
 
 namespace {
-constexpr int kWorldLayer = 0;
-constexpr int kBodyPartLayer = 13;
 constexpr float kHeardVolume = 0.8f;  // the attack sound's level, whatever the source's volume
 constexpr float kFlashShare = 0.33f;  // of fireRate
 
@@ -166,12 +165,12 @@ void NPCAttack::damageReceiver(const RaycastHit& hit) {
     if (player) {
         if (auto* fps = struck.getComponentInParent<FPSPlayer>())
             fps->ApplyDamage(damageAmt, &object(), isMeleeAttack);
-    } else if (layer == kBodyPartLayer) {
+    } else if (layer == layers::kBodyPart) {
         if (auto* health = struck.getComponent<CharacterDamage>())
             health->ApplyDamage(damageAmt, Vec3(0), from, &object(), false, false, nullptr, 0);
         if (auto* zone = struck.getComponent<LocationDamage>())
             zone->ApplyDamage(damageAmt, Vec3(0), from, &object(), false, false);
-    } else if (layer == kWorldLayer && propTargets) {
+    } else if (layer == layers::kWorld && propTargets) {
         propTargets->dispatch({struck, damageAmt, targetDir, rayOrigin, &object()});
     }
 }

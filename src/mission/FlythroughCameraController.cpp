@@ -1,11 +1,11 @@
 #include "mission/FlythroughCameraController.h"
 
 #include "mission/LevelZombieInfo.h"
-#include "mission/MissionObjects.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiAnimationService.h"
+#include "state/MissionObjects.h"
 
 namespace velkrin {
 

@@ -4,10 +4,8 @@
 #include <cstdio>
 
 #include "ads/AdsManager.h"
-#include "mission/AllMissionInfo.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
-#include "mission/MissionObjects.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -22,7 +20,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
+#include "state/AllMissionInfo.h"
+#include "state/GameLayers.h"
 #include "state/MissionChoice.h"
+#include "state/MissionObjects.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -434,7 +435,7 @@ Routine GP_manager::SetLayerOnAll(int layer, float delay) {
     co_await wait(delay);
     CrossHairHide();
     if (Object* gun = PlayerPref::CurrentGun.get()) gun->setLayerRecursively(layer);
-    if (layer == 22) show(GPZoom.Zoomimage, true);
+    if (layer == layers::kScopeHidden) show(GPZoom.Zoomimage, true);
 }
 
 void GP_manager::ValueChangeCheck(float value) {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
+#include "state/MissionEvents.h"
 
 namespace velkrin {
 namespace ui {
@@ -18,7 +18,7 @@ class AllMissionInfo;
 /// The mission controller on "GP_Manager": the HUD, the mission clock, kills and
 /// statistics, completion and failure with their rewards, pause and the other HUD buttons,
 /// armor, grenades, health bar, ammunition text and the scope view.
-class GP_manager : public Behaviour {
+class GP_manager : public MissionEvents {
 public:
     struct GP_MainC {
         Ref<ui::Text> TxtCash, TxtMedal, TxtHealth, TxtBulletLeft, TxtTime, TxtKill, TxtAmmo,
@@ -88,24 +88,24 @@ public:
     void start() override;
     void update() override;
 
-    // Called by the player, weapons and enemies.
-    void KillEnemy();
+    // What the player, weapons and enemies report (see MissionEvents).
+    void KillEnemy() override;
     void CheckMissionCompleteCondition();
-    void Health(float health);
+    void Health(float health) override;
     void Timeover(const Vec3& point);
-    void GameOver();
+    void GameOver() override;
     void GameCompleted();
     void ratesusandlevelcompletesave();
-    void Ammo();
-    void usegarnade();
-    void StartArmor();
-    void Zoom_in1();
-    void Zoom_out();
-    void CrossHairShow();
-    void CrossHairHide();
-    void SaveTotalHeadShoot(const std::string& shottype);
-    void healthTextanimate();
-    void magzinefullanimation();
+    void Ammo() override;
+    void usegarnade() override;
+    void StartArmor() override;
+    void Zoom_in1() override;
+    void Zoom_out() override;
+    void CrossHairShow() override;
+    void CrossHairHide() override;
+    void SaveTotalHeadShoot(const std::string& shottype) override;
+    void healthTextanimate() override;
+    void magzinefullanimation() override;
     void ArmorAdsShow();
 
     // Bound to HUD and panel buttons.

@@ -1,12 +1,12 @@
 #include "mission/Typewriter.h"
 
-#include "mission/AllMissionInfo.h"
 #include "mission/GP_animation.h"
 #include "mission/LevelZombieInfo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
+#include "state/AllMissionInfo.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {

@@ -1,10 +1,10 @@
 #include "mission/previewlevelcam.h"
 
 #include "mission/LevelZombieInfo.h"
-#include "mission/MissionObjects.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "state/MissionObjects.h"
 
 namespace velkrin {
 

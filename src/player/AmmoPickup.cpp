@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "player/PlayerWeapons.h"
 #include "player/VornObjectPool.h"
 #include "player/WeaponBehavior.h"
+#include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -18,7 +18,7 @@ void AmmoPickup::PickUpItem() {
     WeaponBehavior* weapon = inventory->weaponAt(weaponNumber);
     if (!weapon || weapon->ammo >= weapon->maxAmmo) return;
     weapon->ammo = std::min(weapon->ammo + ammoToAdd, weapon->maxAmmo);
-    if (GP_manager* gp = controller()) gp->magzinefullanimation();
+    if (MissionEvents* gp = controller()) gp->magzinefullanimation();
     playAtPickup(pickupSound);
     // A thrown weapon (a grenade) that had run out is held again.
     if (!weapon->doReload && !weapon->nonReloadWeapon && !weapon->haveWeapon) {

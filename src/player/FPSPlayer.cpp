@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mission/GP_manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,6 +20,7 @@
 #include "player/WeaponBehavior.h"
 #include "player/WeaponPickup.h"
 #include "state/LevelLoadFade.h"
+#include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -44,23 +44,22 @@ int joltAxis(Random& rng) {
 }
 }  // namespace
 
-GP_manager* FPSPlayer::controller() const {
+MissionEvents* FPSPlayer::controller() const {
     if (Ob_GPmanaer) return Ob_GPmanaer.get();
     if (!PlayerPref::is_apply_chang) return nullptr;
-    Object* holder = engine().find("GP_Manager");
-    return holder ? holder->getComponent<GP_manager>() : nullptr;
+    return missionEvents(engine());
 }
 
 void FPSPlayer::start() {
     hitPoints = std::clamp(hitPoints, 0.0f, 100.0f);
     if (PlayerPref::is_apply_chang)
-        if (Object* gp = engine().find("GP_Manager")) Ob_GPmanaer = gp->getComponent<GP_manager>();
+        Ob_GPmanaer = missionEvents(engine());
     findRig();
     engine().time().timeScale = 1;
     switchOffPlayerContacts();
     LevelLoadFade::FadeAndLoadLevel(engine(), Color::black(), kLevelFadeSeconds, true);
     if (hitmarkerGuiObjInstance) hitmarkerGuiObjInstance->setActive(false);
-    if (GP_manager* gp = controller()) {
+    if (MissionEvents* gp = controller()) {
         if (crosshairEnabled)
             gp->CrossHairShow();
         else
@@ -102,7 +101,7 @@ void FPSPlayer::ApplyDamage(float damage, Object* attacker, bool isMeleeAttack) 
     (void)isMeleeAttack;
     if (PlayerPref::IsPickArmor) {
         if (!PlayerPref::IsStartArmor) {
-            if (GP_manager* gp = controller()) gp->StartArmor();
+            if (MissionEvents* gp = controller()) gp->StartArmor();
             PlayerPref::IsStartArmor = true;
         }
         return;
@@ -163,7 +162,7 @@ void FPSPlayer::reportHealth() {
     healthTextColor = shown <= 25   ? Color::red()
                       : shown <= 40 ? Color{1, 0.92f, 0.016f, 1}
                                     : Color::white();
-    if (GP_manager* gp = controller()) gp->Health(hitPoints);
+    if (MissionEvents* gp = controller()) gp->Health(hitPoints);
 }
 
 void FPSPlayer::UpdateHunger(float hungerAmt) {
@@ -191,7 +190,7 @@ void FPSPlayer::Die() {
     }
     PlayerPref::IsGameOver = true;
     // One hand-over however the player died: the mission timer schedules the same call.
-    GP_manager* gp = controller();
+    MissionEvents* gp = controller();
     Ref<FPSPlayer> self = this;
     if (!gp)
         invoke("gameover", kGameOverDelay, [this] { gameover(); });
@@ -207,7 +206,7 @@ void FPSPlayer::Die() {
 void FPSPlayer::gameover() {
     if (mainCamTransform)
         if (auto* look = mainCamTransform->getComponent<ColorCorrection>()) look->setEnabled(true);
-    if (GP_manager* gp = controller()) gp->GameOver();
+    if (MissionEvents* gp = controller()) gp->GameOver();
 }
 
 void FPSPlayer::RestartMap() {
@@ -298,7 +297,7 @@ void FPSPlayer::zoomInput(float now) {
 void FPSPlayer::setZoom(bool on) {
     zoomed = on;
     if (!on) zoomStopTime = seconds(engine());
-    GP_manager* gp = controller();
+    MissionEvents* gp = controller();
     if (!gp || PlayerPref::CurrentWeaponName != kSniper) return;
     if (on) {
         gp->Zoom_in1();
@@ -306,7 +305,7 @@ void FPSPlayer::setZoom(bool on) {
     } else {
         gp->Zoom_out();
     }
-    if (gp->GPMain.crossHair1) gp->GPMain.crossHair1->setActive(false);
+    gp->CrossHairHide();
 }
 
 // ---- Crosshair, hit marker, use -----------------------------------------------------------
@@ -331,7 +330,7 @@ void FPSPlayer::crosshair(float now) {
     bool visible = crosshairEnabled && gun && !reloading && !zoomed && now > zoomStopTime + 0.2f;
     if (visible == crosshairVisibleState) return;
     crosshairVisibleState = visible;
-    if (GP_manager* gp = controller()) {
+    if (MissionEvents* gp = controller()) {
         if (visible && !PlayerPref::IsZoom)
             gp->CrossHairShow();
         else

@@ -9,7 +9,7 @@ namespace velkrin {
 class AudioSource;
 class CameraControl;
 class FPSRigidBodyWalker;
-class GP_manager;
+class MissionEvents;
 class InputControl;
 class Ironsights;
 class PlayerWeapons;
@@ -109,7 +109,7 @@ public:
     Ref<PlayerWeapons> PlayerWeaponsComponent;
     Ref<WeaponBehavior> WeaponBehaviorComponent;
     Ref<Object> mainCamTransform;
-    Ref<GP_manager> Ob_GPmanaer;
+    Ref<MissionEvents> Ob_GPmanaer;
 
     void start() override;
     void update() override;
@@ -134,7 +134,7 @@ public:
     void ActivateBulletTime(float duration);
 
 private:
-    GP_manager* controller() const;
+    MissionEvents* controller() const;
     void findRig();
     void switchOffPlayerContacts();
     void reportHealth();

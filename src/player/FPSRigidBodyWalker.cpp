@@ -16,10 +16,10 @@
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayAudioAtPos.h"
+#include "player/PlayerCarrier.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponBehavior.h"
 #include "player/WeaponPivot.h"
-#include "scenery/MovingPlatform.h"
 
 namespace velkrin {
 
@@ -42,7 +42,7 @@ float angleFromUp(const Vec3& normal) {
 }
 
 bool ridesOn(const Object& o) {
-    return o.getComponent<MovingPlatform>() != nullptr;
+    return o.getComponent<PlayerCarrier>() != nullptr;
 }
 }  // namespace
 

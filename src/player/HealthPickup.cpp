@@ -1,9 +1,9 @@
 #include "player/HealthPickup.h"
 
-#include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "player/FPSPlayer.h"
+#include "state/MissionEvents.h"
 
 namespace velkrin {
 
@@ -11,7 +11,7 @@ void HealthPickup::PickUpItem(Object* user) {
     FPSPlayer* fps = user ? user->getComponent<FPSPlayer>() : player();
     if (!fps || fps->hitPoints >= fps->maximumHitPoints) return;
     fps->HealPlayer(healthToAdd, false);
-    if (GP_manager* gp = controller()) {
+    if (MissionEvents* gp = controller()) {
         gp->healthTextanimate();
         if (MinimapMarker* marker = MMIcon.get()) {
             Object& markerObj = marker->object();

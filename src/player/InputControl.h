@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "mission/MissionPlay.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
+#include "state/MissionPlay.h"
 
 namespace velkrin {
 

@@ -1,6 +1,5 @@
 #include "player/Pickup.h"
 
-#include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -10,6 +9,7 @@
 #include "player/PlayAudioAtPos.h"
 #include "player/PlayerWeapons.h"
 #include "player/VornObjectPool.h"
+#include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -62,10 +62,9 @@ PlayerWeapons* Pickup::playerWeapons() const {
                : nullptr;
 }
 
-GP_manager* Pickup::controller() const {
+MissionEvents* Pickup::controller() const {
     if (!PlayerPref::is_apply_chang) return nullptr;
-    Object* holder = engine().find("GP_Manager");
-    return holder ? holder->getComponent<GP_manager>() : nullptr;
+    return missionEvents(engine());
 }
 
 }  // namespace velkrin

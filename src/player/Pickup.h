@@ -5,7 +5,7 @@
 namespace velkrin {
 
 class FPSPlayer;
-class GP_manager;
+class MissionEvents;
 class PlayerWeapons;
 
 /// What every pickup shares: its sounds, its removal after use, and the ways it finds the
@@ -29,7 +29,7 @@ protected:
     void removePickup();
     FPSPlayer* player() const;
     PlayerWeapons* playerWeapons() const;
-    GP_manager* controller() const;
+    MissionEvents* controller() const;
 };
 
 }  // namespace velkrin

@@ -1,6 +1,5 @@
 #include "player/PlayerWeapons.h"
 
-#include "mission/GP_manager.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -12,6 +11,7 @@
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
+#include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -74,7 +74,7 @@ void PlayerWeapons::start() {
         PlayerPref::CurrentGun = weaponOrder[static_cast<size_t>(currentWeapon)];
     }
     if (PlayerPref::is_apply_chang)
-        if (Object* gp = engine().find("GP_Manager")) Ob_GPmanaer = gp->getComponent<GP_manager>();
+        Ob_GPmanaer = missionEvents(engine());
 }
 
 // ---- Selecting ----------------------------------------------------------------------------

@@ -11,7 +11,7 @@ class AudioSource;
 class CameraControl;
 class FPSPlayer;
 class FPSRigidBodyWalker;
-class GP_manager;
+class MissionEvents;
 class InputControl;
 class Ironsights;
 class WeaponBehavior;
@@ -68,7 +68,7 @@ public:
     Ref<FPSPlayer> FPSPlayerComponent;
     Ref<Ironsights> IronsightsComponent;
     Ref<CameraControl> CameraControlComponent;
-    Ref<GP_manager> Ob_GPmanaer;
+    Ref<MissionEvents> Ob_GPmanaer;
 
     void start() override;
     void update() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mission/GP_manager.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
@@ -18,15 +17,17 @@
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
-#include "player/GrenadeObject.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/ShellEjection.h"
 #include "player/SmoothMouseLook.h"
+#include "player/ThrownCharge.h"
 #include "player/VornObjectPool.h"
 #include "player/WeaponEffects.h"
 #include "player/WeaponHitTargets.h"
+#include "state/GameLayers.h"
+#include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -34,7 +35,6 @@ namespace velkrin {
 
 namespace {
 
-constexpr int kWaterLayer = 18;
 constexpr float kSprintAnimLimit = 0.35f;
 constexpr float kCrossFade = 0.35f;
 constexpr const char* kCameraReloadClips[] = {"CameraReloadMP5", "CameraReloadAK47",
@@ -136,7 +136,7 @@ void WeaponBehavior::applyUpgradeLevel() {
 
 void WeaponBehavior::start() {
     if (PlayerPref::is_apply_chang)
-        if (Object* gp = engine().find("GP_Manager")) Ob_GPmanaer = gp->getComponent<GP_manager>();
+        Ob_GPmanaer = missionEvents(engine());
     applyUpgradeLevel();
     if (!autoFireAsource1) autoFireAsource1 = firefx;
     if (unarmed) return;
@@ -151,7 +151,7 @@ void WeaponBehavior::start() {
         bulletsLeft = bulletsPerClip;
     }
     muzzleFlashReduction = projectileCount >= 2 ? 2.0f : semiAuto ? 3.5f : 6.5f;
-    liquidMask = bulletMask & ~layers::bit(kWaterLayer);
+    liquidMask = bulletMask & ~layers::bit(layers::kWater);
     shootStartTime = -1;
     shotSpreadAmt = shotSpread;
     if (PlayerAnimationComponent) {
@@ -763,7 +763,7 @@ void WeaponBehavior::launchProjectile() {
         }
     }
     lastFuse = fuseTime * (1 - fireHoldMult) + 0.2f;
-    if (auto* grenade = projectile->getComponent<GrenadeObject>())
+    if (auto* grenade = projectile->getComponent<ThrownCharge>())
         grenade->Arm(lastFuse, static_cast<float>(damage));
     fireHoldTimer = fireHoldMult = 0;
 }

@@ -15,7 +15,7 @@ class CameraControl;
 class ClipPlayer;
 class FPSPlayer;
 class FPSRigidBodyWalker;
-class GP_manager;
+class MissionEvents;
 class InputControl;
 class Ironsights;
 class Light;
@@ -276,7 +276,7 @@ public:
     Ref<ClipPlayer> CameraAnimationComponent;
     Ref<ClipPlayer> PlayerAnimationComponent;
     std::shared_ptr<const WeaponHitTargets> hitTargets;
-    Ref<GP_manager> Ob_GPmanaer;
+    Ref<MissionEvents> Ob_GPmanaer;
 
     void start() override;
     void update() override;

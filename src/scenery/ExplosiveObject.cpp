@@ -16,13 +16,12 @@
 #include "player/Pickup.h"
 #include "player/VornObjectPool.h"
 #include "player/WeaponEffects.h"
+#include "state/GameLayers.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
 
 namespace {
-constexpr int kWorldLayer = 0;
-constexpr int kBodyPartLayer = 13;
 constexpr float kUpwardsModifier = 3;
 }  // namespace
 
@@ -95,7 +94,7 @@ void ExplosiveObject::affect(Collider& target, float amount, const Vec3& at) {
         PlayerPref::IsPickArmor = false;  // the blast strips the armor, not the hit points
         return;
     }
-    if (hit.layer() == kBodyPartLayer) {
+    if (hit.layer() == layers::kBodyPart) {
         if (auto* zombie = hit.getComponent<AI_For_Zombie>()) zombie->ApplyDemange(amount);
         if (auto* character = hit.getComponent<CharacterDamage>()) {
             character->SetRagdollAnimation();
@@ -105,7 +104,7 @@ void ExplosiveObject::affect(Collider& target, float amount, const Vec3& at) {
             zone->ApplyDamage(amount, Vec3(0), at, &object(), false, true);
         return;
     }
-    if (hit.layer() == kWorldLayer)
+    if (hit.layer() == layers::kWorld)
         if (auto* other = hit.getComponent<ExplosiveObject>()) other->ApplyDamage(amount);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
+#include "player/PlayerCarrier.h"
 
 namespace velkrin {
 
 /// A kinematic platform that travels back and forth between its waypoints at a steady
 /// speed, pausing at each end. A player standing on it rides along.
-class MovingPlatform : public Behaviour {
+class MovingPlatform : public PlayerCarrier {
 public:
     std::vector<Vec3> waypoints;
     float speed = 2;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
+#include "state/GameLayers.h"
 
 namespace velkrin {
 
@@ -10,8 +11,8 @@ class Camera;
 /// what it hits on layer 11 loads its scene, what it hits on layer 12 is a world button.
 class ClickBehaviour : public Behaviour {
 public:
-    static constexpr int kSceneButtonLayer = 11;
-    static constexpr int kWorldButtonLayer = 12;
+    static constexpr int kSceneButtonLayer = layers::kSceneButton;
+    static constexpr int kWorldButtonLayer = layers::kWorldButton;
     static constexpr float kReach = 100;
 
     /// The camera to cast from; the main camera when empty.

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
+#include "state/GameLayers.h"
 
 namespace velkrin {
 
@@ -11,7 +12,7 @@ class ScreenOverlay;
 /// and removes itself.
 class LevelLoadFade : public Behaviour {
 public:
-    static constexpr int kFadeLayer = 14;
+    static constexpr int kFadeLayer = layers::kFade;
 
     /// Starts a fade on a new object named "LevelLoadFadeobj" kept alive across loads.
     static LevelLoadFade* FadeAndLoadLevel(Engine& engine, const Color& color, float fadeLength,

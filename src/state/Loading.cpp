@@ -1,9 +1,9 @@
 #include "state/Loading.h"
 
-#include "mission/AllMissionInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Slider.h"
+#include "state/AllMissionInfo.h"
 #include "state/MissionChoice.h"
 #include "state/PlayerPref.h"
 

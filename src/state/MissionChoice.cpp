@@ -1,6 +1,6 @@
 #include "state/MissionChoice.h"
 
-#include "mission/AllMissionInfo.h"
+#include "state/AllMissionInfo.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {

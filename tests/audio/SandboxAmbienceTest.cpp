@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/scenes/SandboxScene.h"
+#include "content/testbeds/SandboxScene.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"

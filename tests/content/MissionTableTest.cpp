@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "content/data/MissionTable.h"
-#include "mission/AllMissionInfo.h"
 #include "platform/data/DataFile.h"
+#include "state/AllMissionInfo.h"
 #include "support/TempDir.h"
 
 namespace velkrin {

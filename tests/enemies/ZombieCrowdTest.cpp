@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AiFixture.h"
-#include "content/scenes/HordeScene.h"
+#include "content/testbeds/HordeScene.h"
 #include "platform/animation/Animator.h"
 #include "state/PlayerPref.h"
 

@@ -3,11 +3,11 @@
 #include "content/data/MissionTable.h"
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/Levels.h"
-#include "mission/AllMissionInfo.h"
 #include "mission/LevelZombieInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataFile.h"
 #include "platform/nav/NavigationService.h"
+#include "state/AllMissionInfo.h"
 #include "state/PlayerPref.h"
 #include "support/GameFixture.h"
 

@@ -1,9 +1,9 @@
 #include "PlayerRig.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/GrenadeObject.h"
 #include "player/WeaponHitTargets.h"
 #include "scenery/ExplosiveObject.h"
+#include "scenery/GrenadeObject.h"
 
 namespace velkrin::test {
 namespace {

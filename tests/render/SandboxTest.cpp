@@ -3,7 +3,7 @@
 #include <set>
 
 #include "RenderFixture.h"
-#include "content/scenes/SandboxScene.h"
+#include "content/testbeds/SandboxScene.h"
 #include "platform/animation/AnimationSystem.h"
 
 namespace velkrin::test {

@@ -1,5 +1,5 @@
 #include "UiFixture.h"
-#include "content/scenes/UiGallery.h"
+#include "content/testbeds/UiGallery.h"
 #include "platform/ui/Toggle.h"
 
 namespace velkrin::ui {

@@ -1,9 +1,9 @@
 #include "WeaponFixture.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "player/GrenadeObject.h"
 #include "player/VornObjectPool.h"
 #include "scenery/ExplosiveObject.h"
+#include "scenery/GrenadeObject.h"
 
 namespace velkrin::test {
 namespace {

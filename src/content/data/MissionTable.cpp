@@ -1,7 +1,7 @@
 #include "content/data/MissionTable.h"
 
-#include "mission/AllMissionInfo.h"
 #include "platform/data/DataFile.h"
+#include "state/AllMissionInfo.h"
 
 namespace velkrin::content {
 

@@ -3,7 +3,6 @@
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
-#include "mission/AllMissionInfo.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/PointerReleasePanel.h"
 #include "mission/Typewriter.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "state/AllMissionInfo.h"
 
 namespace velkrin::content {
 

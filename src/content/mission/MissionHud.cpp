@@ -2,11 +2,10 @@
 
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
+#include "mission/DesktopBackKey.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
-#include "mission/DesktopBackKey.h"
 #include "mission/GP_manager.h"
-#include "mission/MissionObjects.h"
 #include "mission/PointerReleasePanel.h"
 #include "mission/TouchControlsPanel.h"
 #include "platform/core/Engine.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "player/InputControl.h"
+#include "state/MissionObjects.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 

@@ -31,6 +31,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/WeaponHitTargets.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 namespace {
@@ -39,7 +40,6 @@ using art::addPart;
 using art::ArtKit;
 namespace bones = art::bones;
 
-constexpr int kBodyPartLayer = 13;
 constexpr const char* kFleshTag = "Flesh";
 constexpr float kHeadMultiplier = 2.5f;
 constexpr float kLimbMultiplier = 0.6f;
@@ -179,7 +179,7 @@ Object* zombieBody(Engine& e, ArtKit& kit, const ZombieKind& kind, const std::st
 }
 
 void markFlesh(Object* part) {
-    part->setLayer(kBodyPartLayer);
+    part->setLayer(layers::kBodyPart);
     part->setTag(kFleshTag);
 }
 

@@ -1,7 +1,7 @@
 #include "content/scenes/MissionStart.h"
 
 #include "content/data/MissionTable.h"
-#include "mission/AllMissionInfo.h"
+#include "state/AllMissionInfo.h"
 #include "state/MissionChoice.h"
 
 namespace velkrin::content {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -126,9 +127,26 @@ bool DataNode::get(const std::string& key, bool fallback) const {
     return has(key) ? (*this)[key].asBool() : fallback;
 }
 
+namespace {
+std::filesystem::path programDir() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : program.parent_path();
+}
+}  // namespace
+
 std::filesystem::path gameDataDir() {
     if (const char* dir = std::getenv("VELKRIN_GAME_DATA"); dir && *dir) return dir;
-    return std::filesystem::path(VELKRIN_SOURCE_DIR) / "data";
+    const std::filesystem::path program = programDir();
+    // Beside the game in a built tree, one folder up for the tests and benchmarks of that
+    // tree, and under share/ in an installed game.
+    const std::filesystem::path candidates[] = {program / "data", program / ".." / "data",
+                                                program / ".." / "share" / "velkrin" / "data"};
+    for (const auto& dir : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_directory(dir, error)) return dir.lexically_normal();
+    }
+    return candidates[0];
 }
 
 }  // namespace velkrin

@@ -71,8 +71,9 @@ private:
     std::shared_ptr<const std::string> name_;
 };
 
-/// The folder of the game's data files: $VELKRIN_GAME_DATA, else the data folder of the
-/// source tree the game was built from.
+/// The folder of the game's data files: $VELKRIN_GAME_DATA, else the first that exists of
+/// data/ beside the program, data/ one folder up (the tests of a built tree) and
+/// ../share/velkrin/data (an installed game).
 std::filesystem::path gameDataDir();
 
 }  // namespace velkrin

@@ -19,6 +19,7 @@
 #include "player/WeaponHitTargets.h"
 #include "player/WeaponPickup.h"
 #include "scenery/ExplosiveObject.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 
@@ -27,9 +28,7 @@ namespace {
 using art::addPart;
 using Kit = std::shared_ptr<art::ArtKit>;
 
-constexpr int kWorldLayer = 0;
 /// The blast reaches everything solid but the view model and what ignores rays.
-constexpr LayerMask kBlastMask = layers::kAll & ~layers::mask({layers::kIgnoreRaycast, 14, 22});
 
 /// A pickup's root: a trigger box the use ray finds (the player walks through it).
 Object* pickupRoot(Engine& e, const char* name, const Vec3& size) {
@@ -61,7 +60,7 @@ Object* healthPickup(Engine& e, art::ArtKit& kit) {
     addPart(e, o, "Handle", kit.mesh("box"), kit.material("metal"), {0, 0.26f, 0},
             {0.14f, 0.03f, 0.03f}, {0.2f, 0.2f, 0.2f});
     withSounds<HealthPickup>(*o)->healthToAdd = 25;
-    o->setLayerRecursively(kPickupLayer);
+    o->setLayerRecursively(layers::kPickup);
     return o;
 }
 
@@ -74,7 +73,7 @@ Object* ammoPickup(Engine& e, art::ArtKit& kit) {
     addPart(e, o, "Stripe", kit.mesh("box"), kit.material("plain"), {0, 0.14f, -0.131f},
             {0.3f, 0.05f, 0.005f}, {0.85f, 0.7f, 0.2f});
     withSounds<AmmoPickup>(*o)->ammoToAdd = 30;
-    o->setLayerRecursively(kPickupLayer);
+    o->setLayerRecursively(layers::kPickup);
     return o;
 }
 
@@ -85,7 +84,7 @@ Object* foodPickup(Engine& e, art::ArtKit& kit) {
     addPart(e, o, "Label", kit.mesh("cylinder"), kit.material("plain"), {0, 0.06f, 0},
             {0.092f, 0.07f, 0.092f}, {0.75f, 0.3f, 0.1f});
     withSounds<FoodPickup>(*o);
-    o->setLayerRecursively(kPickupLayer);
+    o->setLayerRecursively(layers::kPickup);
     return o;
 }
 
@@ -96,7 +95,7 @@ Object* drinkPickup(Engine& e, art::ArtKit& kit) {
     addPart(e, o, "Cap", kit.mesh("cylinder"), kit.material("plain"), {0, 0.215f, 0},
             {0.03f, 0.03f, 0.03f}, {0.1f, 0.3f, 0.8f});
     withSounds<DrinkPickup>(*o);
-    o->setLayerRecursively(kPickupLayer);
+    o->setLayerRecursively(layers::kPickup);
     return o;
 }
 
@@ -114,7 +113,7 @@ Object* weaponPickup(Engine& e, art::ArtKit& kit, const GunSpec& gun, int weapon
     o->addComponent<Rigidbody>()->setMass(3);
     auto* pickup = withSounds<WeaponPickup>(*o);
     pickup->weaponNumber = weaponNumber;
-    o->setLayerRecursively(kPickupLayer);
+    o->setLayerRecursively(layers::kPickup);
     return o;
 }
 
@@ -138,9 +137,9 @@ Object* explosiveBarrel(Engine& e, art::ArtKit& kit) {
     sound->spatialBlend = 1;
     sound->minDistance = 6;
     auto* blast = o->addComponent<ExplosiveObject>();
-    blast->blastMask = blast->obstructionMask = kBlastMask;
+    blast->blastMask = blast->obstructionMask = layers::kBlastMask;
     blast->aSource = sound;
-    o->setLayerRecursively(kWorldLayer);
+    o->setLayerRecursively(layers::kWorld);
     return o;
 }
 
@@ -172,7 +171,7 @@ void registerPickupPrefabs(Engine& engine) {
 }
 
 void addExplosiveTargets(WeaponHitTargets& targets) {
-    targets.addTest(kWorldLayer, {WeaponHitTargets::component<ExplosiveObject>(
+    targets.addTest(layers::kWorld, {WeaponHitTargets::component<ExplosiveObject>(
                                      "explosive", [](ExplosiveObject& x, const WeaponHit& hit) {
                                          x.ApplyDamage(hit.damage);
                                          return true;

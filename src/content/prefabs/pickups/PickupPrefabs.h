@@ -8,9 +8,6 @@ class WeaponHitTargets;
 
 namespace velkrin::content {
 
-/// The layer pickups lie on: the player's capsule passes through it, the use ray sees it.
-inline constexpr int kPickupLayer = 10;
-
 /// "WeaponPickup_<gun name>": the pickup of a gun of the catalogue.
 std::string weaponPickupTemplate(const std::string& gunName);
 

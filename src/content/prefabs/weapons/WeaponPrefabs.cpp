@@ -20,23 +20,16 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/FadeOutDecals.h"
-#include "player/GrenadeObject.h"
 #include "player/ShellEjection.h"
 #include "player/TempAudioTimer.h"
 #include "player/WeaponBehavior.h"
 #include "scenery/ExplosiveObject.h"
+#include "scenery/GrenadeObject.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 
 namespace {
-
-constexpr int kViewModelLayer = 8;
-constexpr int kIgnoreRaycastLayer = 2;
-/// Rays pass through the player, the view model and the scope view, and what ignores rays.
-constexpr LayerMask kBulletMask =
-    layers::kAll & ~layers::mask({kIgnoreRaycastLayer, kViewModelLayer, 11, 14, 20, 22});
-/// A blast reaches the player's capsule too (it strips the armor), but not the view model.
-constexpr LayerMask kBlastMask = layers::kAll & ~layers::mask({kIgnoreRaycastLayer, 14, 22});
 
 /// A library clip played faster or slower, so guns that share a recipe still sound apart.
 ClipRef pitched(const std::string& name, float pitch) {
@@ -109,7 +102,7 @@ Object* buildWeapon(Engine& e, art::ArtKit& kit, const GunSpec& gun, int weaponN
     for (auto& clip : makeWeaponClips(gun, points)) clips->addClip(clip);
     w->WeaponAnimationComponent = clips;
     if (gun.kind != "grenade") addMuzzle(e, kit, *weapon, *w, points, gun);
-    weapon->setLayerRecursively(kViewModelLayer);
+    weapon->setLayerRecursively(layers::kPlayer);
     return weapon;
 }
 
@@ -132,7 +125,7 @@ Object* buildDecal(Engine& e, art::ArtKit& kit, const char* name, const Color& c
     renderer->material().color = {1, 1, 1, 1};
     renderer->material().blend = BlendMode::AlphaBlend;
     decal->addComponent<FadeOutDecals>();
-    holder->setLayerRecursively(kIgnoreRaycastLayer);
+    holder->setLayerRecursively(layers::kIgnoreRaycast);
     return holder;
 }
 
@@ -148,7 +141,7 @@ Object* buildShell(Engine& e, art::ArtKit& kit, int entry, const Vec3& size, con
     ejection->poolIndex = entry;
     for (const char* clip : {"land.metal", "land.concrete"})
         if (ClipRef c = SoundLibrary::shared().get(clip)) ejection->shellSounds.push_back(c);
-    shell->setLayerRecursively(kIgnoreRaycastLayer);
+    shell->setLayerRecursively(layers::kIgnoreRaycast);
     return shell;
 }
 
@@ -167,10 +160,10 @@ Object* buildGrenadeProjectile(Engine& e, art::ArtKit& kit) {
     sound->minDistance = 5;
     auto* blast = grenade->addComponent<ExplosiveObject>();
     blast->objectPoolIndex = pool_entries::kGrenade;
-    blast->blastMask = blast->obstructionMask = kBlastMask;
+    blast->blastMask = blast->obstructionMask = layers::kBlastMask;
     blast->aSource = sound;
     grenade->addComponent<GrenadeObject>();
-    grenade->setLayerRecursively(kIgnoreRaycastLayer);
+    grenade->setLayerRecursively(layers::kIgnoreRaycast);
     return grenade;
 }
 
@@ -213,7 +206,7 @@ void configureWeapon(WeaponBehavior& w, const GunSpec& gun, int weaponNumber) {
     w.useViewClimb = gun.viewClimb;
     w.useRecoilIncrease = gun.recoilIncrease;
     w.PistolSprintAnim = gun.pistolStyle();
-    w.bulletMask = kBulletMask;
+    w.bulletMask = layers::kBulletMask;
     w.fireVol = gun.kind == "smg" ? 0.75f : 0.9f;
     w.fireSnd = pitched(gun.sound, gun.soundPitch);
     const SoundLibrary& sounds = SoundLibrary::shared();

@@ -24,13 +24,11 @@
 #include "player/VornObjectPool.h"
 #include "player/WeaponBehavior.h"
 #include "player/WeaponEffects.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 
 namespace {
-
-constexpr int kViewModelLayer = 8;
-constexpr int kScopeHiddenLayer = 22;
 
 struct Burst {
     const char* material;
@@ -165,7 +163,7 @@ Camera* addWeaponCamera(Engine& engine, Object& mainCamera, const Camera& main) 
     camera->farClip = 10;
     camera->depth = main.depth + 1;
     camera->clearFlags = Camera::Clear::DepthOnly;
-    camera->cullingMask = layers::bit(kViewModelLayer);
+    camera->cullingMask = layers::bit(layers::kPlayer);
     return camera;
 }
 
@@ -244,7 +242,7 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     capsule->setHeight(1.8f);
     capsule->setRadius(0.4f);
     capsule->setCenter({0, 0.9f, 0});
-    player.setLayer(8);
+    player.setLayer(layers::kPlayer);
     rig.input = input;
 
     Object* cameraRig = engine.createObject("Camera Rig", &player);
@@ -257,7 +255,7 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     auto* camera = cameraObj->addComponent<Camera>();
     camera->nearClip = 0.03f;
     camera->fieldOfView = 62;
-    camera->cullingMask &= ~layers::mask({kViewModelLayer, kScopeHiddenLayer});
+    camera->cullingMask &= ~layers::mask({layers::kPlayer, layers::kScopeHidden});
     rig.weaponCamera = addWeaponCamera(engine, *cameraObj, *camera);
     cameraObj->addComponent<AudioListener>();
     auto* look = cameraObj->addComponent<SmoothMouseLook>();

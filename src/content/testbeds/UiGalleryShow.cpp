@@ -1,4 +1,4 @@
-#include "content/scenes/UiGalleryShow.h"
+#include "content/testbeds/UiGalleryShow.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "content/scenes/SandboxScene.h"
+#include "content/testbeds/SandboxScene.h"
 
 #include <string>
 #include <vector>
@@ -7,9 +7,9 @@
 #include "content/art/FireEffects.h"
 #include "content/art/Humanoid.h"
 #include "content/art/HumanoidClips.h"
-#include "content/scenes/SandboxAnimationCycler.h"
-#include "content/scenes/SandboxOrbitCamera.h"
 #include "content/sound/SoundLibrary.h"
+#include "content/testbeds/SandboxAnimationCycler.h"
+#include "content/testbeds/SandboxOrbitCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

@@ -1,10 +1,10 @@
-#include "content/scenes/UiGallery.h"
+#include "content/testbeds/UiGallery.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "content/scenes/UiGalleryShow.h"
+#include "content/testbeds/UiGalleryShow.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/PlaygroundDirector.h"
+#include "content/testbeds/PlaygroundDirector.h"
 
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"

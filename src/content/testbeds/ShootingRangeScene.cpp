@@ -1,8 +1,8 @@
-#include "content/scenes/ShootingRangeScene.h"
+#include "content/testbeds/ShootingRangeScene.h"
 
 #include "content/art/ArtKit.h"
 #include "content/prefabs/EnemyPrefabs.h"
-#include "content/scenes/ShootingRangeDirector.h"
+#include "content/testbeds/ShootingRangeDirector.h"
 #include "enemies/NPCRegistry.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "player/FPSPlayer.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 namespace {
@@ -39,7 +40,7 @@ void buildViewer(Engine& e) {
 
     Object* player = e.createObject("FPS Player");
     player->setTag("ME");
-    player->setLayer(8);
+    player->setLayer(layers::kPlayer);
     player->transform().setPosition(kEye - Vec3(0, 1.7f, 0));
     player->addComponent<FPSPlayer>();
     auto* capsule = player->addComponent<CapsuleCollider>();

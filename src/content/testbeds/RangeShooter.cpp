@@ -1,4 +1,4 @@
-#include "content/prefabs/weapons/RangeShooter.h"
+#include "content/testbeds/RangeShooter.h"
 
 #include <algorithm>
 #include <cmath>

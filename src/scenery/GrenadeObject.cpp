@@ -1,4 +1,4 @@
-#include "player/GrenadeObject.h"
+#include "scenery/GrenadeObject.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/SandboxOrbitCamera.h"
+#include "content/testbeds/SandboxOrbitCamera.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "content/scenes/SandboxAnimationCycler.h"
+#include "content/testbeds/SandboxAnimationCycler.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"

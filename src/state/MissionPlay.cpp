@@ -1,7 +1,7 @@
-#include "mission/MissionPlay.h"
+#include "state/MissionPlay.h"
 
-#include "mission/MissionObjects.h"
 #include "platform/core/Engine.h"
+#include "state/MissionObjects.h"
 
 namespace velkrin {
 

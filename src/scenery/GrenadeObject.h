@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Behaviour.h"
+#include "player/ThrownCharge.h"
 
 namespace velkrin {
 
@@ -9,7 +9,7 @@ class ExplosiveObject;
 /// bursts (its `ExplosiveObject` detonates) `fuseTimeAmt` seconds after it was handed out.
 /// The grenade of missions 4 and 5 is half as heavy, so the same throw carries it twice as
 /// fast.
-class GrenadeObject : public Behaviour {
+class GrenadeObject : public ThrownCharge {
 public:
     static constexpr float kLightMass = 0.3f;
     static constexpr float kMass = 0.6f;
@@ -23,7 +23,7 @@ public:
     void update() override;
 
     /// Set by the weapon as it throws: the fuse and the blast's damage.
-    void Arm(float fuse, float damage);
+    void Arm(float fuse, float damage) override;
 };
 
 }  // namespace velkrin

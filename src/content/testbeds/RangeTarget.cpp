@@ -1,4 +1,4 @@
-#include "content/prefabs/weapons/RangeTarget.h"
+#include "content/testbeds/RangeTarget.h"
 
 #include "platform/core/Object.h"
 

@@ -1,4 +1,4 @@
-#include "mission/LevelEnemies.h"
+#include "enemies/LevelEnemies.h"
 
 #include "enemies/AI.h"
 #include "enemies/AI_For_Zombie.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/HordeScene.h"
+#include "content/testbeds/HordeScene.h"
 
 #include <cmath>
 

@@ -1,26 +1,24 @@
-#include "content/prefabs/weapons/WeaponRangeScene.h"
+#include "content/testbeds/WeaponRangeScene.h"
 
 #include "content/art/ArtKit.h"
 #include "content/data/GunCatalog.h"
 #include "content/prefabs/weapons/GameHitTargets.h"
-#include "content/prefabs/weapons/RangeShooter.h"
-#include "content/prefabs/weapons/RangeTarget.h"
 #include "content/prefabs/weapons/WeaponRig.h"
+#include "content/testbeds/RangeShooter.h"
+#include "content/testbeds/RangeTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Light.h"
 #include "player/WeaponHitTargets.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 
 namespace {
 
 using art::addPart;
-
-constexpr int kEnemyLayer = 13;
-constexpr int kWaterLayer = 18;
 
 Object* solid(Engine& e, art::ArtKit& kit, Object* parent, const char* name, const char* material,
               const Vec3& at, const Vec3& size, const char* tag,
@@ -43,7 +41,7 @@ void buildRange(Engine& e, art::ArtKit& kit) {
     solid(e, kit, range, "Window", "glass", {-3.5f, 1.6f, 17.7f}, {2.2f, 1.6f, 0.06f}, "Glass");
     Object* water = solid(e, kit, range, "Pool", "glass", {3.5f, 0.02f, 9}, {4, 0.04f, 2.5f},
                           "Water", {0.3f, 0.5f, 0.8f});
-    water->setLayer(kWaterLayer);
+    water->setLayer(layers::kWater);
 
     Object* dummies = e.createObject("Targets");
     for (int i = 0; i < 20; ++i) {
@@ -51,7 +49,7 @@ void buildRange(Engine& e, art::ArtKit& kit) {
         float z = i < 10 ? 12.5f : 15.5f;
         Object* target = e.createObject("Target", dummies);
         target->transform().setPosition({x, 0, z});
-        target->setLayer(kEnemyLayer);
+        target->setLayer(layers::kBodyPart);
         target->setTag("Flesh");
         auto* capsule = target->addComponent<CapsuleCollider>();
         capsule->setRadius(0.3f);

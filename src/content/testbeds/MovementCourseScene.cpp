@@ -1,4 +1,4 @@
-#include "content/scenes/MovementCourseScene.h"
+#include "content/testbeds/MovementCourseScene.h"
 
 #include "content/art/ArtKit.h"
 #include "content/data/GunCatalog.h"
@@ -17,12 +17,12 @@
 #include "scenery/Ladder.h"
 #include "scenery/MovingPlatform.h"
 #include "scenery/WaterZone.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 
 namespace {
 
-constexpr int kWaterLayer = 18;
 constexpr int kRifle = 2;
 
 Object* solid(Engine& e, art::ArtKit& kit, Object* parent, const char* name, const char* material,
@@ -76,7 +76,7 @@ void buildYard(Engine& e, art::ArtKit& kit) {
     for (float end : {-4.1f, 4.1f})
         solid(e, kit, yard, "PoolEnd", "concrete", {9, -1.5f, 30 + end}, {6.4f, 3, 0.2f}, "Stone");
     Object* water = volume(e, yard, "Water", {9, -1.5f, 30}, {6, 3, 8});
-    water->setLayer(kWaterLayer);
+    water->setLayer(layers::kWater);
     water->setTag("Water");
     water->addComponent<WaterZone>();
     art::addPart(e, water, "Surface", kit.mesh("box"), kit.material("glass"), {9, -0.02f, 30},

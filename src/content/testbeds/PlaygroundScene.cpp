@@ -1,9 +1,9 @@
-#include "content/scenes/PlaygroundScene.h"
+#include "content/testbeds/PlaygroundScene.h"
 
 #include "content/art/ArtKit.h"
 #include "content/art/Humanoid.h"
 #include "content/art/HumanoidClips.h"
-#include "content/scenes/PlaygroundDirector.h"
+#include "content/testbeds/PlaygroundDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"

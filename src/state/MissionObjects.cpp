@@ -1,4 +1,4 @@
-#include "mission/MissionObjects.h"
+#include "state/MissionObjects.h"
 
 #include "platform/core/Engine.h"
 

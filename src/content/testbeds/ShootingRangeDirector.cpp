@@ -1,4 +1,4 @@
-#include "content/scenes/ShootingRangeDirector.h"
+#include "content/testbeds/ShootingRangeDirector.h"
 
 #include "enemies/AI.h"
 #include "enemies/AI_For_Zombie.h"
@@ -6,11 +6,11 @@
 #include "enemies/LocationDamage.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "state/GameLayers.h"
 
 namespace velkrin::content {
 
 namespace {
-constexpr int kBodyPartLayer = 13;
 }
 
 void ShootingRangeDirector::update() {
@@ -34,7 +34,7 @@ bool ShootingRangeDirector::shootNextHead() {
         if (!alive) continue;
         Vec3 from = transform().position();
         Vec3 aim = head->transform().position() + Vec3(0, 0.12f, 0) - from;
-        auto hit = world->raycast(from, aim, 200, layers::bit(kBodyPartLayer));
+        auto hit = world->raycast(from, aim, 200, layers::bit(layers::kBodyPart));
         if (!hit || !hit->object) continue;
         ++shotsFired;
         Vec3 dir = glm::normalize(aim);

@@ -1,0 +1,18 @@
+#include "state/MissionEvents.h"
+
+#include "platform/core/Engine.h"
+#include "state/PlayerPref.h"
+
+namespace velkrin {
+
+MissionEvents* missionEvents(Engine& engine) {
+    Object* holder = engine.find(kMissionControllerName);
+    return holder ? holder->getComponent<MissionEvents>() : nullptr;
+}
+
+void reportKill(Engine& engine) {
+    PlayerPref::KillEnemy += 1;
+    if (MissionEvents* mission = missionEvents(engine)) mission->KillEnemy();
+}
+
+}  // namespace velkrin
