@@ -73,7 +73,7 @@ void buildRange(Engine& e, art::ArtKit& kit) {
 
 std::shared_ptr<WeaponHitTargets> rangeHitTargets() {
     auto targets = makeGameHitTargets();
-    targets->addTest(kEnemyLayer, {WeaponHitTargets::component<RangeTarget>(
+    targets->addTest(layers::kBodyPart, {WeaponHitTargets::component<RangeTarget>(
                                       "practice dummy", [](RangeTarget& t, const WeaponHit& hit) {
                                           t.ApplyDamage(hit.damage);
                                           return true;
