@@ -4,6 +4,7 @@
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/prefabs/weapons/WeaponRangeScene.h"
+#include "content/rewards/DailyRewardView.h"
 #include "content/scenes/HordeScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
@@ -28,6 +29,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kWeaponRangeScene, buildWeaponRangeScene);
     engine.scenes().add(kMovementCourseScene, buildMovementCourseScene);
     engine.scenes().add(kHordeScene, buildHordeScene);
+    engine.scenes().add(kDailyRewardScene, buildDailyRewardScene);
     registerEnemyPrefabs(engine);
     registerPickupPrefabs(engine);
     registerLevels(engine);
