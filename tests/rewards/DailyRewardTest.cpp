@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "platform/web/WebService.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -179,6 +180,15 @@ TEST_F(DailyRewardTest, ABadAnswerChangesNothingStored) {
         // The kept manager goes, so that the next one asks the next server of the table.
         engine->destroyImmediate(&mTimeManager::sharedInstance->object());
     }
+}
+
+TEST_F(DailyRewardTest, ScriptedAnswersNeedNoServer) {
+    engine->settings().timeServerUrl = "http://127.0.0.1:1";  // nothing listens there
+    engine->service<WebService>()->setScript(
+        [](const std::string&) { return WebAnswer{"", "2026-12-25/08:00:00\n", 200}; });
+    openPanel();
+    claim();
+    EXPECT_EQ(storedTime(), "08:00:00");
 }
 
 TEST_F(DailyRewardTest, WithoutAConfiguredServerTheGameAsksItsOwn) {

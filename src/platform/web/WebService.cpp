@@ -29,6 +29,16 @@ SplitUrl splitUrl(const std::string& url) {
     return {url.substr(0, slash), url.substr(slash)};
 }
 
+/// Whether the address names this machine, which answers without any network.
+bool isLoopback(const std::string& url) {
+    SplitUrl parts = splitUrl(url);
+    if (parts.origin.empty()) return false;
+    std::string host = parts.origin.substr(parts.origin.find("://") + 3);
+    if (host.rfind("[::1]", 0) == 0) return true;
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || host.rfind("127.", 0) == 0;
+}
+
 std::chrono::microseconds micros(double seconds) {
     return std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
 }
@@ -102,7 +112,8 @@ std::shared_ptr<WebRequest> WebService::get(const std::string& url,
     auto request = std::make_shared<WebRequest>(url);
     if (script_) {
         finish(request, script_(url));
-    } else if (!Network::reachable()) {
+    } else if (Network::mode() == Network::Mode::Offline ||
+               (!isLoopback(url) && !Network::reachable())) {
         finish(request, {"the network is not reachable", "", 0});
     } else {
         auto finished = std::make_shared<std::atomic<bool>>(false);

@@ -17,7 +17,8 @@ class TimeServer;
 /// The game's only way onto the network: asynchronous GETs over http (and https where the
 /// build has OpenSSL), each on a worker thread of its own, completed on the main thread in
 /// the event step. With the network unreachable (`Network`), a request fails in the next
-/// frame without opening a socket. Tests can script the answers instead, so that no socket
+/// frame without opening a socket; this machine's own addresses stay reachable unless the
+/// network is switched off ("offline"). Tests can script the answers instead, so that no socket
 /// opens at all.
 class WebService : public EngineService {
 public:
