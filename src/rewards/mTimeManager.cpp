@@ -13,8 +13,13 @@ namespace {
 constexpr std::string_view kTimePath = "/time/getTime.php";
 constexpr size_t kLoggedLength = 64;
 
-/// Outside text made fit for one log line: short, without control characters.
+/// Outside text made fit for one log line: trimmed, short, without control characters.
 std::string printable(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    size_t first = text.find_first_not_of(kSpace);
+    text = first == std::string_view::npos
+               ? std::string_view{}
+               : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
     std::string out(text.substr(0, kLoggedLength));
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';

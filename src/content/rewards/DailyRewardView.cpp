@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 kPanelSize{560, 460};
 constexpr Vec2 kRingSize{150, 150};
+constexpr Color kNotice{0.96f, 0.5f, 0.42f, 1};  // a warning that reads on the dark panel
 
 /// The ring that empties as the waiting period runs out, with the cash sign inside.
 ui::Image* progressRing(UiFactory& ui, Object* panel) {
@@ -44,7 +45,7 @@ DailyReward& buildDailyRewardPanel(Engine& engine, Object* parent) {
     reward->countdownLabel = ui.text("Countdown", panel, Place::at({0.5f, 0}, {0, 282}, {480, 30}),
                                      "", TextStyle::of(22, theme::kTextDim));
     ui::Text* status = ui.text("Status", panel, Place::at({0.5f, 0}, {0, 314}, {520, 28}), "",
-                               TextStyle::of(18, theme::kDanger));
+                               TextStyle::of(18, kNotice));
     status->object().setActive(false);
     reward->statusLabel = status;
 
