@@ -133,6 +133,7 @@ Routine DailyReward::CheckTime() {
 }
 
 void DailyReward::updateTime() {
+    if (!mTimeManager::sharedInstance) return;
     const mTimeManager& manager = *mTimeManager::sharedInstance;
     PreferenceStore& prefs = engine().prefs();
     if (prefs.getString(keys::kTimer) == kStandby) {
@@ -156,6 +157,7 @@ void DailyReward::updateTime() {
 }
 
 void DailyReward::_configTimerSettings() {
+    if (!mTimeManager::sharedInstance) return;
     const mTimeManager& manager = *mTimeManager::sharedInstance;
     std::optional<int> claimedAt = parseTimeOfDay(engine().prefs().getString(keys::kTimer));
     std::optional<int> now = parseTimeOfDay(manager.getCurrentTimeNow());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CannedHttpServer.h"
+#include "DailyRewardFixture.h"
 #include "platform/web/TimeServer.h"
 #include "platform/web/WebService.h"
 
@@ -81,6 +82,18 @@ TEST(TimeServerTest, TheProgramAnswersTheTimePathOnlyWithItsFixedClock) {
     WebAnswer other = fetch(url + "/time/other.php", {});
     EXPECT_EQ(other.status, 404);
     EXPECT_EQ(other.error, "HTTP 404");
+}
+
+class ProgramClaimTest : public test::DailyRewardFixture {};
+
+TEST_F(ProgramClaimTest, AClaimAgainstTheProgramStoresItsTime) {
+    TimeServerProgram program({"--fixed", "2026-12-25/10:00:00"});
+    engine->settings().timeServerUrl = program.url();
+    openPanel();
+    claim();
+    EXPECT_EQ(storedTime(), "10:00:00");
+    EXPECT_EQ(storedDate(), 20261225);
+    EXPECT_EQ(caption(), "NOT READY");
 }
 
 TEST(TimeServerTest, TheProgramRefusesBadArguments) {
