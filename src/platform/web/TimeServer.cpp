@@ -188,7 +188,11 @@ void TimeServer::stop() {
 }
 
 std::string TimeServer::url() const {
-    std::string host = options_.bind == "0.0.0.0" ? "127.0.0.1" : options_.bind;
+    // A server on every interface is asked on loopback; an IPv6 address goes in brackets.
+    std::string host = options_.bind == "0.0.0.0" ? "127.0.0.1"
+                       : options_.bind == "::"    ? "[::1]"
+                       : options_.bind.find(':') != std::string::npos ? "[" + options_.bind + "]"
+                                                                      : options_.bind;
     return "http://" + host + ":" + std::to_string(port_);
 }
 

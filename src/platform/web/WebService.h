@@ -61,7 +61,8 @@ private:
     std::unique_ptr<TimeServer> embeddedTimeServer_;
 };
 
-/// Runs one GET to its end on the calling thread: the worker's body, exposed for tools.
+/// Runs one GET to its end on the calling thread: what a worker does. Tools and tests that
+/// may block call it directly.
 WebAnswer fetch(const std::string& url, const WebRequestOptions& options);
 
 }  // namespace velkrin
