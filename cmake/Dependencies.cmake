@@ -43,3 +43,13 @@ target_include_directories(velkrin::thirdparty SYSTEM INTERFACE ${RECAST_INCLUDE
 target_link_libraries(velkrin::thirdparty INTERFACE PkgConfig::SDL2 PkgConfig::EPOXY
     PkgConfig::BULLET SQLite::SQLite3 nlohmann_json::nlohmann_json ${RECAST_LIBS}
     Threads::Threads)
+
+# cpp-httplib: the distribution ships it as a compiled library (with OpenSSL, so https
+# works) whose pkg-config file carries the definitions it was built with; a header-only
+# copy without one gives http only.
+pkg_check_modules(CPPHTTPLIB IMPORTED_TARGET cpp-httplib)
+if(CPPHTTPLIB_FOUND)
+  target_link_libraries(velkrin::thirdparty INTERFACE PkgConfig::CPPHTTPLIB)
+else()
+  message(STATUS "cpp-httplib has no pkg-config file: using the header alone, http only")
+endif()

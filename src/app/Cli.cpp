@@ -23,7 +23,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string CliOptions::usage() {
     return "usage: velkrin [options]\n"
-           "  --headless           run without a window, audio device or network\n"
+           "  --headless           run without a window or audio device\n"
            "  --scene NAME         start in a scene: splash, menu, mission, or a test bed such\n"
            "                       as sandbox, uigallery, playground\n"
            "  --mission N          start mission N (1-10) as if chosen on the level map\n"

@@ -13,6 +13,7 @@
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiAnimationService.h"
 #include "platform/ui/UiService.h"
+#include "platform/web/WebService.h"
 
 namespace velkrin {
 
@@ -27,6 +28,7 @@ void installPlatformServices(Engine& engine, const CliOptions& cli) {
     engine.addService<ui::UiAnimationService>();
     engine.addService<AudioService>();
     engine.addService<Renderer>();
+    engine.addService<WebService>();
     if (cli.autoplay) engine.addService<AutoplayBot>();
 }
 

@@ -61,6 +61,7 @@ inline std::string tempPercentage(int quest) { return "Temp_percentage =" + std:
 // Daily reward and fortune wheel.
 inline constexpr const char* kTimer = "_timer";
 inline constexpr const char* kDate = "_date";
+inline constexpr const char* kDailyRewardDay = "DailyRewardDay";  // the claims' run of days
 inline constexpr const char* kLastFreeTurnTimeTicks = "LastFreeTurnTimeTicks";
 
 // Enemy groups, first start and rating.

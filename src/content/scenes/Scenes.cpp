@@ -3,6 +3,7 @@
 #include "content/levels/Levels.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
+#include "content/rewards/DailyRewardView.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/SplashScene.h"
@@ -28,6 +29,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kWeaponRangeScene, buildWeaponRangeScene);
     engine.scenes().add(kMovementCourseScene, buildMovementCourseScene);
     engine.scenes().add(kHordeScene, buildHordeScene);
+    engine.scenes().add(kDailyRewardScene, buildDailyRewardScene);
     registerEnemyPrefabs(engine);
     registerPickupPrefabs(engine);
     registerLevels(engine);

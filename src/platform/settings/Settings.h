@@ -9,7 +9,8 @@ namespace velkrin {
 /// The player's settings file (settings.json). Every value has a default, so a missing
 /// file or field means the default; the game never writes this file.
 struct Settings {
-    std::string timeServerUrl = "http://127.0.0.1:8642";
+    /// The time server the daily reward asks; empty: the game runs its own on loopback.
+    std::string timeServerUrl;
     struct Ads {
         std::string appId = "velkrin-desktop";
         std::string bannerId = "velkrin-banner";
