@@ -99,6 +99,8 @@ ui::Slider* UiFactory::slider(const std::string& name, Object* parent, const Pla
     return s;
 }
 
+ui::Sprite UiFactory::sprite(const std::string& name) const { return atlasOf(engine_).get(name); }
+
 void UiFactory::animate(Object* panel, ui::PanelMotion in, ui::PanelMotion out, float duration) {
     auto* anim = panel->getComponent<ui::PanelAnimation>();
     if (!anim) anim = panel->addComponent<ui::PanelAnimation>();

@@ -6,6 +6,7 @@
 #include "platform/text/FontCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/PanelAnimation.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace velkrin {
@@ -80,6 +81,9 @@ public:
                        float max, float value, bool wholeNumbers = false);
     /// Sets the entrance and exit the UI animation service plays for a panel.
     void animate(Object* panel, ui::PanelMotion in, ui::PanelMotion out, float duration = 0.35f);
+
+    /// A sprite of the UI's atlas by name.
+    ui::Sprite sprite(const std::string& name) const;
 
     Engine& engine() const { return engine_; }
 
