@@ -101,9 +101,9 @@ TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
                           "1 tap Yes\n"
                           "3.5 tap Play\n"
                           "4.5 tap Level1\n"
-                          "9 tap SkipFlyCamera\n"
-                          "11 tap PauseButton\n"
-                          "12 tap HOME\n",
+                          "12 tap SkipFlyCamera\n"
+                          "13 tap PauseButton\n"
+                          "14 tap HOME\n",
                           60 * 18, &rc);
     EXPECT_EQ(rc, 0);
     auto play = under(dump, "MenuCanvas/MainMenu/Buttons/Play");

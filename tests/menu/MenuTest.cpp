@@ -5,6 +5,7 @@
 #include "menu/MM_manager.h"
 #include "platform/events/EventHub.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -102,9 +103,11 @@ TEST_F(MenuTest, CountingTakesItsTimeAndShowsWholeNumbers) {
     };
     for (Case c : {Case{50, 150, 1.0f}, Case{0, 1000, 2.0f}, Case{100, 97, 0.3f}}) {
         manager().animation_number(c.from, c.to, "shopCashAnaimation");
-        run(c.seconds - 0.1);
-        EXPECT_NE(textOf("MenuCanvas/Shop/Cash/Value"), std::to_string(int(c.to))) << c.to;
-        run(0.15);
+        auto* tweens = engine->service<TweenService>();
+        run(c.seconds - 0.05);
+        EXPECT_TRUE(tweens->hasTweens(manager())) << c.to;
+        run(0.1);
+        EXPECT_FALSE(tweens->hasTweens(manager())) << c.to;
         EXPECT_EQ(textOf("MenuCanvas/Shop/Cash/Value"), std::to_string(int(c.to))) << c.to;
     }
     manager().shopCashAnaimation(149.9f);

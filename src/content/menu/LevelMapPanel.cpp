@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/Loading.h"
@@ -26,7 +27,7 @@ void buildCard(MenuBuild& b, Object* map, int mission) {
     Loading& loading = b.loading;
     ui::Button* card = menuButton(
         b, "Level" + std::to_string(mission), map,
-        Place::at({0, 0}, {column * kCardStep.x, row * kCardStep.y}, kCardSize), "",
+        Place::at({0, 0}, {column * kCardStep.x, row * kCardStep.y}, kCardSize), "PLAY",
         [&manager, &loading, &animation, mission] {
             if (ui::Canvas* canvas = animation.m_Canvas.get()) canvas->setRaycasterEnabled(false);
             manager.OpenLevel(mission);
@@ -34,7 +35,10 @@ void buildCard(MenuBuild& b, Object* map, int mission) {
         },
         theme::kPanel);
     Object* o = &card->object();
-    o->find("Text")->setActive(false);
+    auto* caption = o->find("Text")->getComponent<ui::Text>();
+    caption->color = theme::kAccent;
+    caption->fontSize = 22;
+    ui::UiBuilder::rectOf(caption->object()).pin({0.5f, 1}, {0, -36}, {190, 30});
     b.ui.text("Number", o, Place::at({0, 0}, {14, 8}, {70, 44}), std::to_string(mission),
               TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
     b.ui.image("Stars", o, Place::at({1, 0}, {-10, 14}, {102, 36}), Color::white(), "stars_0")
@@ -51,10 +55,10 @@ void buildCard(MenuBuild& b, Object* map, int mission) {
 
     Object* lock = &b.ui.button("Lock", o, Place::fill(), "", nullptr, {0.02f, 0.02f, 0.02f, 0.72f})
                         ->object();
-    b.ui.image("Icon", lock, Place::centre({64, 64}, {0, 10}), theme::kTextDim, "lock")
+    b.ui.image("Icon", lock, Place::at({0.5f, 1}, {-78, -14}, {40, 40}), theme::kTextDim, "lock")
         ->raycastTarget = false;
-    ui::Text* hint = b.ui.text("Hint", lock, Place::at({0.5f, 1}, {0, -12}, {200, 40}), "LOCKED",
-                               TextStyle::of(18, theme::kTextDim, HorizontalAlign::Center, true));
+    ui::Text* hint = b.ui.text("Hint", lock, Place::at({0.5f, 1}, {22, -14}, {156, 40}), "LOCKED",
+                               TextStyle::of(17, theme::kTextDim, HorizontalAlign::Center, true));
     std::string needs = "FINISH MISSION " + std::to_string(mission - 1);
     lock->getComponent<ui::Button>()->onClick.push_back([hint = Ref<ui::Text>(hint), needs] {
         if (ui::Text* t = hint.get()) t->text = needs;

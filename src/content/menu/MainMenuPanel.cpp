@@ -95,10 +95,13 @@ Object* buildMainMenuPanel(MenuBuild& b) {
         {"Rate", "RATE", [&manager] { manager.openurl(kRateUrl); }},
         {"Exit", "EXIT", window("Exit_window")},
     };
-    for (size_t i = 0; i < std::size(items); ++i)
-        menuButton(b, items[i].name, extras,
-                   Place::at({1, 1}, {-float(std::size(items) - 1 - i) * 116.0f, 0}, {108, 64}),
-                   items[i].caption, items[i].onClick, theme::kPanelLight);
+    for (size_t i = 0; i < std::size(items); ++i) {
+        ui::Button* button = menuButton(
+            b, items[i].name, extras,
+            Place::at({1, 1}, {-float(std::size(items) - 1 - i) * 116.0f, 0}, {108, 64}),
+            items[i].caption, items[i].onClick, theme::kPanelLight);
+        button->object().find("Text")->getComponent<ui::Text>()->fontSize = 20;
+    }
 
     Object* notice = &b.ui.panel("ShareNotice", menu, Place::at({0.5f, 1}, {0, -140}, {520, 56}),
                                  {0, 0, 0, 0.8f})

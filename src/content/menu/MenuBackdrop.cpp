@@ -11,6 +11,9 @@
 
 namespace velkrin::content {
 
+using art::ArtKit;
+using art::addPart;
+
 namespace {
 void buildStreet(Engine& e, ArtKit& kit, Object* level) {
     addPart(e, level, "Road", kit.mesh("box"), kit.material("asphalt"), {0, -0.05f, 0},

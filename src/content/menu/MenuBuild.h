@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/ui/UiFactory.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 
 namespace velkrin {
 class Loading;

@@ -2,6 +2,7 @@
 
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
+#include "platform/ui/Text.h"
 
 namespace velkrin::content {
 

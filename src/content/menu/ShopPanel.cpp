@@ -3,6 +3,7 @@
 #include "content/data/GunCatalog.h"
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
+#include "platform/ui/Text.h"
 
 namespace velkrin::content {
 

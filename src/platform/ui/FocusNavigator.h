@@ -3,6 +3,10 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
+namespace velkrin {
+struct InputEvent;
+}
+
 namespace velkrin::ui {
 
 class Button;
@@ -26,7 +30,7 @@ public:
     Button* focused() const { return focused_.get(); }
 
 private:
-    void receive(const struct InputEvent& e);
+    void receive(const InputEvent& e);
     void move(Vec2 direction);
     void press();
     void placeFrame();
