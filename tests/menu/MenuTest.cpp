@@ -6,7 +6,9 @@
 #include "platform/events/EventHub.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/PlayerPref.h"
@@ -149,6 +151,43 @@ TEST_F(MenuTest, BackKeyActsByThePanelInFront) {
         manager().ResetDoler();
         fire->setActive(true);
     }
+}
+
+TEST_F(MenuTest, ALockedCardTakesThePressAndSaysWhatOpensIt) {
+    load("menu");
+    press("MenuCanvas/MainMenu/Buttons/Play");
+    run(0.5);
+    press(card(2, "Lock"));
+    frames(2);
+    EXPECT_EQ(textOf(card(2, "Lock/Plate/Hint")), "FINISH MISSION 1");
+    EXPECT_FALSE(PlayerPref::Menu_Loading);
+    EXPECT_EQ(engine->scenes().activeName(), "menu");
+}
+
+TEST_F(MenuTest, ArrowKeysMoveTheFocusAndEnterPressesIt) {
+    load("menu");
+    auto* hub = engine->service<EventHub>();
+    auto key = [&](const char* name) {
+        InputEvent e;
+        e.type = InputEvent::Type::KeyDown;
+        e.name = name;
+        hub->push(e);
+        frames(2);
+    };
+    auto* navigator = at("MenuCanvas")->getComponent<ui::FocusNavigator>();
+    auto focused = [&] { return navigator->focused() ? navigator->focused()->object().name() : ""; };
+    key("Down");  // shows the focus on the first button
+    EXPECT_EQ(focused(), "Play");
+    EXPECT_TRUE(shown("MenuCanvas/Focus"));
+    for (const char* next : {"Shop", "Quests", "Score"}) {
+        key("Down");
+        EXPECT_EQ(focused(), next);
+    }
+    key("Right");
+    EXPECT_EQ(focused(), "Settings");
+    key("Return");
+    run(0.5);
+    EXPECT_EQ(animation().status, "setting");
 }
 
 class GarageTest : public test::GameFixture {

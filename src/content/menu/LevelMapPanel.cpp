@@ -55,9 +55,14 @@ void buildCard(MenuBuild& b, Object* map, int mission) {
 
     Object* lock = &b.ui.button("Lock", o, Place::fill(), "", nullptr, {0.02f, 0.02f, 0.02f, 0.72f})
                         ->object();
-    b.ui.image("Icon", lock, Place::at({0.5f, 1}, {-78, -14}, {40, 40}), theme::kTextDim, "lock")
+    // An opaque plate over the card's PLAY: a lock and what opens it.
+    Object* plate = &b.ui.panel("Plate", lock, Place::at({0.5f, 1}, {0, -10}, {204, 50}),
+                                {0.07f, 0.07f, 0.06f, 1})
+                         ->object();
+    plate->getComponent<ui::Image>()->raycastTarget = false;
+    b.ui.image("Icon", plate, Place::at({0, 0.5f}, {8, 0}, {36, 36}), theme::kTextDim, "lock")
         ->raycastTarget = false;
-    ui::Text* hint = b.ui.text("Hint", lock, Place::at({0.5f, 1}, {22, -14}, {156, 40}), "LOCKED",
+    ui::Text* hint = b.ui.text("Hint", plate, Place::at({1, 0.5f}, {-6, 0}, {152, 40}), "LOCKED",
                                TextStyle::of(17, theme::kTextDim, HorizontalAlign::Center, true));
     std::string needs = "FINISH MISSION " + std::to_string(mission - 1);
     lock->getComponent<ui::Button>()->onClick.push_back([hint = Ref<ui::Text>(hint), needs] {

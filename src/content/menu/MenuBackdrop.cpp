@@ -33,7 +33,7 @@ void buildBarrel(Engine& e, ArtKit& kit, Object* level, Object*& fire) {
     Object* barrel = e.createObject("BurningBarrel", level);
     barrel->transform().setPosition({2.4f, 0.02f, 4});
     addPart(e, barrel, "Barrel", kit.mesh("cylinder"), kit.material("metal"), {0, 0.45f, 0},
-            {0.6f, 0.9f, 0.6f}, {0.3f, 0.25f, 0.22f});
+            {0.6f, 0.9f, 0.6f}, {0.5f, 0.32f, 0.22f});
     fire = e.createObject("Fire", barrel);
     fire->transform().setLocalPosition({0, 0.9f, 0});
     art::addFlames(*fire, kit);
@@ -57,7 +57,7 @@ void buildNight(Engine& e) {
         s.fogStart = 8;
         s.fogEnd = 60;
         s.skyTop = {0.02f, 0.03f, 0.07f};
-        s.ambientSky = {0.12f, 0.14f, 0.22f};
+        s.ambientSky = {0.2f, 0.22f, 0.32f};
         s.ambientGround = {0.06f, 0.05f, 0.05f};
     }
 }

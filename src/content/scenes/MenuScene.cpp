@@ -48,6 +48,7 @@ void buildFocus(UiFactory& ui, Object* canvas) {
     ui::Image* frame = ui.image("Focus", canvas, Place::at({0, 0}, {0, 0}, {10, 10}),
                                 theme::kAccent, "frame");
     frame->type = ui::ImageType::Sliced;
+    frame->preserveAspect = false;
     frame->raycastTarget = false;
     frame->object().setActive(false);
     navigator->frame = frame;
