@@ -58,13 +58,11 @@ void LevelSelection::start() {
         if (j < lock_.size()) setShown(lock_[j], !open);
     }
     prefs.setInt(keys::isCarBuyed(0), 1);
-    is_car_buyed = owned(carmodel);
-    size_t car = static_cast<size_t>(carmodel);
-    setSprite(btn_play_car, btn_play_car_img, is_car_buyed ? 0 : 1);
-    setSprite(btn_buy_car, btn_buy_car_img, is_car_buyed ? 1 : 0);
-    setSprite(car_price_img, car_price_sprite, car);
+    showOwnership(owned(carmodel));
+    setSprite(car_price_img, car_price_sprite, static_cast<size_t>(carmodel));
     showCoins();
     showCarStats();
+    showPriceText();
 }
 
 void LevelSelection::update() {
@@ -93,9 +91,17 @@ void LevelSelection::Btn_Back_level() {
     relabel();
 }
 
+void LevelSelection::showPriceText() {
+    ui::Text* text = car_price_text.get();
+    const int* price = entry(car_price, static_cast<size_t>(carmodel));
+    if (text) text->text = is_car_buyed ? "OWNED" : price ? std::to_string(*price) + " COINS" : "";
+}
+
 void LevelSelection::showCarStats() {
     size_t car = static_cast<size_t>(carmodel);
     setSprite(car_name_img, car_name_sprite, car);
+    if (const std::string* name = entry(car_names, car); name && car_name_text)
+        car_name_text->text = *name;
     setStat(sliderPower, power, car);
     setStat(sliderspeed, speed, car);
     setStat(sliderdefence, defence, car);
@@ -106,6 +112,7 @@ void LevelSelection::showOwnership(bool isOwned) {
     setSprite(btn_play_car, btn_play_car_img, isOwned ? 0 : 1);
     setSprite(btn_buy_car, btn_buy_car_img, isOwned ? 1 : 0);
     setShown(locks, !isOwned);
+    showPriceText();
 }
 
 void LevelSelection::Btn_car_next() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -42,6 +43,9 @@ public:
     Ref<ui::Text> Total_coins;
     bool is_car_buyed = false;
     Ref<ui::Toggle> toggle_sound;
+    /// The vehicle's name and price in words, over its plates.
+    Ref<ui::Text> car_name_text, car_price_text;
+    std::vector<std::string> car_names;
     /// What the back key does on this screen (by default: leave the game).
     std::function<void()> onBack;
 
@@ -64,6 +68,7 @@ private:
     void showCarStats();
     void showOwnership(bool owned);
     void showCoins();
+    void showPriceText();
     bool owned(int vehicle);
 };
 

@@ -4,6 +4,7 @@
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
 #include "platform/events/EventHub.h"
+#include "platform/os/Desktop.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/FocusNavigator.h"
@@ -188,6 +189,29 @@ TEST_F(MenuTest, ArrowKeysMoveTheFocusAndEnterPressesIt) {
     key("Return");
     run(0.5);
     EXPECT_EQ(animation().status, "setting");
+}
+
+TEST_F(MenuTest, ShareSaysWhatHappenedForAMoment) {
+    load("menu");
+    manager().ShareLink("come and play");
+    frames(1);
+    EXPECT_TRUE(shown("MenuCanvas/MainMenu/ShareNotice"));
+    EXPECT_EQ(textOf("MenuCanvas/MainMenu/ShareNotice/Text"), "Sharing is not available here");
+    run(MM_manager::kNoticeSeconds + 0.1);
+    EXPECT_FALSE(shown("MenuCanvas/MainMenu/ShareNotice"));
+}
+
+TEST(WebAddressTest, OnlyHttpAndHttpsAddressesAreOpened) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    for (Case c : {Case{"https://velkrin.example.com/rate", true}, Case{"HTTP://example.com", true},
+                   Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                   Case{"https://", false}, Case{"http:///path", false},
+                   Case{"https://example.com/a b", false}, Case{"https://x.com/\n--flag", false},
+                   Case{"--help", false}, Case{"", false}})
+        EXPECT_EQ(desktop::isWebAddress(c.url), c.opened) << c.url;
 }
 
 class GarageTest : public test::GameFixture {

@@ -72,12 +72,22 @@ void buildGarageScene(SceneBuild& build) {
         screen->power.push_back(v.power);
         screen->speed.push_back(v.speed);
         screen->defence.push_back(v.defence);
-        screen->car_name_sprite.push_back(ui.sprite("gun_rifle"));
+        screen->car_names.push_back(v.name);
+        screen->car_name_sprite.push_back(ui.sprite("rounded"));
         screen->car_price_sprite.push_back(ui.sprite("cash"));
     }
     screen->car_price_sprite.push_back(ui.sprite("check"));  // the plate of an owned vehicle
-    screen->car_name_img = ui.image("Name", garage, Place::at({0.5f, 0}, {0, 24}, {320, 120}), theme::kText, "gun_rifle");
-    screen->car_price_img = ui.image("Price", garage, Place::at({0.5f, 0}, {0, 150}, {64, 64}), theme::kAccent, "cash");
+    ui::Image* plate = ui.image("Name", garage, Place::at({0.5f, 0}, {0, 30}, {360, 96}),
+                                theme::kPanelLight, "rounded");
+    plate->type = ui::ImageType::Sliced;
+    plate->preserveAspect = false;
+    screen->car_name_img = plate;
+    screen->car_name_text = ui.text("Text", &plate->object(), Place::fill(),
+                                    "", TextStyle::of(46, theme::kText, HorizontalAlign::Center, true));
+    screen->car_price_img = ui.image("Price", garage, Place::at({0.5f, 0}, {-130, 146}, {52, 52}),
+                                     theme::kAccent, "cash");
+    screen->car_price_text = ui.text("PriceText", garage, Place::at({0.5f, 0}, {20, 146}, {220, 52}),
+                                     "", TextStyle::of(28, theme::kAccent, HorizontalAlign::Left, true));
     const char* stats[] = {"Power", "Speed", "Defence"};
     Ref<ui::Slider>* statSliders[] = {&screen->sliderPower, &screen->sliderspeed, &screen->sliderdefence};
     for (int i = 0; i < 3; ++i) {
@@ -87,8 +97,12 @@ void buildGarageScene(SceneBuild& build) {
         s->interactable = false;
         *statSliders[i] = s;
     }
-    screen->locks = &ui.image("VehicleLock", garage, Place::at({1, 0}, {-30, 30}, {60, 60}), theme::kTextDim, "lock")->object();
-    screen->Total_coins = ui.text("Coins", garage, Place::at({0, 1}, {40, -110}, {240, 40}), "0",
+    screen->locks = &ui.image("VehicleLock", garage, Place::at({1, 0}, {-24, 48}, {60, 60}),
+                              theme::kTextDim, "lock")
+                         ->object();
+    ui.text("CoinsLabel", garage, Place::at({0, 1}, {40, -110}, {160, 40}), "COINS",
+            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Left, false));
+    screen->Total_coins = ui.text("Coins", garage, Place::at({0, 1}, {200, -110}, {240, 40}), "0",
                                   TextStyle::of(30, theme::kText, HorizontalAlign::Left, true));
     ui.button("PreviousCar", garage, Place::at({0, 1}, {30, -30}, {120, 64}), "<",
               [screen] { screen->Btn_car_back(); }, theme::kPanelLight);
