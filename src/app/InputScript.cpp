@@ -88,7 +88,9 @@ std::optional<std::string> InputScript::load(const std::string& file, InputScrip
 InputScriptRunner::InputScriptRunner(Engine& engine, InputScript script, std::string file)
     : EngineService(engine), script_(std::move(script)), file_(std::move(file)) {}
 
-bool InputScriptRunner::finished() const { return next_ >= script_.steps.size() && held_.empty(); }
+bool InputScriptRunner::finished() const {
+    return next_ >= script_.steps.size() && held_.empty();
+}
 
 void InputScriptRunner::onEvents() {
     auto* hub = engine().service<EventHub>();

@@ -19,7 +19,7 @@ struct InputScript {
         double at = 0;
         std::string action;
         std::string name;
-        double seconds = 0;  // hold
+        double seconds = 0;    // hold
         float dx = 0, dy = 0;  // look
         int line = 0;
     };

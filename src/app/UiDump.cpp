@@ -33,7 +33,7 @@ void glyphBounds(ui::UiService& service, const ui::Text& text, float scale, Vec2
     size = glm::min(size, box);
     float x = text.horizontalAlign == HorizontalAlign::Left     ? 0
               : text.horizontalAlign == HorizontalAlign::Center ? (box.x - size.x) * 0.5f
-                                                                 : box.x - size.x;
+                                                                : box.x - size.x;
     float y = text.verticalAlign == VerticalAlign::Top      ? 0
               : text.verticalAlign == VerticalAlign::Middle ? (box.y - size.y) * 0.5f
                                                             : box.y - size.y;
@@ -67,8 +67,8 @@ void describe(const Walk& w, Object& o, const ui::RectTransform& rt, UiElement& 
     } else {
         e.kind = "panel";
     }
-    e.interactable = selectable && selectable->acceptsPointer() &&
-                     w.canvas.raycasterEnabled() && w.service.selectableAt(e.centre) == selectable;
+    e.interactable = selectable && selectable->acceptsPointer() && w.canvas.raycasterEnabled() &&
+                     w.service.selectableAt(e.centre) == selectable;
     (void)rt;
 }
 

@@ -15,7 +15,7 @@ struct UiElement {
     std::string path;  // object names from the canvas down: "MenuCanvas/MainMenu/Buttons/Play"
     std::string kind;  // "button", "slider", "toggle", "text", "image" or "panel"
     std::string text;  // a text's words, a button's caption
-    bool interactable = false;  // a press at its centre reaches it
+    bool interactable = false;   // a press at its centre reaches it
     std::optional<float> value;  // a slider's value, a toggle's 0 or 1, an image's fill
     /// Drawn bounds on the 1280 x 720 reference canvas (for a text, of its glyphs).
     float x = 0, y = 0, width = 0, height = 0;

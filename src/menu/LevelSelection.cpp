@@ -32,7 +32,9 @@ void setStat(const Ref<ui::Slider>& slider, const std::vector<int>& stats, size_
 void setShown(const Ref<Object>& o, bool shown) {
     if (Object* obj = o.get()) obj->setActive(shown);
 }
-Routine pause(float seconds) { co_await wait(seconds); }
+Routine pause(float seconds) {
+    co_await wait(seconds);
+}
 }  // namespace
 
 int LevelSelection::levelOnButton(size_t button) const {
@@ -68,8 +70,10 @@ void LevelSelection::start() {
 void LevelSelection::update() {
     auto* input = engine().service<InputService>();
     if (!input || !input->state().getButtonDown("Device Back")) return;
-    if (onBack) onBack();
-    else engine().quit();
+    if (onBack)
+        onBack();
+    else
+        engine().quit();
 }
 
 void LevelSelection::relabel() {
@@ -134,8 +138,7 @@ void LevelSelection::Btn_car_back() {
     setSprite(car_price_img, car_price_sprite, static_cast<size_t>(carmodel));
     bool isOwned = owned(carmodel);
     showOwnership(isOwned);
-    if (isOwned)
-        setSprite(car_price_img, car_price_sprite, carmodel == 0 ? 0 : kOwnedPricePlate);
+    if (isOwned) setSprite(car_price_img, car_price_sprite, carmodel == 0 ? 0 : kOwnedPricePlate);
 }
 
 void LevelSelection::showCoins() {

@@ -9,7 +9,9 @@
 namespace velkrin {
 
 namespace {
-ui::UiAnimationService* animations(Engine& e) { return e.service<ui::UiAnimationService>(); }
+ui::UiAnimationService* animations(Engine& e) {
+    return e.service<ui::UiAnimationService>();
+}
 }  // namespace
 
 void MM_Animation::awake() {
@@ -31,8 +33,10 @@ void MM_Animation::update() {
 void MM_Animation::BackKey() {
     if (status == "Menu") {
         Object* exit = Exit_window.get();
-        if (exit && exit->activeSelf()) HideWindow(exit);
-        else ShowWindow(exit);
+        if (exit && exit->activeSelf())
+            HideWindow(exit);
+        else
+            ShowWindow(exit);
     } else if (status == "Levelselection") {
         LevelSelectionToMenu();
     } else if (status == "Shop") {
@@ -75,34 +79,64 @@ void MM_Animation::showFire() {
     if (Object* fire = Fire.get()) fire->setActive(true);
 }
 
-void MM_Animation::MenuToLevelSelection() { leaveMenu("Levelselection", LevelSelection); }
-void MM_Animation::LevelSelectionToMenu() { backToMenu(LevelSelection); }
-void MM_Animation::MenuToShop() { leaveMenu("Shop", Shop); }
-void MM_Animation::ShopToMenu() { backToMenu(Shop); }
-void MM_Animation::MenuToScore() { leaveMenu("Score", Score); }
-void MM_Animation::ScoreToMenu() { backToMenu(Score); }
-void MM_Animation::MenuToQuest() { leaveMenu("Quest", Quest); }
-void MM_Animation::QuestToMenu() { backToMenu(Quest); }
-void MM_Animation::MenuToSetting() { leaveMenu("setting", Setting); }
-void MM_Animation::SettingToMenu() { backToMenu(Setting); }
-void MM_Animation::QuestMedalA() { pop(QuestMedal); }
-void MM_Animation::ShopCashA() { pop(ShopCash); }
-void MM_Animation::ShopMedalA() { pop(ShopMedal); }
+void MM_Animation::MenuToLevelSelection() {
+    leaveMenu("Levelselection", LevelSelection);
+}
+void MM_Animation::LevelSelectionToMenu() {
+    backToMenu(LevelSelection);
+}
+void MM_Animation::MenuToShop() {
+    leaveMenu("Shop", Shop);
+}
+void MM_Animation::ShopToMenu() {
+    backToMenu(Shop);
+}
+void MM_Animation::MenuToScore() {
+    leaveMenu("Score", Score);
+}
+void MM_Animation::ScoreToMenu() {
+    backToMenu(Score);
+}
+void MM_Animation::MenuToQuest() {
+    leaveMenu("Quest", Quest);
+}
+void MM_Animation::QuestToMenu() {
+    backToMenu(Quest);
+}
+void MM_Animation::MenuToSetting() {
+    leaveMenu("setting", Setting);
+}
+void MM_Animation::SettingToMenu() {
+    backToMenu(Setting);
+}
+void MM_Animation::QuestMedalA() {
+    pop(QuestMedal);
+}
+void MM_Animation::ShopCashA() {
+    pop(ShopCash);
+}
+void MM_Animation::ShopMedalA() {
+    pop(ShopMedal);
+}
 
 void MM_Animation::ShowWindow(Object* window) {
     auto* service = animations(engine());
     if (!window) return;
-    if (service) service->moveIn(*window);
-    else window->setActive(true);
+    if (service)
+        service->moveIn(*window);
+    else
+        window->setActive(true);
 }
 
 void MM_Animation::HideWindow(Object* window) {
     auto* service = animations(engine());
     if (!window) return;
-    if (service) service->moveOut(*window, true, [w = Ref<Object>(window)] {
-        if (Object* o = w.get()) o->setActive(false);
-    });
-    else window->setActive(false);
+    if (service)
+        service->moveOut(*window, true, [w = Ref<Object>(window)] {
+            if (Object* o = w.get()) o->setActive(false);
+        });
+    else
+        window->setActive(false);
 }
 
 }  // namespace velkrin

@@ -177,8 +177,12 @@ void MM_manager::animation_number(float from_value, float to_value,
 
 namespace {
 /// A counting step shows the whole part of its value, cut toward zero.
-int wholePart(float value) { return static_cast<int>(std::trunc(value)); }
-MM_Animation* animationOf(Object& o) { return o.getComponent<MM_Animation>(); }
+int wholePart(float value) {
+    return static_cast<int>(std::trunc(value));
+}
+MM_Animation* animationOf(Object& o) {
+    return o.getComponent<MM_Animation>();
+}
 }  // namespace
 
 void MM_manager::questmadal(float newvalue) {

@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
 
 nlohmann::json readJson(const fs::path& p) {
     std::ifstream in(p);
@@ -44,9 +46,10 @@ nlohmann::json runScript(const test::TempDir& dir, const std::string& script, in
 
 TEST(InputScriptTest, ParsesTheFourActionsInTimeOrderAndNamesTheBadLine) {
     InputScript script;
-    ASSERT_FALSE(InputScript::parse("# warm up\n2.5 key Left Shift\n1 tap NO, THANKS  # the no\n"
-                                    "3 hold Fire 0.5\n\n4 look -3 1.5\n",
-                                    "s.txt", script));
+    ASSERT_FALSE(
+        InputScript::parse("# warm up\n2.5 key Left Shift\n1 tap NO, THANKS  # the no\n"
+                           "3 hold Fire 0.5\n\n4 look -3 1.5\n",
+                           "s.txt", script));
     ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(script.steps[0].action, "tap");
     EXPECT_EQ(script.steps[0].name, "NO, THANKS");

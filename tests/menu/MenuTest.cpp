@@ -7,9 +7,9 @@
 #include "platform/os/Desktop.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/PlayerPref.h"
@@ -176,7 +176,9 @@ TEST_F(MenuTest, ArrowKeysMoveTheFocusAndEnterPressesIt) {
         frames(2);
     };
     auto* navigator = at("MenuCanvas")->getComponent<ui::FocusNavigator>();
-    auto focused = [&] { return navigator->focused() ? navigator->focused()->object().name() : ""; };
+    auto focused = [&] {
+        return navigator->focused() ? navigator->focused()->object().name() : "";
+    };
     key("Down");  // shows the focus on the first button
     EXPECT_EQ(focused(), "Play");
     EXPECT_TRUE(shown("MenuCanvas/Focus"));
@@ -189,6 +191,20 @@ TEST_F(MenuTest, ArrowKeysMoveTheFocusAndEnterPressesIt) {
     key("Return");
     run(0.5);
     EXPECT_EQ(animation().status, "setting");
+}
+
+TEST_F(MenuTest, TheExitWindowQuitsOnYesAndClosesOnNo) {
+    load("menu");
+    press("MenuCanvas/MainMenu/Extras/Exit");
+    run(0.4);
+    press("MenuCanvas/Exit_window/Box/Content/No");
+    run(0.4);
+    EXPECT_FALSE(at("MenuCanvas/Exit_window")->activeSelf());
+    EXPECT_FALSE(engine->quitRequested());
+    press("MenuCanvas/MainMenu/Extras/Exit");
+    run(0.4);
+    press("MenuCanvas/Exit_window/Box/Content/Yes");
+    EXPECT_TRUE(engine->quitRequested());
 }
 
 TEST_F(MenuTest, ShareSaysWhatHappenedForAMoment) {

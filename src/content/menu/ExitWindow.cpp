@@ -15,10 +15,12 @@ Object* buildExitWindow(MenuBuild& b) {
               TextStyle::of(22, theme::kText, HorizontalAlign::Center, false));
     MM_manager& manager = b.manager;
     MM_Animation& animation = b.animation;
-    menuButton(b, "Yes", content, Place::at({0.5f, 1}, {-130, -16}, {220, 64}), "YES",
-               [&manager] { manager.exitGame(); }, theme::kDanger);
-    menuButton(b, "No", content, Place::at({0.5f, 1}, {130, -16}, {220, 64}), "NO",
-               [&animation, window] { animation.HideWindow(window); }, theme::kButton);
+    menuButton(
+        b, "Yes", content, Place::at({0.5f, 1}, {-130, -16}, {220, 64}), "YES",
+        [&manager] { manager.exitGame(); }, theme::kDanger);
+    menuButton(
+        b, "No", content, Place::at({0.5f, 1}, {130, -16}, {220, 64}), "NO",
+        [&animation, window] { animation.HideWindow(window); }, theme::kButton);
     b.animation.Exit_window = window;
     return window;
 }

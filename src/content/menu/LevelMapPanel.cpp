@@ -48,13 +48,14 @@ void buildCard(MenuBuild& b, Object* map, int mission) {
     TextStyle task = TextStyle::of(16, theme::kTextDim, HorizontalAlign::Left, false);
     task.vertical = VerticalAlign::Top;
     b.ui.text("TargetTask", o, Place::at({0, 0}, {14, 90}, {192, 104}), "", task);
-    ui::Slider* progress = b.ui.slider("Slider", o, Place::at({0.5f, 1}, {0, -16}, {190, 14}), 0, 1, 0);
+    ui::Slider* progress =
+        b.ui.slider("Slider", o, Place::at({0.5f, 1}, {0, -16}, {190, 14}), 0, 1, 0);
     progress->interactable = false;
     loading.LoadingSlder.push_back(progress);
     manager.OBLevelselection.LevelSelectionO.push_back(o);
 
-    Object* lock = &b.ui.button("Lock", o, Place::fill(), "", nullptr, {0.02f, 0.02f, 0.02f, 0.72f})
-                        ->object();
+    Object* lock =
+        &b.ui.button("Lock", o, Place::fill(), "", nullptr, {0.02f, 0.02f, 0.02f, 0.72f})->object();
     // An opaque plate over the card's PLAY: a lock and what opens it.
     Object* plate = &b.ui.panel("Plate", lock, Place::at({0.5f, 1}, {0, -10}, {204, 50}),
                                 {0.07f, 0.07f, 0.06f, 1})

@@ -30,37 +30,43 @@ void buildMainButtons(MenuBuild& b, Object* menu) {
         if (Object* fire = animation.Fire.get()) fire->setActive(false);
     };
     Object* column = b.ui.node("Buttons", menu, Place::at({0, 0}, {56, 214}, {380, 460}));
-    menuButton(b, "Play", column, Place::at({0, 0}, {0, 0}, {380, 96}), "PLAY",
-               [&animation] { animation.MenuToLevelSelection(); }, theme::kAccent, "crosshair");
-    menuButton(b, "Shop", column, Place::at({0, 0}, {0, 112}, {380, 72}), "SHOP",
-               [&manager, &animation] {
-                   manager.MenutoShop();
-                   animation.MenuToShop();
-               },
-               theme::kButton, "gun_assault");
-    ui::Button* quests = menuButton(b, "Quests", column, Place::at({0, 0}, {0, 196}, {380, 72}),
-                                    "QUESTS", [&animation, hideFire] {
-                                        hideFire();
-                                        animation.MenuToQuest();
-                                    },
-                                    theme::kButton, "medal");
+    menuButton(
+        b, "Play", column, Place::at({0, 0}, {0, 0}, {380, 96}), "PLAY",
+        [&animation] { animation.MenuToLevelSelection(); }, theme::kAccent, "crosshair");
+    menuButton(
+        b, "Shop", column, Place::at({0, 0}, {0, 112}, {380, 72}), "SHOP",
+        [&manager, &animation] {
+            manager.MenutoShop();
+            animation.MenuToShop();
+        },
+        theme::kButton, "gun_assault");
+    ui::Button* quests = menuButton(
+        b, "Quests", column, Place::at({0, 0}, {0, 196}, {380, 72}), "QUESTS",
+        [&animation, hideFire] {
+            hideFire();
+            animation.MenuToQuest();
+        },
+        theme::kButton, "medal");
     Object* badge = &b.ui.image("Badge", &quests->object(), Place::at({1, 0}, {-14, 14}, {44, 44}),
                                 theme::kDanger, "circle")
                          ->object();
-    manager.TextTotalQuest = b.ui.text("Count", badge, Place::fill(), "00",
-                                       TextStyle::of(20, theme::kText, HorizontalAlign::Center, true));
-    menuButton(b, "Score", column, Place::at({0, 0}, {0, 280}, {184, 64}), "SCORE",
-               [&animation, hideFire] {
-                   hideFire();
-                   animation.MenuToScore();
-               },
-               theme::kButton);
-    menuButton(b, "Settings", column, Place::at({0, 0}, {196, 280}, {184, 64}), "SETTINGS",
-               [&animation, hideFire] {
-                   hideFire();
-                   animation.MenuToSetting();
-               },
-               theme::kButton);
+    manager.TextTotalQuest =
+        b.ui.text("Count", badge, Place::fill(), "00",
+                  TextStyle::of(20, theme::kText, HorizontalAlign::Center, true));
+    menuButton(
+        b, "Score", column, Place::at({0, 0}, {0, 280}, {184, 64}), "SCORE",
+        [&animation, hideFire] {
+            hideFire();
+            animation.MenuToScore();
+        },
+        theme::kButton);
+    menuButton(
+        b, "Settings", column, Place::at({0, 0}, {196, 280}, {184, 64}), "SETTINGS",
+        [&animation, hideFire] {
+            hideFire();
+            animation.MenuToSetting();
+        },
+        theme::kButton);
 }
 }  // namespace
 
@@ -96,10 +102,10 @@ Object* buildMainMenuPanel(MenuBuild& b) {
         {"Exit", "EXIT", window("Exit_window")},
     };
     for (size_t i = 0; i < std::size(items); ++i) {
-        ui::Button* button = menuButton(
-            b, items[i].name, extras,
-            Place::at({1, 1}, {-float(std::size(items) - 1 - i) * 116.0f, 0}, {108, 64}),
-            items[i].caption, items[i].onClick, theme::kPanelLight);
+        ui::Button* button =
+            menuButton(b, items[i].name, extras,
+                       Place::at({1, 1}, {-float(std::size(items) - 1 - i) * 116.0f, 0}, {108, 64}),
+                       items[i].caption, items[i].onClick, theme::kPanelLight);
         button->object().find("Text")->getComponent<ui::Text>()->fontSize = 20;
     }
 

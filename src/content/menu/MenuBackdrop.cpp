@@ -11,8 +11,8 @@
 
 namespace velkrin::content {
 
-using art::ArtKit;
 using art::addPart;
+using art::ArtKit;
 
 namespace {
 void buildStreet(Engine& e, ArtKit& kit, Object* level) {

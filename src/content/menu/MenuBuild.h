@@ -14,7 +14,7 @@ class Object;
 namespace ui {
 class Button;
 class Text;
-}
+}  // namespace ui
 }  // namespace velkrin
 
 namespace velkrin::content {

@@ -41,7 +41,8 @@ ui::Button* menuButton(MenuBuild& b, const std::string& name, Object* parent, co
     ui::Button* button = b.ui.button(name, parent, place, caption, nullptr, color, icon);
     Engine& engine = b.ui.engine();
     Object* canvas = b.canvas;
-    button->onClick.push_back([&engine, canvas, button] { pressFeedback(engine, canvas, *button); });
+    button->onClick.push_back(
+        [&engine, canvas, button] { pressFeedback(engine, canvas, *button); });
     if (onClick) button->onClick.push_back(std::move(onClick));
     return button;
 }
@@ -54,22 +55,27 @@ Balance buildBalance(MenuBuild& b, Object* parent, const std::string& name, cons
                                 theme::kText, icon)
                          ->object();
     b.ui.animate(image, ui::PanelMotion::Pop, ui::PanelMotion::Pop, 0.15f);
-    ui::Text* value = b.ui.text("Value", pill, Place::at({1, 0.5f}, {-14, 0}, {place.size.x - h - 16, h - 10}),
-                                "0", TextStyle::of(h * 0.52f, theme::kText, HorizontalAlign::Right, true));
+    ui::Text* value =
+        b.ui.text("Value", pill, Place::at({1, 0.5f}, {-14, 0}, {place.size.x - h - 16, h - 10}),
+                  "0", TextStyle::of(h * 0.52f, theme::kText, HorizontalAlign::Right, true));
     return {image, value};
 }
 
-Object* contentOf(Object* frame) { return frame->find("Content"); }
+Object* contentOf(Object* frame) {
+    Object* content = frame->find("Content");
+    return content ? content : frame->find("Box/Content");
+}
 
 Object* buildPanelFrame(MenuBuild& b, const std::string& name, const std::string& title) {
-    Object* panel = &b.ui.panel(name, b.canvas, Place::fill(24), {0.06f, 0.07f, 0.06f, 0.93f})
-                         ->object();
+    Object* panel =
+        &b.ui.panel(name, b.canvas, Place::fill(24), {0.06f, 0.07f, 0.06f, 0.93f})->object();
     b.ui.animate(panel, ui::PanelMotion::SlideRight, ui::PanelMotion::SlideRight);
     b.ui.text("Title", panel, Place::at({0.5f, 0}, {0, 18}, {800, 56}), title,
               TextStyle::of(40, theme::kAccent, HorizontalAlign::Center, true));
     MM_Animation& animation = b.animation;
-    menuButton(b, "Back", panel, Place::at({0, 0}, {18, 16}, {150, 60}), "BACK",
-               [&animation] { animation.BackKey(); }, theme::kButton, "arrow");
+    menuButton(
+        b, "Back", panel, Place::at({0, 0}, {18, 16}, {150, 60}), "BACK",
+        [&animation] { animation.BackKey(); }, theme::kButton, "arrow");
     b.ui.node("Content", panel, Place::at({0.5f, 0}, {0, 96}, {1180, 560}));
     panel->setActive(false);
     return panel;
@@ -79,13 +85,15 @@ Object* buildWindowFrame(MenuBuild& b, const std::string& name, const std::strin
                          Vec2 size) {
     Object* shade = &b.ui.image(name, b.canvas, Place::fill(), theme::kShade)->object();
     b.ui.animate(shade, ui::PanelMotion::Fade, ui::PanelMotion::Fade, 0.2f);
-    Object* box = &b.ui.panel("Box", shade, Place::centre(size), theme::kPanel)->object();
+    Object* box =
+        &b.ui.panel("Box", shade, Place::centre(size), {0.11f, 0.13f, 0.11f, 1})->object();
     b.ui.animate(box, ui::PanelMotion::Pop, ui::PanelMotion::Pop, 0.25f);
     b.ui.text("Title", box, Place::at({0.5f, 0}, {0, 20}, {size.x - 140, 50}), title,
               TextStyle::of(34, theme::kAccent, HorizontalAlign::Center, true));
     MM_Animation& animation = b.animation;
-    menuButton(b, "Close", box, Place::at({1, 0}, {-12, 12}, {56, 56}), "X",
-               [&animation, shade] { animation.HideWindow(shade); }, theme::kButton);
+    menuButton(
+        b, "Close", box, Place::at({1, 0}, {-12, 12}, {56, 56}), "X",
+        [&animation, shade] { animation.HideWindow(shade); }, theme::kButton);
     b.ui.node("Content", box, Place::at({0.5f, 0}, {0, 84}, {size.x - 40, size.y - 100}));
     shade->setActive(false);
     return shade;

@@ -2,6 +2,8 @@
 
 namespace velkrin::content {
 
-Object* buildScorePanel(MenuBuild& b) { return buildPanelFrame(b, "Score", "SCORE"); }
+Object* buildScorePanel(MenuBuild& b) {
+    return buildPanelFrame(b, "Score", "SCORE");
+}
 
 }  // namespace velkrin::content

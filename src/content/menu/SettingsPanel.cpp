@@ -2,6 +2,8 @@
 
 namespace velkrin::content {
 
-Object* buildSettingsPanel(MenuBuild& b) { return buildPanelFrame(b, "Setting", "SETTINGS"); }
+Object* buildSettingsPanel(MenuBuild& b) {
+    return buildPanelFrame(b, "Setting", "SETTINGS");
+}
 
 }  // namespace velkrin::content

@@ -11,7 +11,8 @@ Object* buildShopPanel(MenuBuild& b) {
     Object* panel = buildPanelFrame(b, "Shop", "SHOP");
     MM_manager::Weapon& shop = b.manager.OBWeapon;
     Balance cash = buildBalance(b, panel, "Cash", Place::at({1, 0}, {-210, 18}, {170, 56}), "cash");
-    Balance medal = buildBalance(b, panel, "Medal", Place::at({1, 0}, {-24, 18}, {170, 56}), "medal");
+    Balance medal =
+        buildBalance(b, panel, "Medal", Place::at({1, 0}, {-24, 18}, {170, 56}), "medal");
     shop.TxtTotalDaller = cash.value;
     shop.TxtTotalMedal = medal.value;
     b.animation.ShopCash = cash.icon;

@@ -45,8 +45,8 @@ void buildSounds(Engine& engine, Object* canvas, MM_manager& manager) {
 /// The frame that shows which button the arrow keys or the pad's cross have reached.
 void buildFocus(UiFactory& ui, Object* canvas) {
     auto* navigator = canvas->addComponent<ui::FocusNavigator>();
-    ui::Image* frame = ui.image("Focus", canvas, Place::at({0, 0}, {0, 0}, {10, 10}),
-                                theme::kAccent, "frame");
+    ui::Image* frame =
+        ui.image("Focus", canvas, Place::at({0, 0}, {0, 0}, {10, 10}), theme::kAccent, "frame");
     frame->type = ui::ImageType::Sliced;
     frame->preserveAspect = false;
     frame->raycastTarget = false;

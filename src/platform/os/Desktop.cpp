@@ -16,9 +16,12 @@ bool isWebAddress(const std::string& url) {
     std::transform(url.begin(), url.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     size_t rest = 0;
-    if (lower.rfind("http://", 0) == 0) rest = 7;
-    else if (lower.rfind("https://", 0) == 0) rest = 8;
-    else return false;
+    if (lower.rfind("http://", 0) == 0)
+        rest = 7;
+    else if (lower.rfind("https://", 0) == 0)
+        rest = 8;
+    else
+        return false;
     if (url.size() <= rest || url[rest] == '/') return false;
     return std::none_of(url.begin(), url.end(),
                         [](unsigned char c) { return c <= ' ' || c == 0x7f; });

@@ -45,11 +45,16 @@ void FocusNavigator::receive(const InputEvent& e) {
     bool key = e.type == T::KeyDown, pad = e.type == T::ControllerButtonDown;
     if (!key && !pad) return;
     const std::string& n = e.name;
-    if (n == "Up" || n == "dpup") move({0, -1});
-    else if (n == "Down" || n == "dpdown") move({0, 1});
-    else if (n == "Left" || n == "dpleft") move({-1, 0});
-    else if (n == "Right" || n == "dpright") move({1, 0});
-    else if ((key && (n == "Return" || n == "Keypad Enter")) || (pad && n == "a")) press();
+    if (n == "Up" || n == "dpup")
+        move({0, -1});
+    else if (n == "Down" || n == "dpdown")
+        move({0, 1});
+    else if (n == "Left" || n == "dpleft")
+        move({-1, 0});
+    else if (n == "Right" || n == "dpright")
+        move({1, 0});
+    else if ((key && (n == "Return" || n == "Keypad Enter")) || (pad && n == "a"))
+        press();
 }
 
 void FocusNavigator::move(Vec2 direction) {
@@ -92,7 +97,9 @@ void FocusNavigator::press() {
     if (showing_ && b) b->click();
 }
 
-void FocusNavigator::lateUpdate() { placeFrame(); }
+void FocusNavigator::lateUpdate() {
+    placeFrame();
+}
 
 void FocusNavigator::placeFrame() {
     Image* img = frame.get();
