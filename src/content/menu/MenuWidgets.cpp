@@ -73,9 +73,10 @@ Object* buildPanelFrame(MenuBuild& b, const std::string& name, const std::string
     b.ui.text("Title", panel, Place::at({0.5f, 0}, {0, 18}, {800, 56}), title,
               TextStyle::of(40, theme::kAccent, HorizontalAlign::Center, true));
     MM_Animation& animation = b.animation;
-    menuButton(
+    ui::Button* back = menuButton(
         b, "Back", panel, Place::at({0, 0}, {18, 16}, {150, 60}), "BACK",
         [&animation] { animation.BackKey(); }, theme::kButton, "arrow");
+    UiFactory::turnIcon(*back);  // the arrow points back
     b.ui.node("Content", panel, Place::at({0.5f, 0}, {0, 96}, {1180, 560}));
     panel->setActive(false);
     return panel;

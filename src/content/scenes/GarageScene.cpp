@@ -37,9 +37,10 @@ void buildGarageScene(SceneBuild& build) {
     screen->onBack = [&engine] { engine.scenes().load(kMenuScene); };
     ui.text("Title", root, Place::at({0.5f, 0}, {0, 20}, {700, 56}), "GARAGE",
             TextStyle::of(42, theme::kAccent, HorizontalAlign::Center, true));
-    ui.button(
+    ui::Button* back = ui.button(
         "Back", root, Place::at({0, 0}, {18, 16}, {150, 60}), "BACK",
         [&engine] { engine.scenes().load(kMenuScene); }, theme::kButton, "arrow");
+    UiFactory::turnIcon(*back);  // the arrow points back
 
     // Pages of numbered levels.
     Object* levels =

@@ -91,6 +91,15 @@ ui::Button* UiFactory::button(const std::string& name, Object* parent, const Pla
     return b;
 }
 
+void UiFactory::turnIcon(ui::Button& button) {
+    Object* icon = button.object().find("Icon");
+    if (!icon) return;
+    ui::RectTransform& rect = ui::UiBuilder::rectOf(*icon);
+    rect.anchoredPosition += (Vec2(0.5f) - rect.pivot) * rect.sizeDelta;
+    rect.pivot = {0.5f, 0.5f};
+    icon->transform().setLocalEulerAngles({0, 0, 180});
+}
+
 ui::Slider* UiFactory::slider(const std::string& name, Object* parent, const Place& p, float min,
                               float max, float value, bool wholeNumbers) {
     ui::Slider* s = build_.slider(name, parent, sizeOf(p), min, max, value);

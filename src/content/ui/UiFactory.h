@@ -76,6 +76,8 @@ public:
     ui::Button* button(const std::string& name, Object* parent, const Place& place,
                        const std::string& caption, std::function<void()> onClick,
                        const Color& color, const std::string& icon = "");
+    /// Turns a button's icon half round about its centre (an arrow that points back).
+    static void turnIcon(ui::Button& button);
     /// A horizontal slider with a track, a fill and a round handle.
     ui::Slider* slider(const std::string& name, Object* parent, const Place& place, float min,
                        float max, float value, bool wholeNumbers = false);
