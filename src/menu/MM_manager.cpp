@@ -165,14 +165,14 @@ void MM_manager::animation_number(float from_value, float to_value,
     if (AudioSource* sound = counting.get(); sound && PlayerPref::IsSoundOn) sound->play();
     auto* tweens = engine().service<TweenService>();
     if (!tweens) return;
-    TweenSpec spec;
-    spec.from = from_value;
-    spec.to = to_value;
-    spec.duration = countingDuration(from_value, to_value);
-    spec.ease = Ease::Linear;
-    spec.onStep = [this, handler](float v) { (this->*handler)(v); };
-    spec.onEnd = [this] { stopsound(); };
-    tweens->start(*this, std::move(spec));
+    TweenSpec count;
+    count.from = from_value;
+    count.to = to_value;
+    count.duration = countingDuration(from_value, to_value);
+    count.ease = Ease::Linear;
+    count.onStep = [this, handler](float v) { (this->*handler)(v); };
+    count.onEnd = [this] { stopsound(); };
+    tweens->start(*this, std::move(count));
 }
 
 namespace {
