@@ -32,6 +32,9 @@ std::string CliOptions::usage() {
            "  --fixed-dt S         physics step in seconds (default 0.02)\n"
            "  --screenshot FILE    save the last frame as a PNG picture\n"
            "  --seed N             seed of the random numbers\n"
+           "  --input-script FILE  play scripted input: lines of SECONDS ACTION ARGS\n"
+           "                       (tap NAME, key KEYNAME, hold BUTTON SECONDS, look DX DY)\n"
+           "  --dump-ui FILE       write the visible UI as JSON when the run ends\n"
            "  --data-dir DIR       where the saved game lives\n"
            "  --config FILE        the settings file to read\n"
            "  --log-level LEVEL    debug, info, warn, error or off (default info)\n"
@@ -54,13 +57,15 @@ std::optional<std::string> CliOptions::parse(const std::vector<std::string>& arg
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--scene" || a == "--screenshot" || a == "--data-dir" || a == "--config" ||
-                 a == "--log-level") {
+                 a == "--log-level" || a == "--input-script" || a == "--dump-ui") {
             if (!value(v)) return a + " needs a value";
             if (a == "--scene") o.scene = v;
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--data-dir") o.dataDir = v;
             if (a == "--config") o.config = v;
             if (a == "--log-level") o.logLevel = v;
+            if (a == "--input-script") o.inputScript = v;
+            if (a == "--dump-ui") o.dumpUi = v;
         } else if (a == "--mission") {
             if (!value(v) || !parseNumber(v, o.mission) || o.mission < 1)
                 return "--mission needs a mission number from 1";

@@ -15,6 +15,8 @@ struct CliOptions {
     int frames = -1;             // -1: until the game quits
     double fixedDt = -1;         // -1: the engine's default physics step
     std::string screenshot;
+    std::string inputScript;     // a file of scripted input, run against the game clock
+    std::string dumpUi;          // where the visible UI is written when the run ends
     uint64_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;

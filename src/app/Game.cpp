@@ -9,8 +9,10 @@
 
 #include "app/Cli.h"
 #include "app/DataPaths.h"
+#include "app/InputScript.h"
 #include "app/MissionReport.h"
 #include "app/Services.h"
+#include "app/UiDump.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
 #include "mission/GP_manager.h"
@@ -183,9 +185,18 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     }
     log::setLevel(level);
 
+    InputScript script;
+    if (!cli.inputScript.empty())
+        if (auto error = InputScript::load(cli.inputScript, script)) {
+            std::cerr << "velkrin: " << *error << "\n";
+            return 2;
+        }
+
     Engine engine;
     if (int rc = configureEngine(engine, cli); rc != 0) return rc;
     installPlatformServices(engine, cli);
+    if (!cli.inputScript.empty())
+        engine.addService<InputScriptRunner>(std::move(script), cli.inputScript);
 
     std::string first = cli.scene.empty() ? content::kSplashScene : cli.scene;
     try {
@@ -214,6 +225,7 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     rc = runFrames(engine, cli, display.get(), ran);
     ran.frameSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (!cli.dumpUi.empty() && !dumpUi(engine, cli.dumpUi) && rc == 0) rc = 1;
     if (summary) *summary = ran;
     return rc;
 }

@@ -39,8 +39,10 @@ TEST_F(SceneFlowTest, SecondStartWaitsTwoSecondsWithoutAsking) {
 TEST_F(SceneFlowTest, PlayOnALevelCardLoadsTheMissionWithItsSliderGoingFromZeroToOne) {
     load("menu");
     EXPECT_EQ(engine->prefs().getInt(keys::kTotalUnlockLevels), 1);
-    EXPECT_FALSE(at("MenuCanvas/LevelSelection/Level2/Play"));  // locked
-    press("MenuCanvas/LevelSelection/Level1/Play");
+    press("MenuCanvas/MainMenu/Buttons/Play");
+    run(0.5);
+    EXPECT_TRUE(shown("MenuCanvas/LevelSelection/Content/Map/Level2/Lock"));
+    press("MenuCanvas/LevelSelection/Content/Map/Level1");
     EXPECT_EQ(PlayerPref::MissionNo, 1);
     EXPECT_EQ(PlayerPref::TotalEnemy, 8);
     ui::Slider* slider = PlayerPref::Menu_Loading.get();

@@ -1,79 +1,85 @@
 #include "content/scenes/MenuScene.h"
 
-#include <algorithm>
-
+#include "ads/AdsManager.h"
 #include "content/data/MissionTable.h"
+#include "content/menu/MenuBackdrop.h"
+#include "content/menu/MenuPanels.h"
+#include "content/sound/SoundLibrary.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
+#include "menu/MM_Animation.h"
+#include "menu/MM_manager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "state/AllMissionInfo.h"
 #include "state/Loading.h"
-#include "state/PrefKeys.h"
 
 namespace velkrin::content {
 
 namespace {
-/// One card per mission: name, task and a play button, or a lock when it is not open yet.
-void buildCard(UiFactory& ui, Object* grid, Loading& loading, const AllMissionInfo& info,
-               int mission, bool unlocked) {
-    int column = (mission - 1) % 5, row = (mission - 1) / 5;
-    Vec2 size{232, 250};
-    Object* card = &ui.panel("Level" + std::to_string(mission), grid,
-                             Place::at({0, 0}, {column * 244.0f, row * 262.0f}, size),
-                             unlocked ? theme::kPanel : Color{0.05f, 0.05f, 0.05f, 0.8f})
-                        ->object();
-    Color titleColor = unlocked ? theme::kAccent : theme::kTextDim;
-    ui.text("Number", card, Place::at({0, 0}, {14, 10}, {60, 40}), std::to_string(mission),
-            TextStyle::of(34, titleColor, HorizontalAlign::Left, true));
-    ui.text("Name", card, Place::at({0, 0}, {14, 52}, {204, 30}), info.MissionName[mission - 1],
-            TextStyle::of(22, theme::kText, HorizontalAlign::Left, true));
-    ui.text("Task", card, Place::at({0, 0}, {14, 86}, {204, 96}), info.MissionTask[mission - 1],
-            TextStyle::of(16, theme::kTextDim, HorizontalAlign::Left, false));
-    ui::Slider* progress = ui.slider("LoadingSlider", card, Place::at({0.5f, 1}, {0, -74}, {200, 12}),
-                                     0, 1, 0);
-    progress->interactable = false;
-    progress->object().setActive(false);
-    loading.LoadingSlder.push_back(progress);
-    if (!unlocked) {
-        ui.image("Lock", card, Place::at({0.5f, 1}, {0, -14}, {44, 44}), theme::kTextDim, "lock");
-        return;
-    }
-    ui.button("Play", card, Place::at({0.5f, 1}, {0, -14}, {200, 52}), "PLAY",
-              [&loading, mission] { loading.LoadLevel(mission); }, theme::kAccent);
+/// The mission table, as the scene object the loading step reads and as the texts the
+/// level map shows.
+AllMissionInfo& buildMissionTable(Engine& engine, MM_manager& manager) {
+    auto* info = engine.createObject("AllMissionInfo")->addComponent<AllMissionInfo>();
+    loadMissionTable(missionTableFile(), *info);
+    manager.OBLevelselection.info = {info->MissionName, info->MissionTask};
+    return *info;
+}
+
+void buildSounds(Engine& engine, Object* canvas, MM_manager& manager) {
+    auto sound = [&](const char* name, const char* clip, bool loop, float volume) {
+        auto* source = engine.createObject(name, canvas)->addComponent<AudioSource>();
+        source->clip = SoundLibrary::shared().get(clip);
+        source->loop = loop;
+        source->volume = volume;
+        return source;
+    };
+    sound("ClickSound", "ui.click", false, 0.8f);
+    manager.counting = sound("CountingSound", "ui.count", true, 0.7f);
+    sound("Music", "music.menu", true, 0.45f)->play();
+}
+
+/// The frame that shows which button the arrow keys or the pad's cross have reached.
+void buildFocus(UiFactory& ui, Object* canvas) {
+    auto* navigator = canvas->addComponent<ui::FocusNavigator>();
+    ui::Image* frame =
+        ui.image("Focus", canvas, Place::at({0, 0}, {0, 0}, {10, 10}), theme::kAccent, "frame");
+    frame->type = ui::ImageType::Sliced;
+    frame->preserveAspect = false;
+    frame->raycastTarget = false;
+    frame->object().setActive(false);
+    navigator->frame = frame;
 }
 }  // namespace
 
 void buildMenuScene(SceneBuild& build) {
     Engine& engine = build.engine();
-    PreferenceStore& prefs = engine.prefs();
-    if (!prefs.hasKey(keys::kTotalUnlockLevels)) prefs.setInt(keys::kTotalUnlockLevels, 1);
+    Object* fire = buildMenuBackdrop(engine);
     UiFactory ui(engine);
-    Object* camera = engine.createObject("Main Camera");
-    camera->setTag("MainCamera");
-
-    Object* tableObject = engine.createObject("AllMissionInfo");
-    auto* info = tableObject->addComponent<AllMissionInfo>();
-    loadMissionTable(missionTableFile(), *info);
-
     Object* root = ui.canvas("MenuCanvas");
+    auto* manager = root->addComponent<MM_manager>();
+    auto* animation = root->addComponent<MM_Animation>();
     auto* loading = root->addComponent<Loading>();
-    loading->info = info;
-    ui.image("Backdrop", root, Place::fill(), {0.05f, 0.06f, 0.05f, 1});
-    ui.text("Title", root, Place::at({0, 0}, {40, 24}, {600, 60}), "CHOOSE A MISSION",
-            TextStyle::of(44, theme::kAccent, HorizontalAlign::Left, true));
-    ui.text("Cash", root, Place::at({1, 0}, {-40, 36}, {300, 40}),
-            std::to_string(prefs.getInt(keys::kTotalDoller)) + " cash   " +
-                std::to_string(prefs.getInt(keys::kTotalMedal)) + " medals",
-            TextStyle::of(24, theme::kText, HorizontalAlign::Right, false));
+    loading->info = &buildMissionTable(engine, *manager);
+    manager->showSelectionAd = [&engine] { AdsManager::Instance(engine).showSelectionAdd(); };
+    animation->m_Canvas = root->getComponent<ui::Canvas>();
+    animation->Fire = fire;
+    buildSounds(engine, root, *manager);
 
-    Object* grid = ui.node("LevelSelection", root, Place::at({0.5f, 0}, {0, 120}, {1208, 512}));
-    int unlocked = std::max(1, prefs.getInt(keys::kTotalUnlockLevels));
-    for (int m = 1; m <= info->missionCount(); ++m) buildCard(ui, grid, *loading, *info, m, m <= unlocked);
+    MenuBuild b{ui, root, *manager, *animation, *loading};
+    animation->MainMenu = buildMainMenuPanel(b);
+    animation->LevelSelection = buildLevelMapPanel(b);
+    animation->Shop = buildShopPanel(b);
+    animation->Quest = buildQuestPanel(b);
+    animation->Score = buildScorePanel(b);
+    animation->Setting = buildSettingsPanel(b);
+    buildDailyRewardPanel(b);
+    buildWheelPanel(b);
+    buildExitWindow(b);
+    buildFocus(ui, root);
 }
 
 }  // namespace velkrin::content

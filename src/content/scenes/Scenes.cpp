@@ -4,6 +4,7 @@
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/rewards/DailyRewardView.h"
+#include "content/scenes/GarageScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/SplashScene.h"
@@ -22,6 +23,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kSplashScene, buildSplashScene);
     engine.scenes().add(kMissionScene, buildMissionScene);
     engine.scenes().add(kMenuScene, buildMenuScene);
+    engine.scenes().add(kGarageScene, buildGarageScene);
     engine.scenes().add(kSandboxScene, buildSandboxScene);
     engine.scenes().add(kUiGalleryScene, buildUiGalleryScene);
     engine.scenes().add(kPlaygroundScene, buildPlaygroundScene);

@@ -91,6 +91,15 @@ ui::Button* UiFactory::button(const std::string& name, Object* parent, const Pla
     return b;
 }
 
+void UiFactory::turnIcon(ui::Button& button) {
+    Object* icon = button.object().find("Icon");
+    if (!icon) return;
+    ui::RectTransform& rect = ui::UiBuilder::rectOf(*icon);
+    rect.anchoredPosition += (Vec2(0.5f) - rect.pivot) * rect.sizeDelta;
+    rect.pivot = {0.5f, 0.5f};
+    icon->transform().setLocalEulerAngles({0, 0, 180});
+}
+
 ui::Slider* UiFactory::slider(const std::string& name, Object* parent, const Place& p, float min,
                               float max, float value, bool wholeNumbers) {
     ui::Slider* s = build_.slider(name, parent, sizeOf(p), min, max, value);
@@ -98,6 +107,8 @@ ui::Slider* UiFactory::slider(const std::string& name, Object* parent, const Pla
     place(s->object(), p);
     return s;
 }
+
+ui::Sprite UiFactory::sprite(const std::string& name) const { return atlasOf(engine_).get(name); }
 
 void UiFactory::animate(Object* panel, ui::PanelMotion in, ui::PanelMotion out, float duration) {
     auto* anim = panel->getComponent<ui::PanelAnimation>();

@@ -6,6 +6,7 @@
 #include "platform/text/FontCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/PanelAnimation.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace velkrin {
@@ -75,11 +76,16 @@ public:
     ui::Button* button(const std::string& name, Object* parent, const Place& place,
                        const std::string& caption, std::function<void()> onClick,
                        const Color& color, const std::string& icon = "");
+    /// Turns a button's icon half round about its centre (an arrow that points back).
+    static void turnIcon(ui::Button& button);
     /// A horizontal slider with a track, a fill and a round handle.
     ui::Slider* slider(const std::string& name, Object* parent, const Place& place, float min,
                        float max, float value, bool wholeNumbers = false);
     /// Sets the entrance and exit the UI animation service plays for a panel.
     void animate(Object* panel, ui::PanelMotion in, ui::PanelMotion out, float duration = 0.35f);
+
+    /// A sprite of the UI's atlas by name.
+    ui::Sprite sprite(const std::string& name) const;
 
     Engine& engine() const { return engine_; }
 

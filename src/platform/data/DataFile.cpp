@@ -28,7 +28,27 @@ DataValue convert(const nlohmann::json& j) {
     return v;
 }
 
+nlohmann::json toJson(const DataValue& v) {
+    return std::visit(
+        [](const auto& x) -> nlohmann::json {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, DataArray>) {
+                nlohmann::json a = nlohmann::json::array();
+                for (const DataValue& e : x) a.push_back(toJson(e));
+                return a;
+            } else if constexpr (std::is_same_v<T, DataObject>) {
+                nlohmann::json o = nlohmann::json::object();
+                for (const auto& [key, e] : x) o[key] = toJson(e);
+                return o;
+            } else {
+                return nlohmann::json(x);
+            }
+        },
+        v.value);
+}
 }  // namespace
+
+std::string writeJson(const DataValue& value, int indent) { return toJson(value).dump(indent); }
 
 DataFile DataFile::load(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -71,6 +71,9 @@ private:
     std::shared_ptr<const std::string> name_;
 };
 
+/// The value as JSON text, objects' keys in order, `indent` spaces a level.
+std::string writeJson(const DataValue& value, int indent = 1);
+
 /// The folder of the game's data files: $VELKRIN_GAME_DATA, else the first that exists of
 /// data/ beside the program, data/ one folder up (the tests of a built tree) and
 /// ../share/velkrin/data (an installed game).

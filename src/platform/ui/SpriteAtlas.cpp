@@ -107,6 +107,22 @@ void drawStar(SdfCanvas c, bool filled) {
     c.fill([inner](Vec2 p) { return polygon(p, inner); }, {1, 0.82f, 0.25f, 1});
 }
 
+/// A rating of three stars, the first `filled` of them lit.
+void drawStarRow(SdfCanvas c, int filled) {
+    for (int i = 0; i < 3; ++i) {
+        Vec2 centre{32.0f + 64.0f * float(i), 34};
+        auto outer = sdf::starPoints(centre, 30, 12);
+        auto inner = sdf::starPoints(centre, 22, 9);
+        if (i >= filled) {
+            c.fill([outer](Vec2 p) { return ring(polygon(p, outer) + 1.5f, 3); },
+                   {0.5f, 0.5f, 0.5f, 1});
+            continue;
+        }
+        c.fill([outer](Vec2 p) { return polygon(p, outer); }, {0.9f, 0.6f, 0.1f, 1});
+        c.fill([inner](Vec2 p) { return polygon(p, inner); }, {1, 0.82f, 0.25f, 1});
+    }
+}
+
 void drawCheck(SdfCanvas c) {
     c.fill(
         [](Vec2 p) {
@@ -233,6 +249,7 @@ SpriteAtlas::SpriteAtlas() : image_(kAtlasSize, kAtlasSize) {
     drawLock(place("lock", 128, 128));
     drawStar(place("star", 128, 128), true);
     drawStar(place("star_empty", 128, 128), false);
+    for (int n = 0; n <= 3; ++n) drawStarRow(place("stars_" + std::to_string(n), 192, 68), n);
     drawPistol(place("gun_pistol", 256, 96));
     drawRifle(place("gun_rifle", 256, 96), false);
     drawRifle(place("gun_assault", 256, 96), true);

@@ -47,6 +47,8 @@ public:
     /// What a press at the window position reaches: the button, slider or toggle at or
     /// above the topmost graphic there, when it takes pointer events.
     Selectable* selectableAt(Vec2 screen);
+    /// The active canvases, the one drawn first (lowest sorting order) first.
+    std::vector<Canvas*> canvasesInOrder();
     /// Appends the whole UI to a draw list, laid out for the current screen size.
     void draw(DrawList2D& out);
 
@@ -74,7 +76,6 @@ private:
     };
     void layoutCanvas(Canvas& canvas);
     void layoutChildren(Object& parent, Canvas& canvas, const Frame& frame);
-    std::vector<Canvas*> canvasesInOrder();
     void receive(const InputEvent& event);
 
     FontCache fonts_;

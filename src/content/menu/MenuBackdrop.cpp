@@ -1,0 +1,91 @@
+#include "content/menu/MenuBackdrop.h"
+
+#include "content/art/ArtKit.h"
+#include "content/art/FireEffects.h"
+#include "content/testbeds/SandboxOrbitCamera.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+
+namespace velkrin::content {
+
+using art::addPart;
+using art::ArtKit;
+
+namespace {
+void buildStreet(Engine& e, ArtKit& kit, Object* level) {
+    addPart(e, level, "Road", kit.mesh("box"), kit.material("asphalt"), {0, -0.05f, 0},
+            {9, 0.1f, 80});
+    for (float side : {-1.0f, 1.0f}) {
+        addPart(e, level, "Pavement", kit.mesh("box"), kit.material("concrete"),
+                {side * 6.5f, 0.05f, 0}, {4, 0.2f, 80});
+        for (int i = 0; i < 5; ++i) {
+            float height = 6.0f + float((i * 7 + int(side * 3)) % 5) * 1.6f;
+            addPart(e, level, "House", kit.mesh("box"), kit.material(i % 2 ? "brick" : "concrete"),
+                    {side * 12.0f, height * 0.5f, float(i) * 11.0f - 18.0f}, {8, height, 10});
+        }
+    }
+}
+
+void buildBarrel(Engine& e, ArtKit& kit, Object* level, Object*& fire) {
+    Object* barrel = e.createObject("BurningBarrel", level);
+    barrel->transform().setPosition({2.4f, 0.02f, 4});
+    addPart(e, barrel, "Barrel", kit.mesh("cylinder"), kit.material("metal"), {0, 0.45f, 0},
+            {0.6f, 0.9f, 0.6f}, {0.5f, 0.32f, 0.22f});
+    fire = e.createObject("Fire", barrel);
+    fire->transform().setLocalPosition({0, 0.9f, 0});
+    art::addFlames(*fire, kit);
+    art::addSmoke(*fire, kit);
+    auto* light = fire->addComponent<Light>();
+    light->color = {1.0f, 0.5f, 0.2f};
+    light->intensity = 3.0f;
+    light->range = 11;
+}
+
+void buildNight(Engine& e) {
+    Object* moon = e.createObject("Moon");
+    moon->transform().setEulerAngles({35, 150, 0});
+    auto* light = moon->addComponent<Light>();
+    light->type = Light::Type::Directional;
+    light->color = {0.55f, 0.62f, 0.85f};
+    light->intensity = 0.35f;
+    if (auto* r = e.service<Renderer>()) {
+        RenderSettings& s = r->settings();
+        s.fogColor = {0.05f, 0.06f, 0.09f};
+        s.fogStart = 8;
+        s.fogEnd = 60;
+        s.skyTop = {0.02f, 0.03f, 0.07f};
+        s.ambientSky = {0.2f, 0.22f, 0.32f};
+        s.ambientGround = {0.06f, 0.05f, 0.05f};
+    }
+}
+
+/// A slow circle round the barrel, from behind the menu's buttons.
+void buildCamera(Engine& e) {
+    Object* camera = e.createObject("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<Camera>()->farClip = 120;
+    auto* orbit = camera->addComponent<SandboxOrbitCamera>();
+    orbit->center = {2.4f, 1.2f, 4};
+    orbit->radius = 7;
+    orbit->height = 1.6f;
+    orbit->degreesPerSecond = 3;
+    orbit->angle = 230;
+    camera->addComponent<AudioListener>();
+}
+}  // namespace
+
+Object* buildMenuBackdrop(Engine& engine) {
+    ArtKit kit;
+    Object* level = engine.createObject("Backdrop");
+    buildStreet(engine, kit, level);
+    Object* fire = nullptr;
+    buildBarrel(engine, kit, level, fire);
+    buildNight(engine);
+    buildCamera(engine);
+    return fire;
+}
+
+}  // namespace velkrin::content

@@ -1,0 +1,218 @@
+#include "menu/MM_manager.h"
+
+#include <cmath>
+
+#include "menu/MM_Animation.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputService.h"
+#include "platform/os/Desktop.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/tween/Counting.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
+
+namespace velkrin {
+
+int MM_manager::TotalGrenade = 0;
+int MM_manager::TotalArmor = 0;
+int MM_manager::Gun_Num = 0;
+
+namespace {
+void show(const Ref<ui::Text>& text, int value) {
+    if (ui::Text* t = text.get()) t->text = std::to_string(value);
+}
+void setShown(Object* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+}  // namespace
+
+void MM_manager::start() {
+    if (auto* audio = engine().service<AudioService>()) audio->setMasterVolume(1.0f);
+    if (auto* input = engine().service<InputService>()) input->setPointerReleased(true);
+    PreferenceStore& prefs = engine().prefs();
+    prefs.setInt(keys::kTutotialComplete, 1);
+    OBLevelselection.LoadingSlder.assign(OBLevelselection.LevelSelectionO.size(), nullptr);
+    if (!prefs.hasKey(keys::kTotalUnlockLevels)) prefs.setInt(keys::kTotalUnlockLevels, 1);
+    total_level_unlock = prefs.getInt(keys::kTotalUnlockLevels);
+    prepareLevelCards();
+    prefs.setInt(keys::isGunBuyed(0), 1);
+    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
+    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal);
+    TotalArmor = prefs.getInt(keys::kTotalArmor);
+    TotalGrenade = prefs.getInt(keys::kTotalGarnade);
+    defaultvaluesset();
+    show(OBMenu.TxtCash, PlayerPref::TotalDoller);
+    show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
+    show(OBQuest.TxtCash, PlayerPref::TotalDoller);
+    show(OBQuest.TxtMedal, PlayerPref::TotalMedal);
+    if (!prefs.hasKey(keys::kPrimary)) {
+        prefs.setInt(keys::kPrimary, 0);
+        prefs.setInt(keys::kSecandary, 1);
+    }
+    PlayerPref::primarygun = prefs.getInt(keys::kPrimary);
+    PlayerPref::secondarygun = prefs.getInt(keys::kSecandary);
+}
+
+void MM_manager::prepareLevelCards() {
+    PreferenceStore& prefs = engine().prefs();
+    LevelSelection& map = OBLevelselection;
+    auto starSprite = [&map](int stars) {
+        size_t i = static_cast<size_t>(stars);
+        return i < map.Star.size() ? map.Star[i] : ui::Sprite{};
+    };
+    for (size_t i = 0; i < map.LevelSelectionO.size(); ++i) {
+        Object* card = map.LevelSelectionO[i].get();
+        if (!card) continue;
+        int index = static_cast<int>(i);
+        if (auto* name = card->find("LevelName")) {
+            if (i < map.info.MissionName.size())
+                name->getComponent<ui::Text>()->text = map.info.MissionName[i];
+        }
+        if (auto* task = card->find("TargetTask")) {
+            if (i < map.info.MissionTask.size())
+                task->getComponent<ui::Text>()->text = map.info.MissionTask[i];
+        }
+        if (Object* slider = card->find("Slider")) {
+            map.LoadingSlder[i] = slider->getComponent<ui::Slider>();
+            slider->setActive(false);
+        }
+        if (!prefs.hasKey(keys::star(index))) prefs.setInt(keys::star(index), 2);
+        bool open = index < total_level_unlock;
+        setShown(card->find("Lock"), !open);
+        if (Object* stars = card->find("Stars"))
+            stars->getComponent<ui::Image>()->sprite =
+                starSprite(open ? prefs.getInt(keys::star(index)) : 0);
+    }
+}
+
+void MM_manager::defaultvaluesset() {
+    PreferenceStore& prefs = engine().prefs();
+    prefs.setInt(keys::isGunBuyed(0), 1);
+    prefs.setInt(keys::isGunBuyed(1), 1);
+    for (size_t n = 0; n < OBWeapon.Gun.size(); ++n) {
+        int gun = static_cast<int>(n);
+        if (prefs.getInt(keys::isGunBuyed(gun)) == 1 && !prefs.hasKey(keys::upgrade(gun)))
+            prefs.setInt(keys::upgrade(gun), 1);
+    }
+}
+
+void MM_manager::OpenLevel(int missionno) {
+    PlayerPref::LevelNo = PlayerPref::MissionNo = missionno;
+    size_t card = static_cast<size_t>(missionno - 1);
+    auto& sliders = OBLevelselection.LoadingSlder;
+    PlayerPref::Menu_Loading = missionno >= 1 && card < sliders.size() ? sliders[card] : nullptr;
+    if (ui::Slider* slider = PlayerPref::Menu_Loading.get()) slider->object().setActive(true);
+}
+
+void MM_manager::MenutoShop() {
+    if (showSelectionAd) showSelectionAd();
+}
+
+void MM_manager::ShoptoMenu() {
+    setShown(CurrentGun.get(), false);
+    show(OBMenu.TxtCash, PlayerPref::TotalDoller);
+    show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
+}
+
+void MM_manager::exitGame() {
+    log::info("leaving the game");
+    engine().quit();
+}
+
+void MM_manager::openurl(const std::string& url) {
+    if (!desktop::isWebAddress(url)) {
+        log::warn("not opening \"", url, "\": only http and https addresses are opened");
+        return;
+    }
+    if (engine().headless()) {
+        log::info("headless: not opening ", url);
+        return;
+    }
+    if (!desktop::openInBrowser(url)) log::warn("could not open ", url, " in a browser");
+}
+
+void MM_manager::ShareLink(const std::string& body) {
+    bool copied = !engine().headless() && desktop::copyToClipboard(GameName + "\n" + body);
+    if (!copied) log::info("share: ", GameName, " - ", body);
+    showNotice(copied ? "Copied - paste it to a friend" : "Sharing is not available here");
+}
+
+void MM_manager::showNotice(const std::string& text) {
+    Object* notice = ShareNotice.get();
+    if (!notice) return;
+    if (Object* label = notice->find("Text")) label->getComponent<ui::Text>()->text = text;
+    notice->setActive(true);
+    invoke("HideNotice", kNoticeSeconds, [this] { setShown(ShareNotice.get(), false); });
+}
+
+void MM_manager::animation_number(float from_value, float to_value,
+                                  const std::string& updatefunction) {
+    void (MM_manager::*handler)(float) = nullptr;
+    if (updatefunction == "questmadal") handler = &MM_manager::questmadal;
+    if (updatefunction == "shopCashAnaimation") handler = &MM_manager::shopCashAnaimation;
+    if (updatefunction == "shopMedalAnaimation") handler = &MM_manager::shopMedalAnaimation;
+    if (!handler) {
+        log::warn("no counting handler named ", updatefunction);
+        return;
+    }
+    if (AudioSource* sound = counting.get(); sound && PlayerPref::IsSoundOn) sound->play();
+    auto* tweens = engine().service<TweenService>();
+    if (!tweens) return;
+    TweenSpec count;
+    count.from = from_value;
+    count.to = to_value;
+    count.duration = countingDuration(from_value, to_value);
+    count.ease = Ease::Linear;
+    count.onStep = [this, handler](float v) { (this->*handler)(v); };
+    count.onEnd = [this] { stopsound(); };
+    tweens->start(*this, std::move(count));
+}
+
+namespace {
+/// A counting step shows the whole part of its value, cut toward zero.
+int wholePart(float value) {
+    return static_cast<int>(std::trunc(value));
+}
+MM_Animation* animationOf(Object& o) {
+    return o.getComponent<MM_Animation>();
+}
+}  // namespace
+
+void MM_manager::questmadal(float newvalue) {
+    show(OBQuest.TxtMedal, wholePart(newvalue));
+    if (auto* a = animationOf(object())) a->QuestMedalA();
+}
+
+void MM_manager::shopCashAnaimation(float newvalue) {
+    show(OBWeapon.TxtTotalDaller, wholePart(newvalue));
+    if (auto* a = animationOf(object())) a->ShopCashA();
+}
+
+void MM_manager::shopMedalAnaimation(float newvalue) {
+    show(OBWeapon.TxtTotalMedal, wholePart(newvalue));
+    if (auto* a = animationOf(object())) a->ShopMedalA();
+}
+
+void MM_manager::stopsound() {
+    if (AudioSource* sound = counting.get()) sound->stop();
+}
+
+void MM_manager::ResetDoler() {
+    show(OBMenu.TxtCash, PlayerPref::TotalDoller);
+    show(OBQuest.TxtCash, PlayerPref::TotalDoller);
+    show(OBWeapon.TxtTotalDaller, PlayerPref::TotalDoller);
+    show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
+    show(OBQuest.TxtMedal, PlayerPref::TotalMedal);
+    show(OBWeapon.TxtTotalMedal, PlayerPref::TotalMedal);
+    show(OBWeapon.TxtTotalArmor, PlayerPref::TotalArmor);
+    show(OBWeapon.TxtTotalGarnade, PlayerPref::TotalGrenade);
+}
+
+}  // namespace velkrin

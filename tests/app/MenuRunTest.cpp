@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "app/InputScript.h"
+#include "state/PlayerPref.h"
+#include "support/TempDir.h"
+
+namespace velkrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
+
+nlohmann::json readJson(const fs::path& p) {
+    std::ifstream in(p);
+    return nlohmann::json::parse(in);
+}
+
+/// The elements of a dump whose path ends in `suffix` or contains `/suffix/`.
+std::vector<nlohmann::json> under(const nlohmann::json& dump, const std::string& part) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : dump)
+        if (e["path"].get<std::string>().find(part) != std::string::npos) out.push_back(e);
+    return out;
+}
+
+/// A headless run of the real game on a fresh data folder with a script; returns the dump.
+nlohmann::json runScript(const test::TempDir& dir, const std::string& script, int frames,
+                         int* exitCode = nullptr) {
+    writeFile(dir / "s.txt", script);
+    PlayerPref::resetToInitial();
+    int rc = runGame({"--headless", "--data-dir", (dir / "data").string(), "--config",
+                      (dir / "none.json").string(), "--frames", std::to_string(frames),
+                      "--input-script", (dir / "s.txt").string(), "--dump-ui",
+                      (dir / "ui.json").string(), "--log-level", "warn"});
+    PlayerPref::resetToInitial();
+    if (exitCode) *exitCode = rc;
+    return readJson(dir / "ui.json");
+}
+
+TEST(InputScriptTest, ParsesTheFourActionsInTimeOrderAndNamesTheBadLine) {
+    InputScript script;
+    ASSERT_FALSE(
+        InputScript::parse("# warm up\n2.5 key Left Shift\n1 tap NO, THANKS  # the no\n"
+                           "3 hold Fire 0.5\n\n4 look -3 1.5\n",
+                           "s.txt", script));
+    ASSERT_EQ(script.steps.size(), 4u);
+    EXPECT_EQ(script.steps[0].action, "tap");
+    EXPECT_EQ(script.steps[0].name, "NO, THANKS");
+    EXPECT_EQ(script.steps[0].line, 3);
+    EXPECT_EQ(script.steps[1].name, "Left Shift");
+    EXPECT_DOUBLE_EQ(script.steps[2].seconds, 0.5);
+    EXPECT_FLOAT_EQ(script.steps[3].dx, -3);
+    for (const char* bad : {"soon tap Play", "1 jump", "1 tap", "1 hold Fire", "1 look 2",
+                            "-1 key A", "1 hold Fire long"}) {
+        auto error = InputScript::parse(std::string("1 key A\n") + bad, "s.txt", script);
+        ASSERT_TRUE(error) << bad;
+        EXPECT_EQ(error->rfind("s.txt:2: ", 0), 0u) << *error;
+    }
+}
+
+TEST(MenuRunTest, ABadScriptLineStopsTheRunWithExitTwo) {
+    test::TempDir dir;
+    writeFile(dir / "s.txt", "1 tap Yes\n2 dance\n");
+    EXPECT_EQ(runGame({"--headless", "--data-dir", (dir / "data").string(), "--input-script",
+                       (dir / "s.txt").string()}),
+              2);
+}
+
+TEST(MenuRunTest, TheLevelMapShowsTenCardsWithNamesTasksAndLocks) {
+    test::TempDir dir;
+    auto dump = runScript(dir, "1 tap Yes\n4 tap Play\n", 330);
+    auto names = under(dump, "/LevelName");
+    auto tasks = under(dump, "/TargetTask");
+    ASSERT_EQ(names.size(), 10u);
+    ASSERT_EQ(tasks.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_FALSE(names[i]["text"].get<std::string>().empty());
+        EXPECT_FALSE(tasks[i]["text"].get<std::string>().empty());
+        auto rect = names[i]["rect"];
+        EXPECT_GT(rect[2].get<float>(), 0);
+        EXPECT_LE(rect[0].get<float>() + rect[2].get<float>(), 1280.0f);
+    }
+    auto locks = under(dump, "/Lock");
+    int shownLocks = 0;
+    for (const auto& l : locks) shownLocks += l["name"] == "Lock" && l["kind"] == "button";
+    EXPECT_EQ(shownLocks, 9);
+    auto first = under(dump, "Map/Level1");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first[0]["interactable"].get<bool>());
+    EXPECT_FALSE(under(dump, "Map/Level2")[0]["interactable"].get<bool>());  // under its lock
+}
+
+TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
+    test::TempDir dir;
+    int rc = -1;
+    auto dump = runScript(dir,
+                          "1 tap Yes\n"
+                          "3.5 tap Play\n"
+                          "4.5 tap Level1\n"
+                          "12 tap SkipFlyCamera\n"
+                          "13 tap PauseButton\n"
+                          "14 tap HOME\n",
+                          60 * 18, &rc);
+    EXPECT_EQ(rc, 0);
+    auto play = under(dump, "MenuCanvas/MainMenu/Buttons/Play");
+    ASSERT_FALSE(play.empty()) << dump.dump(1);
+    EXPECT_TRUE(play[0]["interactable"].get<bool>());
+    EXPECT_EQ(play[0]["text"], "PLAY");
+    EXPECT_TRUE(under(dump, "GP_Manager").empty());
+}
+
+}  // namespace
+}  // namespace velkrin
