@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/data/MissionTable.h"
+#include "content/ui/SaveNotice.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
 #include "mission/AllMissionInfo.h"
@@ -61,6 +62,7 @@ void buildMenuScene(SceneBuild& build) {
     loadMissionTable(missionTableFile(), *info);
 
     Object* root = ui.canvas("MenuCanvas");
+    buildSaveFailureNotice(ui);
     auto* loading = root->addComponent<Loading>();
     loading->info = info;
     ui.image("Backdrop", root, Place::fill(), {0.05f, 0.06f, 0.05f, 1});
