@@ -176,6 +176,15 @@ TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db"));  // refused before anything opened
 }
 
+// A device that takes the file but not its bytes: the failed write is an error, not success.
+TEST(GameTest, AScreenshotThatCouldNotBeWrittenFailsTheRun) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    EXPECT_EQ(runHeadless(dir, {"--scene", "sandbox", "--frames", "2", "--screenshot", "/dev/full"}),
+              2);
+    EXPECT_TRUE(logs.contains("cannot write the screenshot /dev/full"));
+}
+
 TEST(GameTest, ASecondGameOnTheSameDataFolderIsRefused) {
     test::LogCapture logs;
     test::TempDir dir;

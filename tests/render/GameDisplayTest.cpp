@@ -21,17 +21,6 @@ TEST(GameDisplayTest, AHeadlessRunSavesItsLastFrameAsAPicture) {
     EXPECT_EQ(picture.height, 720);
 }
 
-// A device that takes the file but not its bytes: the failed write is an error, not success.
-TEST(GameDisplayTest, AScreenshotThatCouldNotBeWrittenFailsTheRun) {
-    test::TempDir dir;
-    testing::internal::CaptureStderr();
-    int rc = runGame({"--headless", "--scene", "sandbox", "--frames", "2", "--screenshot",
-                      "/dev/full", "--data-dir", (dir / "data").string(), "--log-level", "warn"});
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(rc, 2);
-    EXPECT_NE(err.find("cannot write the screenshot /dev/full"), std::string::npos) << err;
-}
-
 TEST(GameDisplayTest, WithoutADisplayAWindowedRunStopsAndNamesTheHeadlessOption) {
     // The only video driver left is the off-screen one: there is no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
