@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -132,7 +132,8 @@ std::string screenshotPathProblem(const std::string& file) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) return "it is a folder";
     bool existed = fs::exists(file, ec);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking, so that a pipe nobody reads is refused instead of waited on.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return std::strerror(errno);
     ::close(fd);
     if (!existed) fs::remove(file, ec);
