@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
 
-.PHONY: play build test bench deps clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: play build test bench fuzz deps clean
 
 play: build
 	./$(RELEASE)/velkrin
@@ -24,6 +26,10 @@ test: deps
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKRIN_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each, built with clang in build/fuzz.
+fuzz: deps
+	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
 deps:
 	@scripts/install-deps

@@ -4,6 +4,10 @@
 
 namespace velkrin {
 namespace {
+// Shorter steps make physics run hundreds of times a frame; longer ones let bodies tunnel.
+constexpr double kShortestFixedDt = 0.001;
+constexpr double kLongestFixedDt = 0.1;
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     if constexpr (std::is_floating_point_v<T>) {
@@ -29,7 +33,7 @@ std::string CliOptions::usage() {
            "  --mission N          start mission N (1-10) as if chosen on the level map\n"
            "  --autoplay           let the built-in bot play\n"
            "  --frames N           stop after N frames\n"
-           "  --fixed-dt S         physics step in seconds (default 0.02)\n"
+           "  --fixed-dt S         physics step in seconds, 0.001 to 0.1 (default 0.02)\n"
            "  --screenshot FILE    save the last frame as a PNG picture\n"
            "  --seed N             seed of the random numbers\n"
            "  --input-script FILE  play scripted input: lines of SECONDS ACTION ARGS\n"
@@ -58,7 +62,7 @@ std::optional<std::string> CliOptions::parse(const std::vector<std::string>& arg
         else if (a == "--version") o.version = true;
         else if (a == "--scene" || a == "--screenshot" || a == "--data-dir" || a == "--config" ||
                  a == "--log-level" || a == "--input-script" || a == "--dump-ui") {
-            if (!value(v)) return a + " needs a value";
+            if (!value(v) || v.empty()) return a + " needs a value";
             if (a == "--scene") o.scene = v;
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--data-dir") o.dataDir = v;
@@ -73,8 +77,9 @@ std::optional<std::string> CliOptions::parse(const std::vector<std::string>& arg
             if (!value(v) || !parseNumber(v, o.frames) || o.frames < 0)
                 return "--frames needs a whole number of frames";
         } else if (a == "--fixed-dt") {
-            if (!value(v) || !parseNumber(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 0.5)
-                return "--fixed-dt needs seconds between 0 and 0.5";
+            if (!value(v) || !parseNumber(v, o.fixedDt) ||
+                !(o.fixedDt >= kShortestFixedDt && o.fixedDt <= kLongestFixedDt))
+                return "--fixed-dt needs seconds from 0.001 to 0.1";
         } else if (a == "--seed") {
             if (!value(v) || !parseNumber(v, o.seed)) return "--seed needs a whole number";
             o.seedGiven = true;

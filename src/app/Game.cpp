@@ -1,8 +1,14 @@
 #include "app/Game.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/DataFile.h"
 #include "platform/events/EventHub.h"
+#include "platform/os/FolderLock.h"
 #include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/PngFile.h"
@@ -32,7 +39,7 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr int kHeadlessFrameLimit = 60 * 60 * 30;  // a headless run never outlasts 30 minutes
 
-int configureEngine(Engine& engine, const CliOptions& cli) {
+int configureEngine(Engine& engine, const CliOptions& cli, std::unique_ptr<FolderLock>& lock) {
     DataPaths paths = DataPaths::resolve(cli.dataDir, cli.config);
     std::vector<Settings::Problem> problems;
     engine.settings() = Settings::load(paths.settingsFile, problems);
@@ -40,6 +47,12 @@ int configureEngine(Engine& engine, const CliOptions& cli) {
     Network::setMode(engine.settings().network);
 
     if (std::string error = paths.prepare(); !error.empty()) {
+        log::error(error);
+        return 2;
+    }
+    std::string error;
+    lock = FolderLock::acquire(paths.dataDir, error);
+    if (!lock) {
         log::error(error);
         return 2;
     }
@@ -114,11 +127,26 @@ std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli, int&
     return std::make_unique<Display>(engine, std::move(window));
 }
 
+/// Whether a screenshot can be written to `file`, tried before the run so that a bad path
+/// fails at once; the reason when it cannot.
+std::string screenshotPathProblem(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "it is a folder";
+    bool existed = fs::exists(file, ec);
+    // Non-blocking, so that a pipe nobody reads is refused instead of waited on.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    if (!existed) fs::remove(file, ec);
+    return {};
+}
+
 int saveScreenshot(Engine& engine, const std::string& file) {
     Image picture;
     if (!engine.service<Renderer>()->readPixels(picture) || !writePng(picture, file)) {
         log::error("cannot write the screenshot ", file);
-        return 1;
+        return 2;
     }
     log::info("screenshot written to ", file);
     return 0;
@@ -156,6 +184,10 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
             return report->exitCode;
         }
     }
+    if (cli.headless && controller) {
+        std::printf("%s\n", MissionReport::unfinished().line.c_str());
+        return MissionReport::unfinished().exitCode;
+    }
     if (cli.headless)
         std::printf("velkrin: frames=%d scene=%s time=%.2f\n", frames,
                     engine.scenes().activeName().c_str(), engine.time().realtimeSinceStartup);
@@ -185,6 +217,12 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     }
     log::setLevel(level);
 
+    if (!cli.screenshot.empty())
+        if (std::string why = screenshotPathProblem(cli.screenshot); !why.empty()) {
+            std::cerr << "velkrin: cannot write the screenshot " << cli.screenshot << ": " << why
+                      << "\n";
+            return 2;
+        }
     InputScript script;
     if (!cli.inputScript.empty())
         if (auto error = InputScript::load(cli.inputScript, script)) {
@@ -192,8 +230,9 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
             return 2;
         }
 
+    std::unique_ptr<FolderLock> dataFolderLock;  // released after the engine and its store
     Engine engine;
-    if (int rc = configureEngine(engine, cli); rc != 0) return rc;
+    if (int rc = configureEngine(engine, cli, dataFolderLock); rc != 0) return rc;
     installPlatformServices(engine, cli);
     if (!cli.inputScript.empty())
         engine.addService<InputScriptRunner>(std::move(script), cli.inputScript);
@@ -223,6 +262,8 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     RunSummary ran;
     const auto began = std::chrono::steady_clock::now();
     rc = runFrames(engine, cli, display.get(), ran);
+    // The store has logged the first failed save; a headless run must not report success.
+    if (rc == 0 && cli.headless && engine.prefs().saveFailed()) rc = 1;
     ran.frameSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (!cli.dumpUi.empty() && !dumpUi(engine, cli.dumpUi) && rc == 0) rc = 1;

@@ -14,7 +14,9 @@ struct RunSummary {
 
 /// The whole program: reads the command line and settings, opens the saved game, builds
 /// the engine and its services, and runs frames until the game quits.
-/// Returns the process exit code: 0 ok, 1 a failure while running, 2 bad set-up.
+/// Returns the process exit code: 0 ok, 1 a failure while running (a save that could not be
+/// written), 2 bad set-up (arguments, files, a data folder in use), 3 a headless mission that
+/// failed or reached its frame limit unfinished.
 int runGame(const std::vector<std::string>& args, RunSummary* summary = nullptr);
 
 }  // namespace velkrin

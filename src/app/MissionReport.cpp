@@ -23,4 +23,12 @@ std::optional<MissionReport> MissionReport::of(const GP_manager& controller) {
     return MissionReport{line, controller.result.completed ? 0 : 3};
 }
 
+MissionReport MissionReport::unfinished() {
+    char line[160];
+    std::snprintf(line, sizeof line, "mission %d unfinished kills=%d target=%d clock=%.1f",
+                  PlayerPref::MissionNo, PlayerPref::KillEnemy, PlayerPref::TotalEnemy,
+                  GP_manager::timer);
+    return MissionReport{line, 3};
+}
+
 }  // namespace velkrin

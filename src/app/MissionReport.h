@@ -13,6 +13,9 @@ struct MissionReport {
     std::string line;
     int exitCode = 0;
     static std::optional<MissionReport> of(const GP_manager& controller);
+    /// "mission N unfinished kills=K target=T clock=S", exit code 3: the run stopped (at its
+    /// frame limit) before the mission had a result.
+    static MissionReport unfinished();
     /// The running mission's controller, or null outside a mission.
     static GP_manager* controllerOf(Engine& engine);
 };

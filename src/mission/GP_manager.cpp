@@ -26,6 +26,7 @@
 #include "state/MissionObjects.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
+#include "state/Saturating.h"
 
 namespace velkrin {
 
@@ -110,11 +111,13 @@ void GP_manager::KillEnemy() {
     setText(GPMain.TxtKill,
             std::to_string(PlayerPref::KillEnemy) + "/" + std::to_string(PlayerPref::TotalEnemy));
     PreferenceStore& prefs = engine().prefs();
+    PreferenceStore::Batch oneKill(prefs);  // the kill's totals are saved together
     std::string best = keys::totalEnemiesKillInMission(PlayerPref::MissionNo);
     if (PlayerPref::KillEnemy > prefs.getInt(best)) prefs.setInt(best, PlayerPref::KillEnemy);
-    prefs.setInt(keys::kTotalKillsAllMissions, prefs.getInt(keys::kTotalKillsAllMissions) + 1);
+    prefs.setInt(keys::kTotalKillsAllMissions,
+                 addSaturating(prefs.getInt(keys::kTotalKillsAllMissions), 1));
     std::string byWeapon = keys::killsByWeapon(PlayerPref::CurrentWeaponName);
-    prefs.setInt(byWeapon, prefs.getInt(byWeapon) + 1);
+    prefs.setInt(byWeapon, addSaturating(prefs.getInt(byWeapon), 1));
     CheckMissionCompleteCondition();
 }
 
@@ -161,6 +164,7 @@ void GP_manager::GameCompleted() {
     setMasterVolume(0);
     pauseMusic();
     PlayerPref::IsGameOver = true;
+    PreferenceStore::Batch missionEnd(engine().prefs());  // time played and reward together
     addMissionTimeToStatistics();
     show(GPGameCompleted.Gamecompleted, true);
     show(GPMain.Menu, false);
@@ -219,7 +223,7 @@ void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
     int reward = missionReward(PlayerPref::KillEnemy);
     result.ended = true;
     result.reward = reward;
-    PlayerPref::TotalDoller += reward;
+    PlayerPref::TotalDoller = addSaturating(PlayerPref::TotalDoller, reward);
     setText(rewardText, std::to_string(reward).insert(0, 1, '+'));
     engine().prefs().setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
 }

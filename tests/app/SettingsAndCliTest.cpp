@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "app/Cli.h"
 #include "app/Game.h"
+#include "platform/data/DataFile.h"
+#include "platform/os/FolderLock.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/settings/Settings.h"
+#include "state/PlayerPref.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -66,6 +74,41 @@ TEST(SettingsTest, WrongFieldsAreNamedAndKeepTheirDefaultsWhileGoodOnesApply) {
         EXPECT_NE(all.find(field), std::string::npos) << field;
 }
 
+// Each bad settings file gives one line naming the file, and the game goes on with the
+// defaults; none may throw, overflow the stack or block on a pipe.
+TEST(SettingsTest, HostileFilesAreReportedAndTheDefaultsUsed) {
+    struct Case {
+        const char* what;
+        std::string text;  // empty: made by `make`
+        std::function<void(const fs::path&)> make;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"huge number", R"({"ads": {"fillRate": 1e400}})", nullptr, "out of range"},
+        {"deep nesting", std::string(30000, '[') + std::string(30000, ']'), nullptr,
+         "nested deeper than"},
+        {"folder", "", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+        {"pipe", "", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"width beyond int", R"({"window": {"width": 99999999999}})", nullptr, "window.width"},
+        {"width beyond a screen", R"({"window": {"width": 2000000000}})", nullptr, "window"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        fs::path file = dir / "settings.json";
+        if (c.make) c.make(file);
+        else writeFile(file, c.text);
+        std::vector<Settings::Problem> problems;
+        Settings s = Settings::load(file, problems);
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_NE(problems[0].message.find("settings.json"), std::string::npos) << c.what;
+        EXPECT_NE(problems[0].message.find(c.expected), std::string::npos)
+            << c.what << ": " << problems[0].message;
+        EXPECT_EQ(s.window.width, 1280) << c.what;
+        EXPECT_FLOAT_EQ(s.ads.fillRate, 1.0f) << c.what;
+    }
+}
+
 TEST(CliTest, ParsesFlagsAndRejectsBadValues) {
     CliOptions o;
     EXPECT_FALSE(CliOptions::parse({"--headless", "--frames", "120", "--seed", "9", "--fixed-dt",
@@ -79,9 +122,15 @@ TEST(CliTest, ParsesFlagsAndRejectsBadValues) {
     EXPECT_EQ(o.scene, "mission");
     for (auto bad : std::vector<std::vector<std::string>>{
              {"--frames"}, {"--frames", "ten"}, {"--fixed-dt", "0"}, {"--mission", "0"},
-             {"--seed", "-1"}, {"--bogus"}}) {
+             {"--seed", "-1"}, {"--bogus"},
+             // a step that never runs physics, or runs it for seconds a frame, or not a number
+             {"--fixed-dt", "nan"}, {"--fixed-dt", "1e-300"}, {"--fixed-dt", "1e-8"},
+             {"--fixed-dt", "0.5"}, {"--fixed-dt", "inf"},
+             // an empty value would quietly mean the default (the player's own save)
+             {"--scene", ""}, {"--screenshot", ""}, {"--data-dir", ""}, {"--config", ""},
+             {"--log-level", ""}}) {
         CliOptions x;
-        EXPECT_TRUE(CliOptions::parse(bad, x)) << bad[0];
+        EXPECT_TRUE(CliOptions::parse(bad, x)) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
     }
 }
 
@@ -100,6 +149,118 @@ TEST(GameTest, HeadlessRunExitsCleanlyAndBadSetUpExitsWithTwo) {
                        (dir / "data").string()}),
               2);
     EXPECT_EQ(runGame({"--frames"}), 2);
+}
+
+/// Runs the game headless with its own data folder; what it printed goes to `out`.
+int runHeadless(const test::TempDir& dir, std::vector<std::string> args, std::string* out = nullptr) {
+    args.insert(args.end(), {"--headless", "--data-dir", (dir / "data").string(), "--config",
+                             (dir / "none.json").string()});
+    testing::internal::CaptureStdout();
+    int rc = runGame(args);
+    std::string printed = testing::internal::GetCapturedStdout();
+    if (out) *out = printed;
+    return rc;
+}
+
+TEST(GameTest, AScreenshotThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    fs::create_directory(dir / "folder.png");
+    for (const std::string& shot : {(dir / "missing" / "shot.png").string(),
+                                    (dir / "folder.png").string()}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runHeadless(dir, {"--frames", "100000", "--screenshot", shot}), 2) << shot;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("cannot write the screenshot " + shot), std::string::npos) << err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db"));  // refused before anything opened
+}
+
+// A device that takes the file but not its bytes: the failed write is an error, not success.
+TEST(GameTest, AScreenshotThatCouldNotBeWrittenFailsTheRun) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    EXPECT_EQ(runHeadless(dir, {"--scene", "sandbox", "--frames", "2", "--screenshot", "/dev/full"}),
+              2);
+    EXPECT_TRUE(logs.contains("cannot write the screenshot /dev/full"));
+}
+
+TEST(GameTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    fs::create_directories(dir / "data");
+    std::string error;
+    auto firstGame = FolderLock::acquire(dir / "data", error);
+    ASSERT_TRUE(firstGame) << error;
+    EXPECT_EQ(runHeadless(dir, {"--frames", "1"}), 2);
+    EXPECT_TRUE(logs.contains("in use by another copy of the game")) << logs.lines.back();
+    firstGame.reset();
+    EXPECT_EQ(runHeadless(dir, {"--frames", "1"}), 0);
+}
+
+TEST(GameTest, AMissionStoppedAtItsFrameLimitIsReportedUnfinished) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    PlayerPref::resetToInitial();
+    std::string out;
+    EXPECT_EQ(runHeadless(dir, {"--mission", "1", "--frames", "30"}, &out), 3);
+    EXPECT_TRUE(out.starts_with("mission 1 unfinished kills=0 target=8 clock=")) << out;
+}
+
+// Another program holds the saved game's write lock for the whole run: the menu's first
+// save fails, which is logged once and makes the headless run fail.
+TEST(GameTest, AHeadlessRunWhoseSaveFailedExitsNonZero) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    fs::create_directories(dir / "data");
+    fs::path file = dir / "data" / "prefs.db";
+    PreferenceStore::open(file);  // creates it, in the game's own format
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(runHeadless(dir, {"--scene", "menu", "--frames", "5"}), 1);
+    int failures = 0;
+    for (auto& line : logs.lines) failures += line.find("progress could not be saved") != std::string::npos;
+    EXPECT_EQ(failures, 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+/// The game's data folder copied, so that a test can take files away or change them.
+class GameDataCopy {
+public:
+    explicit GameDataCopy(const test::TempDir& dir) : path_(dir / "game-data") {
+        fs::copy(gameDataDir(), path_, fs::copy_options::recursive);
+        setenv("VELKRIN_GAME_DATA", path_.c_str(), 1);
+    }
+    ~GameDataCopy() { unsetenv("VELKRIN_GAME_DATA"); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+TEST(GameTest, EveryMissionMustHaveItsLevelFileAtStart) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    GameDataCopy data(dir);
+    fs::remove(data.path() / "levels" / "03.json");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(dir, {"--frames", "1"}), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("03.json: does not exist; mission 3"), std::string::npos) << err;
+
+    // A table longer than the levels there are: mission 11 has no level of its own.
+    fs::copy(data.path() / "levels" / "02.json", data.path() / "levels" / "03.json");
+    std::string table = readFile(data.path() / "missions.json");
+    size_t last = table.rfind('{');
+    std::string entry = table.substr(last, table.find('}', last) + 1 - last);
+    table.insert(last, entry + ",");
+    writeFile(data.path() / "missions.json", table);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(dir, {"--mission", "11", "--frames", "1"}), 2);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("11.json: does not exist; mission 11"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -94,6 +97,17 @@ TEST(InputServiceTest, BindingsFromTheSettingsFileReplaceTheDefaults) {
     s.send(Type::KeyUp, "T");
     s.frame();
     EXPECT_TRUE(s.state().getButton("Reload"));  // Y still holds it
+}
+
+// A settings file may hold any number of bindings: each is bound once, and building the
+// table does not slow down with every action already bound to the key.
+TEST(KeyBindingsTest, ManyActionsOnOneKeyAreEachBoundOnce) {
+    std::map<std::string, std::string> overrides;
+    for (int i = 0; i < 100000; ++i) overrides["Action " + std::to_string(i)] = "W, w ,W";
+    KeyBindings bindings(overrides);
+    const auto& actions = bindings.actionsFor("W");
+    EXPECT_EQ(actions.size(), 100000u + 1);  // and the default "Forward"
+    EXPECT_EQ(std::set<std::string>(actions.begin(), actions.end()).size(), actions.size());
 }
 
 TEST(InputServiceTest, MouseTurnsTheViewOnlyWhileThePointerIsHeld) {

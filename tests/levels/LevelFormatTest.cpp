@@ -197,6 +197,13 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("minimumX": -40)", R"("minimumX": 70)", "player.maximumX"},
         {R"("finalZombie")", R"("finalZombi")", "finalZombie"},
         {R"("waves": "Horde")", R"("waves": "Yard2")", "flyover.waves"},
+        // Absurd sizes and places are refused before they reach the navmesh bake.
+        {R"("position": [0, 0, -10])", R"("position": [1e30, 0, -10])", "player.position[0]"},
+        {R"("size": [60, 0.1, 60])", R"("size": [-60, 0.1, 60])", "blocks[0].size[0]"},
+        {R"("size": [60, 0.1, 60])", R"("size": [1e7, 0.1, 1e7])", "blocks[0].size[0]"},
+        {R"("heading": 10)", R"("heading": 1e38)", "player.heading"},
+        {R"("intensity": 0.3)", R"("intensity": 1e300)", "mood.sun.intensity"},
+        {R"("start": 5, "end": 60)", R"("start": -5, "end": 60)", "mood.fog.start"},
     };
     for (const auto& c : cases) {
         auto path = write(replaced(kLevel, c.from, c.to));
@@ -208,6 +215,21 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
             EXPECT_NE(message.find("level.json"), std::string::npos) << message;
             EXPECT_NE(message.find('"' + std::string(c.field) + '"'), std::string::npos) << message;
         }
+    }
+}
+
+TEST_F(LevelFormatTest, AnOverlongListIsRefusedByName) {
+    std::string enemies;
+    for (int i = 0; i < 20000; ++i)
+        enemies += std::string(i ? "," : "") + R"({"template": "Zombie_Shambler", "position": [0, 0, 12]})";
+    auto path = write(replaced(kLevel, R"({"template": "Zombie_Shambler", "position": [0, 0, 12]})",
+                               enemies));
+    try {
+        content::LevelTemplate::load(path);
+        ADD_FAILURE() << "20 000 enemies were accepted";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"enemies\": holds more than 500"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <limits>
 #include <set>
 
 #include "mission/GP_manager.h"
@@ -10,6 +12,8 @@
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace velkrin {
 namespace {
@@ -57,6 +61,40 @@ TEST_F(MissionTest, RewardIsTwicePerKillPlusTwelveOnWinAndOnLoss) {
         EXPECT_FALSE(shown("GameCanvas/Menu"));
         engine->time().timeScale = 1;
     }
+}
+
+// Cash at the top of its range stays there: a wrapped balance would be saved as a debt.
+TEST_F(MissionTest, ARewardOnAFullPurseSaturatesInsteadOfWrapping) {
+    const int top = std::numeric_limits<int>::max();
+    prefs().setInt(keys::kTotalDoller, top - 5);
+    prefs().setInt(keys::kTotalKillsAllMissions, top);
+    startMission(2, 50);
+    kill(10);
+    EXPECT_EQ(prefs().getInt(keys::kTotalKillsAllMissions), top);
+    gp->GameCompleted();
+    EXPECT_EQ(PlayerPref::TotalDoller, top);
+    EXPECT_EQ(prefs().getInt(keys::kTotalDoller), top);
+}
+
+// Another program holds the saved game's lock: the first kill cannot be saved, and the HUD
+// says so (as the menu does) instead of letting the player believe the progress is safe.
+TEST_F(MissionTest, AFailedSaveShowsItsNoticeOnTheHud) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    auto opened = PreferenceStore::open(dir / "prefs.db");
+    ASSERT_TRUE(opened.store) << opened.error;
+    engine->setPrefs(std::move(opened.store));
+    startMission(2, 50);
+    EXPECT_FALSE(shown("SaveNotice/SaveFailed"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    kill();
+    frames(1);
+    EXPECT_TRUE(shown("SaveNotice/SaveFailed"));
+    EXPECT_EQ(textOf("SaveNotice/SaveFailed/Text"), "progress could not be saved");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST_F(MissionTest, FirstKillUnlocksTheNextMissionForGoodAndMissionTenStaysAtTen) {

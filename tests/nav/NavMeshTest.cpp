@@ -65,6 +65,19 @@ TEST_F(NavMeshTest, ALevelWithoutWalkableGroundSaysSoAndAgentsStandStill) {
     EXPECT_EQ(a->transform().position(), Vec3(0));
 }
 
+// Ground kilometres across would need more tiles than a polygon reference can address (and
+// their count overflows an int); the bake refuses it instead of throwing.
+TEST_F(NavMeshTest, AWalkableAreaTooLargeToTileIsRefused) {
+    LogCapture log;
+    for (float half : {2e4f, 1e9f}) {
+        TriangleMesh ground;
+        ground.vertices = {{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}};
+        ground.indices = {0, 2, 1, 0, 3, 2};
+        EXPECT_FALSE(nav.bake(ground)) << half;
+    }
+    EXPECT_TRUE(log.contains("too large"));
+}
+
 TEST_F(NavMeshTest, BakingTheSceneUsesItsStaticBoxesOnly) {
     auto box = [&](Vec3 at, Vec3 size) {
         Object* o = engine.createObject("box");

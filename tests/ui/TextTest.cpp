@@ -118,5 +118,22 @@ TEST(FontCacheTest, AMissingFontIsAClearErrorNotACrash) {
     EXPECT_FALSE(error.empty());
 }
 
+// The rasteriser trusts every offset in the file, so a cut-off font must be refused before
+// it reads past the end of the bytes.
+TEST(FontCacheTest, ATruncatedFontIsRefusedBeforeItIsRead) {
+    auto path = FontCache::locate(FontStyle::Regular);
+    if (!path) GTEST_SKIP() << "no font installed";
+    Font::Bytes whole = readFontFile(*path);
+    ASSERT_TRUE(whole);
+    std::string error;
+    ASSERT_NE(Font::load(whole, 24, error), nullptr) << error;
+    for (size_t keep : {size_t{12}, size_t{200}, whole->size() / 3, whole->size() - 1}) {
+        auto cut = std::make_shared<std::vector<uint8_t>>(whole->begin(), whole->begin() + keep);
+        error.clear();
+        EXPECT_EQ(Font::load(cut, 24, error), nullptr) << keep << " bytes";
+        EXPECT_NE(error.find("past the end"), std::string::npos) << keep << ": " << error;
+    }
+}
+
 }  // namespace
 }  // namespace velkrin

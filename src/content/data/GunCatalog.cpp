@@ -14,8 +14,7 @@ const std::set<std::string> kModes = {"auto", "semi", "burst"};
 
 ShopEntry readShop(const DataNode& n) {
     ShopEntry s;
-    s.price = n["price"].asInt();
-    if (s.price < 0) n["price"].fail("a price cannot be negative");
+    s.price = n["price"].asInt(0, 1000000000);
     std::string currency = n["currency"].asString();
     if (currency != "cash" && currency != "medal") n["currency"].fail("expected cash or medal");
     s.IsBuyedByDoller = currency == "cash";
@@ -36,19 +35,18 @@ GunSpec readGun(const DataNode& n) {
     if (!kKinds.count(g.kind)) n["kind"].fail("unknown weapon kind");
     if (g.kind == "hands") return g;
     g.sound = n["sound"].asString();
-    g.soundPitch = n.get("soundPitch", 1.0f);
-    g.fireRate = n["fireRate"].asFloat();
+    g.soundPitch = n.has("soundPitch") ? n["soundPitch"].asFloat(0.1f, 4) : 1.0f;
+    g.fireRate = n["fireRate"].asFloat(0, 60);
     if (g.fireRate <= 0) n["fireRate"].fail("must be above 0");
-    g.damage = n["damage"].asInt();
+    g.damage = n["damage"].asInt(0, 1000000);
     g.force = n.get("force", 200);
-    g.range = n["range"].asFloat();
-    g.magazine = n["magazine"].asInt();
-    if (g.magazine < 1) n["magazine"].fail("must be at least 1");
-    g.reserve = n["reserve"].asInt();
-    g.maxAmmo = n.get("maxAmmo", 999);
-    g.shellsPerReload = n.get("shellsPerReload", 0);
-    g.pellets = n.get("pellets", 1);
-    if (g.pellets < 1) n["pellets"].fail("must be at least 1");
+    g.range = n["range"].asFloat(0, 10000);
+    // A shot's pellets and a magazine's rounds are fired one by one, so they stay small.
+    g.magazine = n["magazine"].asInt(1, 1000);
+    g.reserve = n["reserve"].asInt(0, 100000);
+    g.maxAmmo = n.has("maxAmmo") ? n["maxAmmo"].asInt(0, 100000) : 999;
+    g.shellsPerReload = n.has("shellsPerReload") ? n["shellsPerReload"].asInt(0, 1000) : 0;
+    g.pellets = n.has("pellets") ? n["pellets"].asInt(1, 64) : 1;
     g.spread = n.get("spread", 0.01f);
     if (n.has("kick")) {
         DataNode kick = n["kick"];
@@ -60,8 +58,8 @@ GunSpec readGun(const DataNode& n) {
     g.mode = n.get("mode", std::string("auto"));
     if (!kModes.count(g.mode)) n["mode"].fail("expected auto, semi or burst");
     g.selectable = n.get("selectable", false);
-    g.reloadTime = n.get("reloadTime", 1.75f);
-    g.zoomFOV = n.get("zoomFOV", 55.0f);
+    g.reloadTime = n.has("reloadTime") ? n["reloadTime"].asFloat(0, 60) : 1.75f;
+    g.zoomFOV = n.has("zoomFOV") ? n["zoomFOV"].asFloat(1, 179) : 55.0f;
     g.viewClimb = n.get("viewClimb", false);
     g.recoilIncrease = n.get("recoilIncrease", false);
     if (n.has("tint")) {
@@ -88,7 +86,10 @@ int GunCatalog::grenadeWeapon() const {
 }
 
 GunCatalog loadGunCatalog(const std::filesystem::path& file) {
-    DataFile data = DataFile::load(file);
+    return readGunCatalog(DataFile::load(file));
+}
+
+GunCatalog readGunCatalog(const DataFile& data) {
     DataNode list = data.root()["weapons"];
     GunCatalog catalog;
     for (size_t i = 0; i < list.size(); ++i) catalog.weapons.push_back(readGun(list[i]));

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace velkrin {
+class DataFile;
+}
+
 namespace velkrin::content {
 
 /// How a gun is sold in the shop and what its stat bars show (0..100).
@@ -58,6 +62,7 @@ struct GunCatalog {
 
 /// Reads guns.json; throws DataError naming the file and the field.
 GunCatalog loadGunCatalog(const std::filesystem::path& file);
+GunCatalog readGunCatalog(const DataFile& data);
 std::filesystem::path gunCatalogFile();
 /// The game's own catalogue, read once.
 const GunCatalog& gunCatalog();

@@ -6,9 +6,14 @@
 namespace velkrin::content {
 
 void loadMissionTable(const std::filesystem::path& file, AllMissionInfo& table) {
-    DataFile data = DataFile::load(file);
+    readMissionTable(DataFile::load(file), table);
+}
+
+void readMissionTable(const DataFile& data, AllMissionInfo& table) {
     DataNode missions = data.root()["missions"];
     if (missions.size() == 0) missions.fail("needs at least one mission");
+    if (missions.size() > kMostMissions)
+        missions.fail("holds more than " + std::to_string(kMostMissions) + " missions");
     AllMissionInfo loaded;
     for (size_t i = 0; i < missions.size(); ++i) {
         DataNode m = missions[i];
@@ -16,8 +21,7 @@ void loadMissionTable(const std::filesystem::path& file, AllMissionInfo& table) 
         loaded.MissionTask.push_back(m["task"].asString());
         loaded.MissionDate.push_back(m["date"].asString());
         loaded.MissionLocation.push_back(m["location"].asString());
-        int kills = m["kills"].asInt();
-        if (kills < 1) m["kills"].fail("a mission needs a kill target of at least 1");
+        int kills = m["kills"].asInt(1, 10000);
         loaded.TotalKillInMission.push_back(kills);
     }
     table.MissionName = std::move(loaded.MissionName);

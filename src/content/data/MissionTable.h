@@ -1,14 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 
 namespace velkrin {
 class AllMissionInfo;
+class DataFile;
 }
 
 namespace velkrin::content {
 
 /// Fills the mission table from missions.json; throws DataError naming the file and field.
 void loadMissionTable(const std::filesystem::path& file, AllMissionInfo& table);
+void readMissionTable(const DataFile& data, AllMissionInfo& table);
+/// Missions the level files are numbered for (levels/01.json to 99.json).
+constexpr size_t kMostMissions = 99;
 /// The game's own missions.json.
 std::filesystem::path missionTableFile();
 

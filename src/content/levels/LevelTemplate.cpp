@@ -14,29 +14,46 @@ const std::set<std::string> kLevelNodes = {"Content",     "World",       "Flying
                                            "otherobject", "FinalZombie", "PlayerPosition",
                                            "Enemies",     "Waypoints"};
 
-Vec3 vec3(const DataNode& n) {
+// Bounds of what a level may hold: a level is a few hundred metres across, so anything far
+// beyond these is a mistake in the file (and would make the navmesh bake run for minutes).
+constexpr float kWorldExtent = 5000;  // metres from the origin anything may stand
+constexpr float kLongestBlock = 2000;
+constexpr float kMostTurn = 3600;     // degrees of a heading or yaw
+constexpr size_t kMostEnemies = 500;
+constexpr size_t kMostPlaced = 5000;  // of any other list
+
+float number(const DataNode& n, const std::string& key, float fallback, float min, float max) {
+    return n.has(key) ? n[key].asFloat(min, max) : fallback;
+}
+
+Vec3 vec3(const DataNode& n, float min = -kWorldExtent, float max = kWorldExtent) {
     if (n.size() != 3) n.fail("expected three numbers [x, y, z]");
-    return {n[0].asFloat(), n[1].asFloat(), n[2].asFloat()};
+    return {n[0].asFloat(min, max), n[1].asFloat(min, max), n[2].asFloat(min, max)};
+}
+
+size_t count(const DataNode& list, size_t most) {
+    if (list.size() > most) list.fail("holds more than " + std::to_string(most) + " entries");
+    return list.size();
 }
 
 std::vector<Vec3> points(const DataNode& n) {
     std::vector<Vec3> out;
-    for (size_t i = 0; i < n.size(); ++i) out.push_back(vec3(n[i]));
+    for (size_t i = 0; i < count(n, kMostPlaced); ++i) out.push_back(vec3(n[i]));
     if (out.size() < 2) n.fail("a path needs at least two points");
     return out;
 }
 
 Color color(const DataNode& n) {
     if (n.size() != 3) n.fail("expected three numbers [r, g, b]");
-    return {n[0].asFloat(), n[1].asFloat(), n[2].asFloat(), 1};
+    return {n[0].asFloat(0, 16), n[1].asFloat(0, 16), n[2].asFloat(0, 16), 1};
 }
 
 Color color(const DataNode& n, const std::string& key, Color fallback) {
     return n.has(key) ? color(n[key]) : fallback;
 }
 
-float positive(const DataNode& n, const std::string& key, float fallback) {
-    float v = n.get(key, fallback);
+float positive(const DataNode& n, const std::string& key, float fallback, float max) {
+    float v = number(n, key, fallback, 0, max);
     if (v <= 0) n[key].fail("expected a number above 0");
     return v;
 }
@@ -45,7 +62,7 @@ template <class Fn>
 void forEach(const DataNode& root, const char* key, Fn&& fn) {
     if (!root.has(key)) return;
     DataNode list = root[key];
-    for (size_t i = 0; i < list.size(); ++i) fn(list[i]);
+    for (size_t i = 0; i < count(list, kMostPlaced); ++i) fn(list[i]);
 }
 
 /// Reads the level while it gathers the names of what it places, so that every name a
@@ -83,9 +100,9 @@ void Reader::read(const DataNode& root) {
     if (root.has("mood")) readMood(root["mood"]);
     DataNode player = root["player"];
     t_.playerPosition = vec3(player["position"]);
-    t_.playerHeading = player.get("heading", 0.0f);
-    t_.minimumX = player.get("minimumX", -60.0f);
-    t_.maximumX = player.get("maximumX", 60.0f);
+    t_.playerHeading = number(player, "heading", 0.0f, -kMostTurn, kMostTurn);
+    t_.minimumX = number(player, "minimumX", -60.0f, -kWorldExtent, kWorldExtent);
+    t_.maximumX = number(player, "maximumX", 60.0f, -kWorldExtent, kWorldExtent);
     if (t_.minimumX > t_.maximumX) player["maximumX"].fail("is below minimumX");
     t_.flyoverMove = points(root["flyover"]["move"]);
     t_.flyoverLook = points(root["flyover"]["look"]);
@@ -116,15 +133,15 @@ void Reader::readMood(const DataNode& n) {
     if (n.has("sun")) {
         DataNode sun = n["sun"];
         m.sunColor = color(sun, "color", m.sunColor);
-        m.sunIntensity = sun.get("intensity", m.sunIntensity);
-        m.sunPitch = sun.get("pitch", m.sunPitch);
-        m.sunYaw = sun.get("yaw", m.sunYaw);
+        m.sunIntensity = number(sun, "intensity", m.sunIntensity, 0, 16);
+        m.sunPitch = number(sun, "pitch", m.sunPitch, -kMostTurn, kMostTurn);
+        m.sunYaw = number(sun, "yaw", m.sunYaw, -kMostTurn, kMostTurn);
     }
     if (n.has("fog")) {
         DataNode fog = n["fog"];
         m.fogColor = color(fog, "color", m.fogColor);
-        m.fogStart = fog.get("start", m.fogStart);
-        m.fogEnd = fog.get("end", m.fogEnd);
+        m.fogStart = number(fog, "start", m.fogStart, 0, 2 * kWorldExtent);
+        m.fogEnd = number(fog, "end", m.fogEnd, 0, 2 * kWorldExtent);
         if (m.fogEnd <= m.fogStart) fog["end"].fail("must lie beyond the fog's start");
     }
     m.skyTop = color(n, "sky", m.skyTop);
@@ -157,7 +174,8 @@ std::string Reader::group(const DataNode& n) {
 
 LevelTemplate::Placement Reader::placement(const DataNode& n) {
     LevelTemplate::Placement p{n.get("name", std::string()), n["template"].asString(),
-                               vec3(n["position"]), n.get("yaw", 0.0f), group(n)};
+                               vec3(n["position"]), number(n, "yaw", 0.0f, -kMostTurn, kMostTurn),
+                               group(n)};
     declare(p.name);
     return p;
 }
@@ -169,8 +187,8 @@ void Reader::readPlaced(const DataNode& root) {
         block.mesh = b.get("mesh", block.mesh);
         block.material = b.get("material", block.material);
         block.position = vec3(b["position"]);
-        block.size = vec3(b["size"]);
-        block.yaw = b.get("yaw", 0.0f);
+        block.size = vec3(b["size"], 0, kLongestBlock);
+        block.yaw = number(b, "yaw", 0.0f, -kMostTurn, kMostTurn);
         block.tint = color(b, "tint", block.tint);
         block.solid = b.get("solid", true);
         block.group = group(b);
@@ -179,13 +197,13 @@ void Reader::readPlaced(const DataNode& root) {
     });
     forEach(root, "lamps", [this](const DataNode& n) {
         t_.lamps.push_back({vec3(n["position"]), color(n, "color", LevelTemplate::Lamp{}.color),
-                            positive(n, "range", 12.0f), group(n)});
+                            positive(n, "range", 12.0f, 1000), group(n)});
     });
     forEach(root, "fires", [this](const DataNode& n) {
         LevelTemplate::Fire f;
         f.name = n.get("name", f.name);
         f.position = vec3(n["position"]);
-        f.size = positive(n, "size", 1.0f);
+        f.size = positive(n, "size", 1.0f, 100);
         f.group = group(n);
         declare(f.name);
         t_.fires.push_back(f);
@@ -195,7 +213,7 @@ void Reader::readPlaced(const DataNode& root) {
         s.name = n["name"].asString();
         s.clip = n["clip"].asString();
         s.position = vec3(n["position"]);
-        s.volume = n.get("volume", 1.0f);
+        s.volume = number(n, "volume", 1.0f, 0, 4);
         s.loop = n.get("loop", false);
         s.playOnAwake = n.get("play", true);
         s.enabled = n.get("enabled", true);
@@ -209,7 +227,7 @@ void Reader::readPlaced(const DataNode& root) {
 
 void Reader::readEnemies(const DataNode& root) {
     DataNode enemies = root["enemies"];
-    for (size_t i = 0; i < enemies.size(); ++i) {
+    for (size_t i = 0; i < count(enemies, kMostEnemies); ++i) {
         DataNode n = enemies[i];
         LevelTemplate::Enemy e{placement(n), {}};
         e.settings.waypoints = n.get("waypoints", std::string());
@@ -217,7 +235,7 @@ void Reader::readEnemies(const DataNode& root) {
             n["waypoints"].fail("no waypoint route named \"" + e.settings.waypoints + "\"");
         e.settings.standWatch = n.get("standWatch", false);
         e.settings.huntPlayer = n.get("huntPlayer", false);
-        if (n.has("speed")) e.settings.speed = positive(n, "speed", 1.0f);
+        if (n.has("speed")) e.settings.speed = positive(n, "speed", 1.0f, 50);
         t_.enemies.push_back(e);
     }
 }
@@ -269,7 +287,10 @@ void Reader::readSkip(const DataNode& root) {
 }  // namespace
 
 LevelTemplate LevelTemplate::load(const std::filesystem::path& file) {
-    DataFile data = DataFile::load(file);
+    return read(DataFile::load(file));
+}
+
+LevelTemplate LevelTemplate::read(const DataFile& data) {
     LevelTemplate t;
     Reader(t).read(data.root());
     return t;

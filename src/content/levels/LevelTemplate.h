@@ -7,6 +7,10 @@
 #include "content/mission/MissionLighting.h"
 #include "platform/math/Math.h"
 
+namespace velkrin {
+class DataFile;
+}
+
 namespace velkrin::content {
 
 /// A mission's level as data/levels/NN.json describes it. Everything placed may name a
@@ -102,8 +106,10 @@ struct LevelTemplate {
     std::vector<Script> scripts;
     SkipList skip;
 
-    /// Reads a level file; throws DataError naming the file and the field.
+    /// Reads a level file; throws DataError naming the file and the field, including any
+    /// number or list beyond what a level can hold.
     static LevelTemplate load(const std::filesystem::path& file);
+    static LevelTemplate read(const DataFile& data);
 };
 
 }  // namespace velkrin::content

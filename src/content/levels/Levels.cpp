@@ -7,12 +7,14 @@
 
 #include "content/art/ArtKit.h"
 #include "content/art/FireEffects.h"
+#include "content/data/MissionTable.h"
 #include "content/levels/LevelLinks.h"
 #include "content/levels/LevelTemplate.h"
 #include "content/mission/MissionLighting.h"
 #include "content/sound/SoundLibrary.h"
 #include "enemies/LevelEnemies.h"
 #include "enemies/WaypointGroup.h"
+#include "mission/AllMissionInfo.h"
 #include "mission/FlythroughCameraController.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
@@ -247,15 +249,18 @@ void registerLevel(Engine& engine, const std::string& name, const std::filesyste
 }
 
 int registerLevels(Engine& engine) {
-    int count = 0;
-    for (int mission = 1; mission <= 99; ++mission) {
+    AllMissionInfo table;
+    loadMissionTable(missionTableFile(), table);
+    for (int mission = 1; mission <= table.missionCount(); ++mission) {
         std::string name = levelTemplateName(mission);
         auto path = gameDataDir() / "levels" / (name.substr(5) + ".json");
-        if (!std::filesystem::exists(path)) break;
+        if (!std::filesystem::exists(path))
+            throw DataError(path.string() + ": does not exist; mission " +
+                            std::to_string(mission) + " of " + missionTableFile().string() +
+                            " is played in it");
         registerLevel(engine, name, path);
-        ++count;
     }
-    return count;
+    return table.missionCount();
 }
 
 }  // namespace velkrin::content

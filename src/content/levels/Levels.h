@@ -15,8 +15,9 @@ std::string levelTemplateName(int mission);
 /// DataError naming the file and the field.
 void registerLevel(Engine& engine, const std::string& name, const std::filesystem::path& file);
 
-/// Reads every data/levels/NN.json and registers its level as a template; a malformed file
-/// throws DataError naming the file and the field. Returns how many levels there are.
+/// Reads the level of every mission of the mission table (data/levels/NN.json) and registers
+/// it as a template; a missing or malformed file throws DataError naming the file (and the
+/// field). Returns how many levels there are.
 int registerLevels(Engine& engine);
 
 }  // namespace velkrin::content

@@ -5,6 +5,7 @@
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
 #include "content/sound/SoundLibrary.h"
+#include "content/ui/SaveNotice.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
 #include "menu/MM_Animation.h"
@@ -62,6 +63,7 @@ void buildMenuScene(SceneBuild& build) {
     Object* root = ui.canvas("MenuCanvas");
     auto* manager = root->addComponent<MM_manager>();
     auto* animation = root->addComponent<MM_Animation>();
+    buildSaveFailureNotice(ui);
     auto* loading = root->addComponent<Loading>();
     loading->info = &buildMissionTable(engine, *manager);
     manager->showSelectionAd = [&engine] { AdsManager::Instance(engine).showSelectionAdd(); };

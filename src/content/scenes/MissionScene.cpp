@@ -9,6 +9,7 @@
 #include "content/mission/MissionLighting.h"
 #include "content/mission/MissionPlayer.h"
 #include "content/sound/SoundLibrary.h"
+#include "content/ui/SaveNotice.h"
 #include "content/ui/UiFactory.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
@@ -67,13 +68,11 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     music->playOnAwake = engine.prefs().getInt(keys::kMusic, 1) == 1;
     gp->GPGamePause.music = music;
     buildMissionHud(ui, *gp, *extras, *banners);
+    buildSaveFailureNotice(ui);
 
     auto* setup = manager->addComponent<LevelZombieInfo>();
-    for (int m = 1; m <= table->getComponent<AllMissionInfo>()->missionCount(); ++m) {
-        // Missions without a level of their own are fought in the first one.
-        std::string name = levelTemplateName(m);
-        setup->GOLevel.push_back(engine.templates().has(name) ? name : levelTemplateName(1));
-    }
+    for (int m = 1; m <= table->getComponent<AllMissionInfo>()->missionCount(); ++m)
+        setup->GOLevel.push_back(levelTemplateName(m));  // each checked when the game starts
     Object* hud = gp->GPMain.Menu->parent();
     auto* intro = manager->addComponent<StartLevel_info>();
     intro->other_level_info =

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <sstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
+#include "platform/data/JsonText.h"
 
 namespace velkrin {
 namespace {
@@ -51,17 +53,19 @@ nlohmann::json toJson(const DataValue& v) {
 std::string writeJson(const DataValue& value, int indent) { return toJson(value).dump(indent); }
 
 DataFile DataFile::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw DataError(file.string() + ": cannot be read");
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(file.string() + ": not valid JSON (" + e.what() + ")");
-    }
+    std::string error;
+    std::optional<std::string> text = jsontext::readFile(file, error);
+    if (!text) throw DataError(file.string() + ": " + error);
+    return parse(*text, file.string());
+}
+
+DataFile DataFile::parse(std::string_view text, const std::string& name) {
+    std::string error;
+    std::optional<nlohmann::json> j = jsontext::parse(text, error);
+    if (!j) throw DataError(name + ": " + error);
     DataFile f;
-    f.root_ = std::make_shared<DataValue>(convert(j));
-    f.name_ = std::make_shared<std::string>(file.string());
+    f.root_ = std::make_shared<DataValue>(convert(*j));  // no deeper than the parser allows
+    f.name_ = std::make_shared<std::string>(name);
     return f;
 }
 
@@ -125,8 +129,24 @@ int DataNode::asInt() const {
 float DataNode::asFloat() const {
     auto* d = std::get_if<double>(&value_->value);
     if (!d) fail("expected a number");
+    if (std::abs(*d) > std::numeric_limits<float>::max()) fail("is out of range");
     return static_cast<float>(*d);
 }
+
+namespace {
+template <class T>
+T inRange(const DataNode& n, T v, T min, T max) {
+    if (v < min || v > max) {
+        std::ostringstream why;
+        why << "expected a number from " << min << " to " << max;
+        n.fail(why.str());
+    }
+    return v;
+}
+}  // namespace
+
+int DataNode::asInt(int min, int max) const { return inRange(*this, asInt(), min, max); }
+float DataNode::asFloat(float min, float max) const { return inRange(*this, asFloat(), min, max); }
 
 bool DataNode::asBool() const {
     auto* b = std::get_if<bool>(&value_->value);

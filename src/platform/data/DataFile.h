@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     int asInt() const;
     float asFloat() const;
     bool asBool() const;
+    /// The number, which must lie in [min, max] ("expected a number from 1 to 64").
+    int asInt(int min, int max) const;
+    float asFloat(float min, float max) const;
     /// The field's value, or `fallback` when the object has no such field.
     std::string get(const std::string& key, const std::string& fallback) const;
     int get(const std::string& key, int fallback) const;
@@ -62,8 +66,11 @@ private:
 
 class DataFile {
 public:
-    /// Parses the file; throws DataError naming the file (and line) when it is not JSON.
+    /// Parses the file; throws DataError naming the file (and line) when it is not JSON,
+    /// cannot be read or is not a regular file.
     static DataFile load(const std::filesystem::path& file);
+    /// Parses text that came from somewhere called `name` (used in the messages).
+    static DataFile parse(std::string_view text, const std::string& name);
     DataNode root() const { return DataNode(*root_, name_, ""); }
 
 private:

@@ -1,6 +1,5 @@
 #include "platform/input/KeyBindings.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace velkrin {
@@ -45,11 +44,8 @@ void KeyBindings::bind(const std::string& action, std::string_view keys) {
     while (!keys.empty()) {
         size_t comma = keys.find(',');
         std::string key = normalized(keys.substr(0, comma));
-        if (!key.empty()) {
-            auto& actions = actionsByKey_[key];
-            if (std::find(actions.begin(), actions.end(), action) == actions.end())
-                actions.push_back(action);
-        }
+        if (!key.empty() && bound_.emplace(key, action).second)
+            actionsByKey_[key].push_back(action);
         keys = comma == std::string_view::npos ? std::string_view{} : keys.substr(comma + 1);
     }
 }

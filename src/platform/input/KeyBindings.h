@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,7 @@ private:
     void bind(const std::string& action, std::string_view keys);
 
     std::unordered_map<std::string, std::vector<std::string>> actionsByKey_;
+    std::set<std::pair<std::string, std::string>> bound_;  // (key, action), each bound once
 };
 
 }  // namespace velkrin

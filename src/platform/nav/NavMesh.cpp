@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxNodes = 4096;
+// Detour addresses tiles with 14 bits of a polygon reference (see the tile bits below).
+constexpr double kMostTiles = 1 << 14;
 const Vec3 kPathSearchExtents(2, 4, 2);
 
 int threadCount(const NavMeshSettings& s, int tiles) {
@@ -101,10 +103,16 @@ bool NavMesh::bake(const TriangleMesh& geometry, const NavMeshSettings& settings
     }
     in.bmax.y += settings.agentHeight;  // room to stand on the highest surface
     in.tileWorldSize = static_cast<float>(settings.tileSize) * settings.cellSize;
-    in.tilesX =
-        std::max(1, static_cast<int>(std::ceil((in.bmax.x - in.bmin.x) / in.tileWorldSize)));
-    in.tilesZ =
-        std::max(1, static_cast<int>(std::ceil((in.bmax.z - in.bmin.z) / in.tileWorldSize)));
+    double tilesX = std::ceil((in.bmax.x - in.bmin.x) / in.tileWorldSize);
+    double tilesZ = std::ceil((in.bmax.z - in.bmin.z) / in.tileWorldSize);
+    if (!(std::max(tilesX, 1.0) * std::max(tilesZ, 1.0) <= kMostTiles)) {
+        log::error("navmesh: the walkable area is too large (", tilesX, " x ", tilesZ,
+                   " tiles, at most ", kMostTiles, ")");
+        clear();
+        return false;
+    }
+    in.tilesX = std::max(1, static_cast<int>(tilesX));
+    in.tilesZ = std::max(1, static_cast<int>(tilesZ));
     binTriangles(in);
 
     dtNavMeshParams params;

@@ -1,9 +1,11 @@
 #include "platform/settings/Settings.h"
 
-#include <fstream>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/data/JsonText.h"
 
 namespace velkrin {
 namespace {
@@ -56,8 +58,16 @@ private:
     static bool fits(const json& v) {
         if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
         else if constexpr (std::is_same_v<T, std::string>) return v.is_string();
-        else if constexpr (std::is_integral_v<T>) return v.is_number_integer();
-        else return v.is_number();
+        else if constexpr (std::is_integral_v<T>) return fitsWhole<T>(v);
+        else return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<T>::max();
+    }
+    template <class T>
+    static bool fitsWhole(const json& v) {
+        if (v.is_number_unsigned())
+            return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+        if (!v.is_number_integer()) return false;
+        auto n = v.get<int64_t>();
+        return n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
     }
     template <class T>
     static const char* typeName() {
@@ -73,21 +83,24 @@ private:
 }  // namespace
 
 Settings Settings::load(const std::filesystem::path& file, std::vector<Problem>& problems) {
+    std::string error;
+    std::optional<std::string> text = jsontext::readFile(file, error);
+    if (text) return parse(*text, file, problems);
+    if (std::filesystem::exists(file) || std::filesystem::is_symlink(file))
+        problems.push_back({file.string() + ": " + error + "; all defaults are used"});
+    return Settings{};
+}
+
+Settings Settings::parse(std::string_view text, const std::filesystem::path& file,
+                         std::vector<Problem>& problems) {
     Settings s;
-    std::ifstream in(file);
-    if (!in) return s;
-    json root;
-    try {
-        root = json::parse(in);
-    } catch (const json::parse_error& e) {
-        // nlohmann reports "line L, column C" inside its message.
-        std::string what = e.what();
-        auto at = what.find("line ");
-        std::string where = at == std::string::npos ? "" : what.substr(at, what.find(':', at) - at);
-        problems.push_back({file.string() + ": not valid JSON" +
-                            (where.empty() ? "" : " at " + where) + "; all defaults are used"});
+    std::string error;
+    std::optional<json> parsed = jsontext::parse(text, error);
+    if (!parsed) {
+        problems.push_back({file.string() + ": " + error + "; all defaults are used"});
         return s;
     }
+    const json& root = *parsed;
     Reader r(file, problems);
     if (!root.is_object()) {
         r.problem("(top level)", "expected an object");
@@ -114,8 +127,9 @@ Settings Settings::load(const std::filesystem::path& file, std::vector<Problem>&
         r.read(*w, "height", "window.height", s.window.height);
         r.read(*w, "fullscreen", "window.fullscreen", s.window.fullscreen);
         r.read(*w, "vsync", "window.vsync", s.window.vsync);
-        if (s.window.width < 320 || s.window.height < 240) {
-            r.problem("window", "the window must be at least 320 x 240");
+        if (s.window.width < 320 || s.window.height < 240 || s.window.width > 16384 ||
+            s.window.height > 16384) {
+            r.problem("window", "the window must be from 320 x 240 to 16384 x 16384");
             s.window.width = d.width;
             s.window.height = d.height;
         }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velkrin {
@@ -36,8 +37,12 @@ struct Settings {
     struct Problem {
         std::string message;
     };
-    /// Reads `file` over the defaults. A missing file is no problem.
+    /// Reads `file` over the defaults. A missing file is no problem; a folder, a pipe or a
+    /// device in its place is one (only regular files are read).
     static Settings load(const std::filesystem::path& file, std::vector<Problem>& problems);
+    /// Reads the text of a settings file; `file` names it in the messages.
+    static Settings parse(std::string_view text, const std::filesystem::path& file,
+                          std::vector<Problem>& problems);
 };
 
 }  // namespace velkrin

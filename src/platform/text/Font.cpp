@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/text/FontTables.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -49,8 +50,12 @@ std::unique_ptr<Font> Font::load(Bytes fontFile, float pixelSize, std::string& e
     auto impl = std::make_unique<Impl>();
     impl->data = std::move(fontFile);
     const unsigned char* bytes = impl->data->data();
-    int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
-    if (offset < 0 || !stbtt_InitFont(&impl->info, bytes, offset)) {
+    // Only single fonts: a collection's offsets would need the same checks per font.
+    if (std::string problem = checkFontTables(bytes, impl->data->size()); !problem.empty()) {
+        error = "not a usable TrueType font: " + problem;
+        return nullptr;
+    }
+    if (!stbtt_InitFont(&impl->info, bytes, 0)) {
         error = "not a TrueType font";
         return nullptr;
     }
