@@ -1,7 +1,7 @@
 // The mission table (data/missions.json): any text is a table or a DataError.
 #include "FuzzInput.h"
 #include "content/data/MissionTable.h"
-#include "mission/AllMissionInfo.h"
+#include "state/AllMissionInfo.h"
 #include "platform/data/DataFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include "content/data/GunCatalog.h"
 #include "content/data/MissionTable.h"
 #include "content/levels/LevelTemplate.h"
-#include "mission/AllMissionInfo.h"
+#include "state/AllMissionInfo.h"
 #include "platform/data/DataFile.h"
 #include "support/TempDir.h"
 

@@ -14,7 +14,7 @@
 #include "content/sound/SoundLibrary.h"
 #include "enemies/LevelEnemies.h"
 #include "enemies/WaypointGroup.h"
-#include "mission/AllMissionInfo.h"
+#include "state/AllMissionInfo.h"
 #include "mission/FlythroughCameraController.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
