@@ -113,6 +113,7 @@ TEST(RosterTest, EveryWeaponTemplateBuildsItsModelClipsAndValues) {
             continue;
         }
         EXPECT_EQ(w->projectileCount, spec.pellets);
+        EXPECT_FLOAT_EQ(w->zoomFOV, spec.zoomFOV) << "the sights' zoom of the catalogue";
         EXPECT_EQ(w->isShellByShell(), spec.shellsPerReload > 0);
         EXPECT_EQ(w->IsGarnade, spec.kind == "grenade");
         EXPECT_GT(o->getComponentsInChildren<MeshRenderer>().size(), 3u) << "a model of parts";

@@ -210,6 +210,7 @@ void configureWeapon(WeaponBehavior& w, const GunSpec& gun, int weaponNumber) {
     w.burstFire = gun.mode == "burst";
     w.fireModeSelectable = gun.selectable;
     w.reloadTime = gun.reloadTime;
+    w.zoomFOV = gun.zoomFOV;
     w.useViewClimb = gun.viewClimb;
     w.useRecoilIncrease = gun.recoilIncrease;
     w.PistolSprintAnim = gun.pistolStyle();
