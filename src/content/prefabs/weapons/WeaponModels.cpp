@@ -5,12 +5,17 @@
 #include "content/art/ArtKit.h"
 #include "content/data/GunCatalog.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace velkrin::content {
 
 namespace {
 
 using art::addPart;
+
+/// The eye's height over a view model held at the sights (the rig's aiming pose).
+constexpr float kScopeAxis = 0.082f;
 
 /// Adds parts to one model with the gun's own colours.
 struct ModelBuilder {
@@ -33,6 +38,18 @@ struct ModelBuilder {
     }
     Object* woodBox(const char* name, const Vec3& at, const Vec3& size, const Vec3& rot = Vec3(0)) {
         return box(name, at, size, wood, rot, "wood");
+    }
+    /// A square tube along Z of four walls, open down its axis.
+    void hollowTube(const std::string& name, const Vec3& at, float width, float length) {
+        float wall = width * 0.16f, offset = (width - wall) / 2;
+        for (int side = 0; side < 4; ++side) {
+            bool vertical = side % 2 == 0;
+            float sign = side < 2 ? 1.0f : -1.0f;
+            Vec3 place = vertical ? Vec3(0, sign * offset, 0) : Vec3(sign * offset, 0, 0);
+            Vec3 size = vertical ? Vec3(width, wall, length) : Vec3(wall, width, length);
+            addPart(e, model, name + std::to_string(side), kit.mesh("box"), kit.material("metal"),
+                    at + place, size, dark);
+        }
     }
     void hands(float gripZ, float foreZ, bool twoHanded) {
         Color skin{0.86f, 0.66f, 0.52f};
@@ -65,7 +82,8 @@ GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {
     } else {
         m.box("Handguard", {0, 0.005f, 0.25f}, {0.062f, 0.066f, 0.2f}, m.dark);
         m.box("Rail", {0, 0.055f, 0.06f}, {0.024f, 0.025f, 0.26f}, m.dark);
-        m.box("RearSight", {0, 0.08f, -0.05f}, {0.02f, 0.03f, 0.03f}, m.dark);
+        // A peep sight on the rail: its ring's top stays under the eye line.
+        m.box("RearSight", {0, 0.06f, -0.05f}, {0.02f, 0.02f, 0.03f}, m.dark);
         m.box("StockTube", {0, 0.0f, -0.22f}, {0.03f, 0.03f, 0.14f}, m.dark);
         m.box("Stock", {0, -0.02f, -0.31f}, {0.045f, 0.085f, 0.1f}, m.body);
         m.box("Magazine", {0, -0.1f, 0.07f}, {0.034f, 0.15f, 0.07f}, m.dark, {8, 0, 0});
@@ -77,10 +95,15 @@ GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {
 GunModelPoints sniper(ModelBuilder& m) {
     m.box("Receiver", {0, 0, 0}, {0.06f, 0.08f, 0.36f}, m.body);
     m.tube("Barrel", {0, 0.014f, 0.48f}, 0.024f, 0.62f, m.dark);
-    m.tube("Scope", {0, 0.085f, 0.02f}, 0.046f, 0.34f, m.dark);
-    m.tube("ScopeBellFront", {0, 0.085f, 0.2f}, 0.06f, 0.06f, m.dark);
-    addPart(m.e, m.model, "ScopeLens", m.kit.mesh("cylinder"), m.kit.material("glass"),
-            {0, 0.085f, 0.232f}, {0.052f, 0.005f, 0.052f}, Color{0.4f, 0.6f, 0.9f}, {90, 0, 0});
+    // The scope is hollow, so the eye looks down its axis through the tinted front lens.
+    m.hollowTube("Scope", {0, kScopeAxis, 0.02f}, 0.046f, 0.34f);
+    m.hollowTube("ScopeBellFront", {0, kScopeAxis, 0.2f}, 0.06f, 0.06f);
+    Object* lens = addPart(m.e, m.model, "ScopeLens", m.kit.mesh("cylinder"),
+                           m.kit.material("glass"), {0, kScopeAxis, 0.232f},
+                           {0.052f, 0.005f, 0.052f}, Color{0.4f, 0.6f, 0.9f}, {90, 0, 0});
+    Material& glass = lens->getComponent<MeshRenderer>()->material();
+    glass.blend = BlendMode::AlphaBlend;
+    glass.color.a = 0.3f;
     m.box("MountFront", {0, 0.05f, 0.1f}, {0.02f, 0.03f, 0.02f}, m.dark);
     m.box("MountRear", {0, 0.05f, -0.06f}, {0.02f, 0.03f, 0.02f}, m.dark);
     m.box("Bolt", {0.045f, 0.02f, -0.06f}, {0.05f, 0.014f, 0.014f}, m.dark);
