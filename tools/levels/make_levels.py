@@ -843,6 +843,7 @@ def laboratory():
     L.prop("ExplosiveBarrel", (3, 0, 12))
     L.prop("ExplosiveBarrel", (-3, 0, 28))
     L.pickup("AmmoPickup", (14, 0, -38))
+    L.pickup("AmmoPickup", (-14, 0, 8))  # for the hall's far half, where the subject breaks out
     horde(L, [(0, -26), (-10, -24), (10, -17), (-4, -14), (4, -8), (-12, -4), (12, -6),
               (0, 2), (-8, 6), (8, 4), (-14, 14), (14, 14), (0, 14), (-6, 16), (6, 18),
               (-12, 24), (12, 24), (-3, 24), (3, 24), (-15, 34), (15, 32), (-8, 36), (8, 36),
