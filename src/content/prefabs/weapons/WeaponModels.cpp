@@ -143,19 +143,54 @@ GunModelPoints smg(ModelBuilder& m) {
     return {{0, 0.01f, 0.29f}, {0.032f, 0.025f, 0.03f}, {0, -0.1f, 0.06f}, true};
 }
 
-GunModelPoints pistol(ModelBuilder& m, bool woodGrip) {
+/// The backup pistol: a plain service pistol.
+GunModelPoints pistol(ModelBuilder& m) {
     m.box("Slide", {0, 0.022f, 0.05f}, {0.034f, 0.038f, 0.2f}, m.body);
     m.box("Frame", {0, -0.008f, 0.04f}, {0.031f, 0.026f, 0.17f}, m.dark);
     m.box("TriggerGuard", {0, -0.035f, 0.035f}, {0.01f, 0.025f, 0.05f}, m.dark);
     m.tube("Barrel", {0, 0.022f, 0.15f}, 0.014f, 0.012f, Color{0.05f, 0.05f, 0.05f});
     m.box("RearSight", {0, 0.045f, -0.04f}, {0.026f, 0.01f, 0.01f}, m.dark);
-    if (woodGrip)
-        m.woodBox("Grip", {0, -0.065f, -0.025f}, {0.036f, 0.1f, 0.05f}, {-14, 0, 0});
-    else
-        m.box("Grip", {0, -0.065f, -0.025f}, {0.034f, 0.1f, 0.05f}, m.dark, {-14, 0, 0});
+    m.box("Grip", {0, -0.065f, -0.025f}, {0.034f, 0.1f, 0.05f}, m.dark, {-14, 0, 0});
     m.box("Magazine", {0, -0.1f, -0.032f}, {0.028f, 0.03f, 0.042f}, m.dark, {-14, 0, 0});
     m.hands(-0.03f, 0, false);
     return {{0, 0.022f, 0.16f}, {0.025f, 0.03f, 0.05f}, {0, -0.1f, -0.032f}, true};
+}
+
+/// The M1911: a long, slim slide with a hammer at its back, wooden grip panels and a grip
+/// safety, steeply raked.
+GunModelPoints m1911(ModelBuilder& m) {
+    m.box("Slide", {0, 0.024f, 0.06f}, {0.03f, 0.034f, 0.23f}, m.body);
+    m.box("SlideGrooves", {0, 0.024f, -0.03f}, {0.032f, 0.026f, 0.04f}, m.dark);
+    m.box("Frame", {0, -0.006f, 0.05f}, {0.028f, 0.024f, 0.19f}, m.body);
+    m.box("TriggerGuard", {0, -0.034f, 0.04f}, {0.008f, 0.022f, 0.045f}, m.dark);
+    m.tube("Bushing", {0, 0.024f, 0.178f}, 0.018f, 0.01f, m.dark);
+    m.box("Hammer", {0, 0.03f, -0.063f}, {0.01f, 0.022f, 0.012f}, m.dark, {-30, 0, 0});
+    m.box("GripSafety", {0, -0.012f, -0.058f}, {0.024f, 0.03f, 0.012f}, m.body, {-18, 0, 0});
+    m.box("RearSight", {0, 0.045f, -0.045f}, {0.022f, 0.008f, 0.01f}, m.dark);
+    m.box("FrontSight", {0, 0.045f, 0.165f}, {0.006f, 0.008f, 0.01f}, m.dark);
+    m.woodBox("Grip", {0, -0.065f, -0.03f}, {0.036f, 0.105f, 0.05f}, {-18, 0, 0});
+    m.box("Magazine", {0, -0.118f, -0.044f}, {0.026f, 0.012f, 0.04f}, m.dark, {-18, 0, 0});
+    m.hands(-0.035f, 0, false);
+    return {{0, 0.024f, 0.18f}, {0.022f, 0.03f, 0.05f}, {0, -0.118f, -0.044f}, true};
+}
+
+/// The FNP: a squared slide with cuts at the back, a polymer frame with an accessory rail, a
+/// large trigger guard and a magazine with a wide base plate.
+GunModelPoints fnp(ModelBuilder& m) {
+    m.box("Slide", {0, 0.024f, 0.048f}, {0.036f, 0.04f, 0.19f}, m.body);
+    for (int cut = 0; cut < 3; ++cut)
+        m.box("SlideCut", {0, 0.024f, -0.03f + 0.012f * static_cast<float>(cut)},
+              {0.038f, 0.03f, 0.004f}, m.dark);
+    m.box("Frame", {0, -0.01f, 0.045f}, {0.033f, 0.03f, 0.17f}, m.dark);
+    m.box("Rail", {0, -0.03f, 0.1f}, {0.024f, 0.012f, 0.05f}, m.dark);
+    m.box("TriggerGuard", {0, -0.04f, 0.035f}, {0.012f, 0.03f, 0.06f}, m.dark);
+    m.tube("Barrel", {0, 0.026f, 0.145f}, 0.016f, 0.01f, Color{0.05f, 0.05f, 0.05f});
+    m.box("RearSight", {0, 0.048f, -0.035f}, {0.028f, 0.012f, 0.012f}, m.dark);
+    m.box("FrontSight", {0, 0.048f, 0.13f}, {0.008f, 0.01f, 0.01f}, m.dark);
+    m.box("Grip", {0, -0.068f, -0.022f}, {0.036f, 0.1f, 0.054f}, m.dark, {-12, 0, 0});
+    m.box("Magazine", {0, -0.122f, -0.034f}, {0.034f, 0.012f, 0.056f}, m.dark, {-12, 0, 0});
+    m.hands(-0.028f, 0, false);
+    return {{0, 0.026f, 0.15f}, {0.025f, 0.032f, 0.05f}, {0, -0.12f, -0.034f}, true};
 }
 
 GunModelPoints grenade(ModelBuilder& m) {
@@ -179,7 +214,9 @@ GunModelPoints buildGunModel(Engine& engine, art::ArtKit& kit, Object& weapon, c
     if (gun.kind == "sniper") return sniper(m);
     if (gun.kind == "shotgun") return shotgun(m);
     if (gun.kind == "smg") return smg(m);
-    if (gun.kind == "pistol") return pistol(m, gun.name == "M1911");
+    if (gun.name == "M1911") return m1911(m);
+    if (gun.name == "FNP") return fnp(m);
+    if (gun.kind == "pistol") return pistol(m);
     if (gun.kind == "grenade") return grenade(m);
     if (gun.kind == "rifle") return rifle(m, gun.name == "AK47");
     return {};

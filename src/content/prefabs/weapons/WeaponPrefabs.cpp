@@ -10,6 +10,7 @@
 #include "content/prefabs/weapons/WeaponClips.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/sound/SoundLibrary.h"
+#include "content/sound/WeaponSounds.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -62,6 +63,13 @@ ClipRef pitched(const std::string& name, float pitch) {
     clip = std::make_shared<AudioClip>(name + "@" + std::to_string(pitch), channels,
                                        base->sampleRate(), std::move(out));
     return clip;
+}
+
+ReloadKind reloadKindOf(const GunSpec& gun) {
+    if (gun.shellsPerReload > 0) return ReloadKind::Shell;
+    if (gun.kind == "sniper") return ReloadKind::BoltAction;
+    if (gun.kind == "pistol") return ReloadKind::Pistol;
+    return ReloadKind::Rifle;
 }
 
 int shellEntryFor(const GunSpec& gun) {
@@ -218,7 +226,7 @@ void configureWeapon(WeaponBehavior& w, const GunSpec& gun, int weaponNumber) {
     w.fireVol = gun.kind == "smg" ? 0.75f : 0.9f;
     w.fireSnd = pitched(gun.sound, gun.soundPitch);
     const SoundLibrary& sounds = SoundLibrary::shared();
-    w.reloadSnd = sounds.get("reload");
+    w.reloadSnd = reloadSound(gun.name, reloadKindOf(gun), gun.reloadTime);
     w.reloadLastSnd = sounds.get("reload.last");
     w.noammoSnd = sounds.get("empty");
     w.readySnd = sounds.get("ready");
