@@ -39,7 +39,7 @@ TEST(SoundLibraryTest, TheGameFindsEachOfItsSoundsAndNoTwoAreAlike) {
     std::vector<std::string> wanted{
         "shot.sniper",    "shot.rifle",    "shot.shotgun",      "shot.pistol",
         "shot.smg",       "shot.ak47",     "shot.m1911",        "shot.fnp",
-        "reload.last",    "ready",
+        "reload.last",    "ready",         "sights.up",         "sights.down",
         "empty",          "pull.pin",      "explosion.grenade", "explosion.barrel",
         "zombie.groan.1", "zombie.attack", "zombie.hurt",       "zombie.death",
         "zombie.scream",  "dog.bark",      "dog.growl",         "dog.bite",

@@ -8,9 +8,11 @@
 #include "content/prefabs/weapons/RangeShooter.h"
 #include "content/prefabs/weapons/WeaponRangeScene.h"
 #include "platform/input/InputService.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
@@ -77,6 +79,41 @@ TEST_F(RangeSceneTest, DownTheSightsOfEveryGunTheAimPointStaysClear) {
         input.setButton("Zoom", false);
         run(1);
     }
+}
+
+TEST_F(RangeSceneTest, AStringOfShotsLightsAheadAndLeavesSmoke) {
+    shooter->setEnabled(false);
+    InputState& input = engine->service<InputService>()->state();
+    content::drawWeapon(shooter->rig, 5);  // the M4, automatic
+    run(1);
+    WeaponBehavior* gun = inHand();
+    ASSERT_NE(gun->muzzleLightObj, nullptr);
+    ASSERT_NE(gun->muzzleSmokeParticles, nullptr);
+    ASSERT_NE(gun->barrelSmokeParticles, nullptr);
+    EXPECT_TRUE(sights->sightsUpSnd && sights->sightsDownSnd) << "aiming is heard";
+    std::vector<Object*> arms;
+    for (const char* part : {"HandRight", "ArmRight", "HandLeft", "ArmLeft"})
+        arms.push_back(gun->object().find(std::string("Model/") + part));
+    input.setButton("Fire", true);
+    float onArms = 0;  // the flash's light on the hands and arms, as the lighting weighs it
+    int puffs = 0, hotBarrel = 0;
+    for (int f = 0; f < 90; ++f) {
+        frames(1);
+        const Light& light = *gun->muzzleLightObj;
+        if (light.enabled())
+            for (Object* arm : arms) {
+                float d = glm::distance(light.transform().position(), arm->transform().position());
+                float falloff = std::max(0.0f, 1 - d / light.range);
+                onArms = std::max(onArms, light.intensity * falloff * falloff);
+            }
+        puffs = std::max(puffs, gun->muzzleSmokeParticles->particleCount());
+        hotBarrel = std::max(hotBarrel, gun->barrelSmokeParticles->particleCount());
+    }
+    input.setButton("Fire", false);
+    EXPECT_GT(onArms, 0) << "the flash lights up";
+    EXPECT_LT(onArms, 1.5f) << "it warms the arms, it does not wash them out";
+    EXPECT_GT(puffs, 0) << "smoke at the muzzle";
+    EXPECT_GT(hotBarrel, 0) << "smoke off the hot barrel";
 }
 
 TEST_F(RangeSceneTest, HeadlessItFiresEveryGunFromTheHipAndDownTheSights) {

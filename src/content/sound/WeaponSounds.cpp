@@ -172,6 +172,16 @@ void addWeaponSounds(SoundLibrary& library) {
                                    {0.16f, clack(1200, 0.009f, 42)},
                                    {0.2f, clack(2000, 0.005f, 43)}},
                                   0.12f));
+    // The gun brought up to the eye and lowered again: cloth, then the stock meeting the
+    // shoulder or the hands letting go.
+    library.add("sights.up", sequence(0.3f,
+                                      {{0.0f, grains(0.14f, 18, 1400, 0.01f, 81, 1.0f)},
+                                       {0.12f, clack(1500, 0.005f, 82)}},
+                                      0.1f));
+    library.add("sights.down", sequence(0.25f,
+                                        {{0.0f, grains(0.12f, 14, 1100, 0.01f, 83, 1.0f)},
+                                         {0.09f, clack(1000, 0.006f, 84)}},
+                                        0.1f));
     library.add("empty", sequence(0.15f, {{0.005f, clack(2400, 0.004f, 51)}}, 0.05f));
     library.add("pull.pin", sequence(0.5f,
                                      {{0.01f, clack(1700, 0.006f, 61)},

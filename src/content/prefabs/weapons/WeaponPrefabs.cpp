@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kViewModelLayer = 8;
 constexpr int kIgnoreRaycastLayer = 2;
+constexpr float kMuzzleLightAhead = 1.2f;  // metres in front of the muzzle
 /// Rays pass through the player, the view model and the scope view, and what ignores rays.
 constexpr LayerMask kBulletMask =
     layers::kAll & ~layers::mask({kIgnoreRaycastLayer, kViewModelLayer, 11, 14, 20, 22});
@@ -91,11 +92,12 @@ void addMuzzle(Engine& e, art::ArtKit& kit, Object& weapon, WeaponBehavior& w,
     w.muzzleFlash->material().texture = nullptr;
     w.muzzleFlash->material().tint = {1, 0.85f, 0.55f, 0};
     w.muzzleFlash->castShadows = false;
+    // The flash lights what lies ahead; well in front of the muzzle, it only warms the arms.
     Object* lightObj = e.createObject("MuzzleLight", &weapon);
-    lightObj->transform().setLocalPosition(points.muzzle + Vec3(0, 0, 0.1f));
+    lightObj->transform().setLocalPosition(points.muzzle + Vec3(0, 0, kMuzzleLightAhead));
     auto* light = lightObj->addComponent<Light>();
     light->color = {1, 0.72f, 0.4f};
-    light->range = 4;
+    light->range = 5;
     light->intensity = 0;
     w.muzzleLightObj = light;
     Object* eject = e.createObject("ShellEject", &weapon);

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kViewModelLayer = 8;
 constexpr int kScopeHiddenLayer = 22;
+constexpr int kHotBarrelShots = 5;  // shots in a row after which the barrel smokes
 
 struct Burst {
     const char* material;
@@ -132,6 +133,26 @@ const Burst kTracer{"flash",
                     1,
                     0,
                     0};
+// The puff at the muzzle after every shot, and the thin smoke off a barrel hot from a string
+// of shots; both drift up.
+const Burst kMuzzleSmoke{"smoke",
+                         {0.62f, 0.6f, 0.58f, 0.35f},
+                         {0.62f, 0.6f, 0.58f, 0},
+                         {0.2f, 0.7f},
+                         {0.5f, 1.1f},
+                         {0.08f, 0.22f},
+                         3,
+                         -0.06f,
+                         25};
+const Burst kBarrelSmoke{"smoke",
+                         {0.7f, 0.7f, 0.7f, 0.25f},
+                         {0.7f, 0.7f, 0.7f, 0},
+                         {0.1f, 0.3f},
+                         {0.8f, 1.6f},
+                         {0.03f, 0.09f},
+                         1,
+                         -0.12f,
+                         12};
 const Burst kBubbles{
     "glass", {0.8f, 0.9f, 1, 0.8f}, {0.8f, 0.9f, 1, 0}, {2, 5}, {0.5f, 1}, {0.02f, 0.05f}, 8, -0.3f,
     5};
@@ -216,6 +237,7 @@ WeaponEffects* buildWeaponEffects(Engine& engine, Object& holder) {
     fx->playerTracerParticles = addBurst(engine, kit, *impacts, "PlayerTracers", kTracer);
     fx->npcTracerParticles = addBurst(engine, kit, *impacts, "NpcTracers", kTracer);
     fx->bubbleParticles = addBurst(engine, kit, *impacts, "Bubbles", kBubbles);
+
     using namespace pool_entries;
     fx->dirtMarksID = fx->metalMarksID = fx->woodMarksID = fx->stoneMarksID = {kBulletHole};
     fx->glassMarksID = {kGlassCrack};
@@ -277,6 +299,12 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     effects->PlayerWeaponsComponent = inventory;
     effects->FPSWalkerComponent = walker;
     control->weaponObj = holder;
+    const SoundLibrary& sounds = SoundLibrary::shared();
+    sights->sightsUpSnd = sounds.get("sights.up");
+    sights->sightsDownSnd = sounds.get("sights.down");
+    art::ArtKit kit;
+    ParticleSystem* muzzleSmoke = addBurst(engine, kit, *holder, "MuzzleSmoke", kMuzzleSmoke);
+    ParticleSystem* barrelSmoke = addBurst(engine, kit, *holder, "BarrelSmoke", kBarrelSmoke);
     rig.holder = holder;
     rig.inventory = inventory;
     rig.effects = effects;
@@ -298,6 +326,9 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
         w->WeaponEffectsComponent = effects;
         w->CameraAnimationComponent = cameraClips;
         w->hitTargets = hitTargets;
+        w->muzzleSmokeParticles = muzzleSmoke;
+        w->barrelSmokeParticles = barrelSmoke;
+        w->barrelSmokeShots = kHotBarrelShots;
         w->firefx = w->autoFireAsource1 = fire;
         w->otherfx = other;
         w->autoFireAsource2 = fire2;
