@@ -12,7 +12,9 @@
 namespace velkrin::content {
 
 namespace {
-constexpr float kHipShare = 0.4f;  // of each gun's turn, fired from the hip before aiming
+// Of each gun's turn: fired from the hip, then down the sights, and the last part held still
+// down the sights.
+constexpr float kHipShare = 0.4f, kFiringShare = 0.8f;
 }  // namespace
 
 void RangeShooter::start() {
@@ -43,7 +45,7 @@ void RangeShooter::look() {
 
 /// Plays the range as a player would, through the named inputs the player's input reads:
 /// fire held, or pressed again and again for the guns that fire once (or one burst) a press,
-/// and the sights for the later part of each gun's turn.
+/// then the sights, with a still look down them at the end of each gun's turn.
 void RangeShooter::sweep() {
     auto t = static_cast<float>(engine().time().time);
     yaw_ = 14 * std::sin(t * 0.6f);
@@ -51,8 +53,10 @@ void RangeShooter::sweep() {
     if (auto* input = engine().service<InputService>()) {
         const WeaponBehavior* gun = rig.weapons[current_].get();
         bool pressEachShot = gun && (gun->semiAuto || gun->burstFire);
-        input->state().setButton("Fire", !pressEachShot || static_cast<int>(t * 6) % 2 == 0);
-        input->state().setButton("Zoom", t - drawnAt_ > gunSeconds * kHipShare);
+        float turn = (t - drawnAt_) / gunSeconds;
+        bool trigger = !pressEachShot || static_cast<int>(t * 6) % 2 == 0;
+        input->state().setButton("Fire", trigger && turn < kFiringShare);
+        input->state().setButton("Zoom", turn > kHipShare);
     }
     if (t - drawnAt_ < gunSeconds) return;
     int guns = static_cast<int>(rig.weapons.size()) - 1;  // the grenade is last
