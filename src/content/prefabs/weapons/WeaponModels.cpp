@@ -14,8 +14,18 @@ namespace {
 
 using art::addPart;
 
-/// The eye's height over a view model held at the sights (the rig's aiming pose).
+/// The eye's height over a view model held at the sights (the rig's aiming pose), and the
+/// height a pistol's rear sight is raised to, a little under it.
 constexpr float kScopeAxis = 0.082f;
+constexpr float kPistolSightTop = 0.068f;
+
+/// The points of a model built with `lift`, moved with it.
+GunModelPoints lifted(GunModelPoints points, const Vec3& lift) {
+    points.muzzle += lift;
+    points.shellEject += lift;
+    points.magazineRest += lift;
+    return points;
+}
 
 /// Adds parts to one model with the gun's own colours.
 struct ModelBuilder {
@@ -25,15 +35,16 @@ struct ModelBuilder {
     Color body;
     Color dark;
     Color wood{0.5f, 0.3f, 0.16f};
+    Vec3 lift{0};  // raises every part, to bring a low sight line up to the eye's
 
     Object* box(const char* name, const Vec3& at, const Vec3& size, const Color& c,
                 const Vec3& rot = Vec3(0), const char* material = "metal") {
-        return addPart(e, model, name, kit.mesh("rounded"), kit.material(material), at, size, c,
-                       rot);
+        return addPart(e, model, name, kit.mesh("rounded"), kit.material(material), at + lift, size,
+                       c, rot);
     }
     // Cylinders are made along Y; a barrel lies along Z.
     Object* tube(const char* name, const Vec3& at, float diameter, float length, const Color& c) {
-        return addPart(e, model, name, kit.mesh("cylinder"), kit.material("metal"), at,
+        return addPart(e, model, name, kit.mesh("cylinder"), kit.material("metal"), at + lift,
                        {diameter, length, diameter}, c, {90, 0, 0});
     }
     Object* woodBox(const char* name, const Vec3& at, const Vec3& size, const Vec3& rot = Vec3(0)) {
@@ -56,15 +67,17 @@ struct ModelBuilder {
         Color sleeve{0.22f, 0.26f, 0.2f};
         auto cloth = kit.material("cloth");
         auto skinMat = kit.material("skin");
-        addPart(e, model, "HandRight", kit.mesh("rounded"), skinMat, {0.01f, -0.085f, gripZ},
-                {0.05f, 0.07f, 0.08f}, skin);
-        addPart(e, model, "ArmRight", kit.mesh("capsule"), cloth, {0.03f, -0.16f, gripZ - 0.16f},
-                {0.07f, 0.36f, 0.07f}, sleeve, {65, -8, 0});
+        addPart(e, model, "HandRight", kit.mesh("rounded"), skinMat,
+                Vec3(0.01f, -0.085f, gripZ) + lift, {0.05f, 0.07f, 0.08f}, skin);
+        addPart(e, model, "ArmRight", kit.mesh("capsule"), cloth,
+                Vec3(0.03f, -0.16f, gripZ - 0.16f) + lift, {0.07f, 0.36f, 0.07f}, sleeve,
+                {65, -8, 0});
         if (!twoHanded) return;
-        addPart(e, model, "HandLeft", kit.mesh("rounded"), skinMat, {-0.01f, -0.05f, foreZ},
-                {0.07f, 0.05f, 0.09f}, skin);
-        addPart(e, model, "ArmLeft", kit.mesh("capsule"), cloth, {-0.08f, -0.15f, foreZ - 0.2f},
-                {0.07f, 0.42f, 0.07f}, sleeve, {62, 25, 0});
+        addPart(e, model, "HandLeft", kit.mesh("rounded"), skinMat,
+                Vec3(-0.01f, -0.05f, foreZ) + lift, {0.07f, 0.05f, 0.09f}, skin);
+        addPart(e, model, "ArmLeft", kit.mesh("capsule"), cloth,
+                Vec3(-0.08f, -0.15f, foreZ - 0.2f) + lift, {0.07f, 0.42f, 0.07f}, sleeve,
+                {62, 25, 0});
     }
 };
 
@@ -145,6 +158,7 @@ GunModelPoints smg(ModelBuilder& m) {
 
 /// The backup pistol: a plain service pistol.
 GunModelPoints pistol(ModelBuilder& m) {
+    m.lift.y = kPistolSightTop - 0.05f;
     m.box("Slide", {0, 0.022f, 0.05f}, {0.034f, 0.038f, 0.2f}, m.body);
     m.box("Frame", {0, -0.008f, 0.04f}, {0.031f, 0.026f, 0.17f}, m.dark);
     m.box("TriggerGuard", {0, -0.035f, 0.035f}, {0.01f, 0.025f, 0.05f}, m.dark);
@@ -153,12 +167,13 @@ GunModelPoints pistol(ModelBuilder& m) {
     m.box("Grip", {0, -0.065f, -0.025f}, {0.034f, 0.1f, 0.05f}, m.dark, {-14, 0, 0});
     m.box("Magazine", {0, -0.1f, -0.032f}, {0.028f, 0.03f, 0.042f}, m.dark, {-14, 0, 0});
     m.hands(-0.03f, 0, false);
-    return {{0, 0.022f, 0.16f}, {0.025f, 0.03f, 0.05f}, {0, -0.1f, -0.032f}, true};
+    return lifted({{0, 0.022f, 0.16f}, {0.025f, 0.03f, 0.05f}, {0, -0.1f, -0.032f}, true}, m.lift);
 }
 
 /// The M1911: a long, slim slide with a hammer at its back, wooden grip panels and a grip
 /// safety, steeply raked.
 GunModelPoints m1911(ModelBuilder& m) {
+    m.lift.y = kPistolSightTop - 0.049f;
     m.box("Slide", {0, 0.024f, 0.06f}, {0.03f, 0.034f, 0.23f}, m.body);
     m.box("SlideGrooves", {0, 0.024f, -0.03f}, {0.032f, 0.026f, 0.04f}, m.dark);
     m.box("Frame", {0, -0.006f, 0.05f}, {0.028f, 0.024f, 0.19f}, m.body);
@@ -171,12 +186,14 @@ GunModelPoints m1911(ModelBuilder& m) {
     m.woodBox("Grip", {0, -0.065f, -0.03f}, {0.036f, 0.105f, 0.05f}, {-18, 0, 0});
     m.box("Magazine", {0, -0.118f, -0.044f}, {0.026f, 0.012f, 0.04f}, m.dark, {-18, 0, 0});
     m.hands(-0.035f, 0, false);
-    return {{0, 0.024f, 0.18f}, {0.022f, 0.03f, 0.05f}, {0, -0.118f, -0.044f}, true};
+    return lifted({{0, 0.024f, 0.18f}, {0.022f, 0.03f, 0.05f}, {0, -0.118f, -0.044f}, true},
+                  m.lift);
 }
 
 /// The FNP: a squared slide with cuts at the back, a polymer frame with an accessory rail, a
 /// large trigger guard and a magazine with a wide base plate.
 GunModelPoints fnp(ModelBuilder& m) {
+    m.lift.y = kPistolSightTop - 0.054f;
     m.box("Slide", {0, 0.024f, 0.048f}, {0.036f, 0.04f, 0.19f}, m.body);
     for (int cut = 0; cut < 3; ++cut)
         m.box("SlideCut", {0, 0.024f, -0.03f + 0.012f * static_cast<float>(cut)},
@@ -190,7 +207,8 @@ GunModelPoints fnp(ModelBuilder& m) {
     m.box("Grip", {0, -0.068f, -0.022f}, {0.036f, 0.1f, 0.054f}, m.dark, {-12, 0, 0});
     m.box("Magazine", {0, -0.122f, -0.034f}, {0.034f, 0.012f, 0.056f}, m.dark, {-12, 0, 0});
     m.hands(-0.028f, 0, false);
-    return {{0, 0.026f, 0.15f}, {0.025f, 0.032f, 0.05f}, {0, -0.12f, -0.034f}, true};
+    return lifted({{0, 0.026f, 0.15f}, {0.025f, 0.032f, 0.05f}, {0, -0.12f, -0.034f}, true},
+                  m.lift);
 }
 
 GunModelPoints grenade(ModelBuilder& m) {
