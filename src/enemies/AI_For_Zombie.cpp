@@ -17,6 +17,7 @@ namespace velkrin {
 
 namespace {
 constexpr float kBodyStays = 3;
+constexpr float kRepathEvery = 0.5f;  // seconds between fresh paths to a moving player
 }
 
 void AI_For_Zombie::awake() {
@@ -25,10 +26,10 @@ void AI_For_Zombie::awake() {
 }
 
 void AI_For_Zombie::start() {
+    if (Object* player = engine().find("FPS Player")) fpsplayer = player->getComponent<FPSPlayer>();
+    // The player is what it hunts, wherever a spawner or a level aimed it.
+    if (fpsplayer) Target = &fpsplayer->object();
     startRoutine("setOff", setOffOncePlaying());
-    if (anim)
-        if (Object* player = engine().find("FPS Player"))
-            fpsplayer = player->getComponent<FPSPlayer>();
 }
 
 /// The zombie waits out the briefing and the intro's fly-over, then its own small delay, so a
@@ -37,18 +38,26 @@ Routine AI_For_Zombie::setOffOncePlaying() {
     MissionPlay play(engine());
     while (!play.playing()) co_await nextFrame();
     if (startDelay > 0) co_await wait(startDelay);
-    setOff();
+    while (!Is_zombie_kill) {
+        setOff();
+        co_await wait(kRepathEvery);
+    }
 }
 
 void AI_For_Zombie::setOff() {
-    if (nav && Target && !Is_zombie_kill) nav->setDestination(Target->transform().position());
+    if (nav && Target) nav->setDestination(Target->transform().position());
+}
+
+bool AI_For_Zombie::playerWithinReach() const {
+    if (!fpsplayer) return false;
+    return glm::distance(fpsplayer->transform().position(), transform().position()) <= kReach;
 }
 
 void AI_For_Zombie::update() {
     if (Is_zombie_kill) return;
     if (Target)
         TargetDistance = glm::distance(Target->transform().position(), transform().position());
-    if (behavior == "SeeTarget" && Target && TargetDistance <= kReach) {
+    if (behavior == "SeeTarget" && playerWithinReach()) {
         behavior = "default";
         Hit();
     }

@@ -10,8 +10,8 @@ class Animator;
 class FPSPlayer;
 class NavAgent;
 
-/// A simple zombie. It walks to where the player started, on the navigation surface, and
-/// strikes once when it comes within reach. Its health is one counter: a hurt reaction while
+/// A simple zombie. It hunts the player on the navigation surface (a fresh path every half
+/// second) and strikes once when the player is within reach. Its health is one counter: a hurt reaction while
 /// it lasts, then a random death animation and the body gone 3 s later.
 class AI_For_Zombie : public Behaviour {
 public:
@@ -50,6 +50,7 @@ public:
 private:
     Routine setOffOncePlaying();
     void setOff();
+    bool playerWithinReach() const;
     void animateWalk();
     std::string gait_ = "Idle";
     void hurt();

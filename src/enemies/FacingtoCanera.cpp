@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
 
 namespace velkrin {
 
@@ -17,6 +18,8 @@ void FacingtoCanera::powerbarset(float f_hitpoint) {
     hitpoint = f_hitpoint;
     TextPower = hitpoint == 0 ? "" : shortNumber(hitpoint) + "/" + shortNumber(TotalPoint);
     power = TotalPoint > 0 ? hitpoint / TotalPoint : 0;
+    if (textNode)
+        if (auto* label = textNode->getComponent<TextMesh>()) label->setText(TextPower);
 }
 
 void FacingtoCanera::lateUpdate() {

@@ -1,8 +1,6 @@
 #include "enemies/NPCAttack.h"
 
 #include "enemies/AI.h"
-#include "enemies/CharacterDamage.h"
-#include "enemies/LocationDamage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -161,17 +159,11 @@ void NPCAttack::damageReceiver(const RaycastHit& hit) {
         WeaponEffectsComponent->ImpactEffects(hit.collider, hit.point, true, isMeleeAttack,
                                               hit.normal);
     damageAmt = engine().random().range(damage, damage + 0.5f);
-    Vec3 from = transform().position();
     if (player) {
         if (auto* fps = struck.getComponentInParent<FPSPlayer>())
             fps->ApplyDamage(damageAmt, &object(), isMeleeAttack);
-    } else if (layer == layers::kBodyPart) {
-        if (auto* health = struck.getComponent<CharacterDamage>())
-            health->ApplyDamage(damageAmt, Vec3(0), from, &object(), false, false, nullptr, 0);
-        if (auto* zone = struck.getComponent<LocationDamage>())
-            zone->ApplyDamage(damageAmt, Vec3(0), from, &object(), false, false);
-    } else if (layer == layers::kWorld && propTargets) {
-        propTargets->dispatch({struck, damageAmt, targetDir, rayOrigin, &object()});
+    } else if (hitTargets) {
+        hitTargets->dispatch({struck, damageAmt, targetDir, rayOrigin, &object(), false});
     }
 }
 

@@ -53,8 +53,8 @@ public:
     float fireFxRandPitch = 0.86f;
     Ref<AudioSource> aSource;
     float shootStartTime = 0;
-    /// What a shot does to the world's props (layer 0): the game's damage dispatch.
-    std::shared_ptr<const WeaponHitTargets> propTargets;
+    /// What a shot does to anything but the player: the hit table every shooter uses.
+    std::shared_ptr<const WeaponHitTargets> hitTargets;
 
     /// Within this distance the aim point is exact.
     static constexpr float kCloseRange = 2.5f;

@@ -29,6 +29,9 @@ namespace {
 constexpr float kLevelFadeSeconds = 2;
 constexpr float kHitMarkerSeconds = 0.3f;
 constexpr float kGameOverDelay = 1;
+constexpr float kBulletTimeEase = 3;      // time scale per second, into bullet time and out
+constexpr float kBulletTimeSnap = 0.05f;  // this close to full speed, it is full speed
+constexpr float kBulletTimeCheck = 0.1f;  // seconds between looks at the clock
 const char* const kSniper = "Sniper";
 
 float seconds(const Engine& e) {
@@ -218,6 +221,7 @@ void FPSPlayer::RestartMap() {
 
 void FPSPlayer::update() {
     if (engine().time().timeScale <= 0) return;
+    easeBulletTime();
     float now = seconds(engine());
     if (PlayerWeaponsComponent)
         WeaponBehaviorComponent = PlayerWeaponsComponent->CurrentWeaponBehaviorComponent;
@@ -369,22 +373,51 @@ void FPSPlayer::lookAndUse() {
 // ---- Bullet time --------------------------------------------------------------------------
 
 void FPSPlayer::ActivateBulletTime(float duration) {
-    if (!allowBulletTime || dead_ || engine().time().timeScale == 0) return;
-    stopRoutine("BulletTime");
+    if (!allowBulletTime || dead_ || bulletTimeActive || engine().time().timeScale == 0) return;
     startRoutine("BulletTime", bulletTime(duration));
 }
 
 Routine FPSPlayer::bulletTime(float duration) {
     bulletTimeActive = true;
-    if (otherfx && enterBulletTimeFx && PlayerPref::IsSoundOn)
-        otherfx->playOneShot(enterBulletTimeFx, 1);
-    engine().time().timeScale = bulletTimeScale;
-    co_await waitRealtime(duration);
+    float start = seconds(engine());
+    while (seconds(engine()) - start < duration) co_await wait(kBulletTimeCheck);
     bulletTimeActive = false;
-    if (engine().time().timeScale != bulletTimeScale) co_return;  // a pause came in between
-    engine().time().timeScale = 1;
-    if (otherfx && exitBulletTimeFx && PlayerPref::IsSoundOn)
-        otherfx->playOneShot(exitBulletTimeFx, 1);
+}
+
+/// The time scale moves to the bullet-time speed while it runs and back to 1 after it, the
+/// physics step shrinking with it, so that bodies slow down smoothly too.
+void FPSPlayer::easeBulletTime() {
+    Time& t = engine().time();
+    if (!bulletTimeActive && !bulletTimeFxState_ && !easingBack_) return;
+    float step = kBulletTimeEase * t.unscaledDeltaTime;
+    if (bulletTimeActive) {
+        if (!bulletTimeFxState_) {
+            // Started at full speed, the physics step is still the normal one.
+            if (!easingBack_) initialFixedTime = t.fixedDeltaTime;
+            bulletTimeFxState_ = true;
+            easingBack_ = false;
+            if (otherfx && enterBulletTimeFx && PlayerPref::IsSoundOn)
+                otherfx->playOneShot(enterBulletTimeFx, 1);
+        }
+        t.timeScale = math::moveTowards(t.timeScale, bulletTimeScale, step);
+    } else {
+        if (bulletTimeFxState_) {
+            bulletTimeFxState_ = false;
+            easingBack_ = true;
+            if (otherfx && exitBulletTimeFx && PlayerPref::IsSoundOn)
+                otherfx->playOneShot(exitBulletTimeFx, 1);
+        }
+        t.timeScale = math::moveTowards(t.timeScale, 1.0f, step);
+        if (1 - t.timeScale < kBulletTimeSnap) {
+            t.timeScale = 1;
+            easingBack_ = false;
+        }
+    }
+    t.fixedDeltaTime = initialFixedTime * t.timeScale;
+}
+
+void FPSPlayer::onDestroy() {
+    if (bulletTimeFxState_ || easingBack_) engine().time().fixedDeltaTime = initialFixedTime;
 }
 
 }  // namespace velkrin

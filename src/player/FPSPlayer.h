@@ -66,8 +66,10 @@ public:
     // Bullet time.
     bool allowBulletTime = true;
     bool bulletTimeActive = false;
-    /// Game speed during bullet time.
+    /// Game speed during bullet time; the time scale eases to it and back at 3 per second.
     float bulletTimeScale = 0.35f;
+    /// The physics step outside bullet time; bullet time scales it with the game's speed.
+    float initialFixedTime = 0.02f;
 
     // Zoom, by the aim's zoom mode: hold to aim, a tap toggles, or both (a tap toggles and a
     // longer hold aims while held).
@@ -113,6 +115,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     /// Armor gate first: while armor runs nothing is lost; with armor picked up the hit only
     /// starts it. `attacker` may be null.
@@ -130,7 +133,7 @@ public:
     bool dead() const { return dead_; }
     /// The grunt of a hit: the big one for more than 30 damage or under 40 hit points left.
     ClipRef painSoundFor(float damage) const;
-    /// Slows the game for `duration` real seconds; a pause in between is left alone.
+    /// Slows the game for `duration` seconds of game time; nothing while it already runs.
     void ActivateBulletTime(float duration);
 
 private:
@@ -148,7 +151,10 @@ private:
     void lookAndUse();
     bool zoomAllowed() const;
     Routine bulletTime(float duration);
+    void easeBulletTime();
     bool dead_ = false;
+    bool bulletTimeFxState_ = false;  // the slowing down has begun (its sound played)
+    bool easingBack_ = false;         // bullet time is over, the game speeds up again
     bool zoomHeldBefore_ = false;
 };
 

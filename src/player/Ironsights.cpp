@@ -24,7 +24,9 @@ namespace {
 constexpr float kSideRate = 16;   // per second, sprint and strafe side offsets
 constexpr float kBobRowRate = 1;  // bob amounts move toward their row per second
 constexpr float kPoseHoldAfterStart = 0.3f;
-constexpr float kMinFov = 1, kMaxFov = 170;
+// The scope's strongest zoom to a fish-eye; the view model's camera never narrows so far
+// that the gun fills the screen.
+constexpr float kMinFov = 4, kMaxFov = 170, kMinWeaponFov = 30;
 enum NoiseState { kStanding, kAiming, kCrouching, kProne, kSprinting };
 }  // namespace
 
@@ -201,8 +203,9 @@ void Ironsights::aimPose(const WeaponBehavior* weapon, float smoothDt) {
                 idleY_ + zoom.y + raise / 1.5f + bobMove_ + switchMove + climbMove + jumpAmt +
                     jumpmove + gunPosUp,
                 zoom.z + gunPosBack};
-    nextFov = PlayerPref::CurrentWeaponName == "Sniper" ? static_cast<float>(PlayerPref::Fov)
-                                                        : weapon->zoomFOV;
+    // The sniper follows the zoom slider while the scope view is open, its own zoom otherwise.
+    bool scope = PlayerPref::CurrentWeaponName == "Sniper" && PlayerPref::IsZoom;
+    nextFov = scope ? static_cast<float>(PlayerPref::Fov) : weapon->zoomFOV;
     if (zoomSfxState) {
         playSightsSound(sightsUpSnd);
         zoomSfxState = false;
@@ -325,11 +328,15 @@ void Ironsights::update() {
     else
         jumpmove = 0;
 
-    // Field of view; the weapon camera shows less than the main camera. A scope slider that
-    // was never set must not collapse the view.
+    // Field of view; the weapon camera shows less than the main camera. Neither may collapse
+    // or turn inside out, whatever a slider or a gun's data says.
     nextFov = std::clamp(nextFov, kMinFov, kMaxFov);
-    newFov = math::smoothDamp(mainCamera->fieldOfView, nextFov, fovVelocity_, FovSmoothSpeed, dt);
-    if (weaponCamera) weaponCamera->fieldOfView = mainCamera->fieldOfView - weaponCamFovDiff;
+    newFov = std::clamp(
+        math::smoothDamp(mainCamera->fieldOfView, nextFov, fovVelocity_, FovSmoothSpeed, dt),
+        kMinFov, kMaxFov);
+    if (weaponCamera)
+        weaponCamera->fieldOfView =
+            std::clamp(mainCamera->fieldOfView - weaponCamFovDiff, kMinWeaponFov, kMaxFov);
     mainCamera->fieldOfView = newFov;
 }
 

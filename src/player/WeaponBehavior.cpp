@@ -36,6 +36,7 @@ namespace velkrin {
 namespace {
 
 constexpr float kSprintAnimLimit = 0.35f;
+constexpr float kMuzzleLightIntensity = 2.5f;  // a flash, not a floodlight on the arms
 constexpr float kCrossFade = 0.35f;
 constexpr const char* kCameraReloadClips[] = {"CameraReloadMP5", "CameraReloadAK47",
                                               "CameraReloadPistol", "CameraReloadSingle",
@@ -874,7 +875,7 @@ void WeaponBehavior::MuzzFlash() {
         muzzleFlash->setEnabled(true);
     }
     if (muzzleLightObj) {
-        muzzleLightObj->intensity = 8;
+        muzzleLightObj->intensity = kMuzzleLightIntensity;
         muzzleLightObj->setEnabled(true);
         muzzleLightTime_ = now();
     }

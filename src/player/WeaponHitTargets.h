@@ -17,9 +17,10 @@ struct WeaponHit {
     Vec3 direction;       // the shot's direction
     Vec3 cameraPosition;  // where the shot came from
     Object* weapon;       // the weapon that fired
+    bool byPlayer = true;  // false for an enemy's shot
 };
 
-/// The damage dispatch of the player's weapons: per layer of the hit object, an ordered list
+/// The damage dispatch of the weapons, the player's and the enemies': per layer of the hit object, an ordered list
 /// of tests; each test tries its target kinds in turn and the first one found on the object
 /// takes the damage. A kind may raise the hit marker. Enemies, props and scripted targets add
 /// their kinds where they are built, so the weapons know none of them.

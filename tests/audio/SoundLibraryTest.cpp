@@ -38,7 +38,8 @@ TEST(SoundLibraryTest, TheGameFindsEachOfItsSoundsAndNoTwoAreAlike) {
     const SoundLibrary& library = SoundLibrary::shared();
     std::vector<std::string> wanted{
         "shot.sniper",    "shot.rifle",    "shot.shotgun",      "shot.pistol",
-        "shot.smg",       "reload",        "reload.last",       "ready",
+        "shot.smg",       "shot.ak47",     "shot.m1911",        "shot.fnp",
+        "reload.last",    "ready",         "sights.up",         "sights.down",
         "empty",          "pull.pin",      "explosion.grenade", "explosion.barrel",
         "zombie.groan.1", "zombie.attack", "zombie.hurt",       "zombie.death",
         "zombie.scream",  "dog.bark",      "dog.growl",         "dog.bite",

@@ -2,10 +2,13 @@
 
 #include "EnemyFixture.h"
 #include "content/prefabs/EnemyPrefabs.h"
+#include "content/prefabs/weapons/GameHitTargets.h"
 #include "enemies/FacingtoCanera.h"
 #include "enemies/RemoveBody.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/TextMesh.h"
+#include "player/WeaponHitTargets.h"
 #include "state/PrefKeys.h"
 
 namespace velkrin {
@@ -46,6 +49,8 @@ TEST_F(CharacterDamageTest, HealthBarShowsWhatIsLeftAndEmptiesAtDeath) {
     shoot(enemy, "Torso", 25);
     EXPECT_EQ(bar->TextPower, "75/100");
     EXPECT_FLOAT_EQ(bar->power, 0.75f);
+    ASSERT_NE(bar->textNode, nullptr);
+    EXPECT_EQ(bar->textNode->getComponent<TextMesh>()->text(), "75/100") << "drawn over the bar";
     shoot(enemy, "Torso", 12.5f);
     EXPECT_EQ(bar->TextPower, "62.5/100");
     shoot(enemy, "Head", 100);
@@ -177,6 +182,31 @@ TEST_F(CharacterDamageTest, EachDeathReportsOneKillWhateverHitsTheCorpse) {
     }
 }
 
+TEST_F(CharacterDamageTest, ACorpseRaisesNoHitMarkerWhateverItsDeath) {
+    struct Case {
+        const char* kind;
+        bool animatedDeath;
+        const char* part;  // the collider's object the shots strike
+    };
+    const std::vector<Case> cases = {
+        {kSoldier, false, "Torso"},
+        {kRotter, true, "Torso"},
+        {content::kZombieTemplates[0], true, nullptr},
+    };
+    auto targets = content::makeGameHitTargets();
+    for (const Case& c : cases) {
+        Object* enemy = spawn(c.kind);
+        if (auto* health = enemy->getComponent<CharacterDamage>())
+            health->DoNotUsetRegdoll = c.animatedDeath;
+        Object& struck = c.part ? zone(enemy, c.part)->object() : *enemy;
+        WeaponHit hit{struck, 500, {0, 0, 1}, enemy->transform().position() + Vec3(0, 1.5f, -5),
+                      playerObject()};
+        EXPECT_TRUE(targets->dispatch(hit)) << c.kind << ": the killing shot";
+        frames(1);
+        EXPECT_FALSE(targets->dispatch(hit)) << c.kind << ": a shot at the corpse";
+    }
+}
+
 TEST_F(CharacterDamageTest, OnlyAKillCountsForItsZone) {
     Object* enemy = spawn(kSoldier);
     shoot(enemy, "Head", 10);
@@ -186,14 +216,21 @@ TEST_F(CharacterDamageTest, OnlyAKillCountsForItsZone) {
     EXPECT_EQ(stat(keys::kTotalHeadShot), 0);
 }
 
-TEST_F(CharacterDamageTest, BulletTimeOnAKillRunsItsRealTimeThenEnds) {
+TEST_F(CharacterDamageTest, BulletTimeOnAKillEasesTimeDownAndBack) {
     Object* enemy = spawn(kSoldier);
     auto* health = enemy->getComponent<CharacterDamage>();
     health->sloMoDeathChance = 1;
     shoot(enemy, "Torso", 100);
-    EXPECT_LT(engine->time().timeScale, 1.0f);
-    run(1.0);
+    frames(1);
+    float first = engine->time().timeScale;
+    EXPECT_LT(first, 1.0f);
+    EXPECT_GT(first, 0.9f) << "eased, not a jump";
+    run(0.4);
+    EXPECT_NEAR(engine->time().timeScale, 0.35f, 0.01f);
+    EXPECT_NEAR(engine->time().fixedDeltaTime, 0.02f * 0.35f, 0.001f) << "physics slows too";
+    run(4);
     EXPECT_FLOAT_EQ(engine->time().timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(engine->time().fixedDeltaTime, 0.02f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AiFixture.h"
+#include "scenery/ExplosiveObject.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -71,6 +72,16 @@ TEST_F(NPCAttackTest, ABurstGoesOnWhileTheTargetStaysValid) {
     attack->Fire();
     run(0.5);
     EXPECT_NEAR(fps->hitPoints, afterBurst - 10.25f, 0.26f);
+}
+
+TEST_F(NPCAttackTest, AStrayShotSetsOffTheBarrelInItsWay) {
+    NPCAttack* attack = biterAt(1.6f);
+    Object* block = wall(kPlayerSpot + Vec3(0, 1.3f, 0.8f), {1, 1, 0.2f});
+    auto* barrel = block->addComponent<ExplosiveObject>();
+    frames(1);
+    attack->FireOneShot();
+    EXPECT_LT(barrel->hitPoints, 100) << "the enemies' shots use the same hit table";
+    EXPECT_FLOAT_EQ(fps->hitPoints, 100);
 }
 
 }  // namespace

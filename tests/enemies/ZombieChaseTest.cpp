@@ -12,25 +12,31 @@ namespace {
 
 class ZombieChaseTest : public test::EnemyFixture {};
 
-TEST_F(ZombieChaseTest, ASimpleZombieWalksToThePlayersStartAndStrikesOnce) {
+TEST_F(ZombieChaseTest, ASimpleZombieHuntsThePlayerAndStrikesOnceWithinReach) {
     ASSERT_FALSE(engine->service<NavigationService>()->navMesh().empty());
-    if (Object* others = engine->find("Level01/Enemies")) engine->destroy(others);
+    for (const char* others : {"Level01/Enemies", "Horde"})
+        if (Object* o = engine->find(others)) engine->destroy(o);
     Object* start = engine->createObject("Start");
     start->transform().setPosition({0, 0, -30});
-    Object* z = engine->instantiate("Zombie_Runner", {0, 0, -22}, math::fromEuler({0, 180, 0}));
+    Object* z = engine->instantiate("Zombie_Runner", start->transform().position(),
+                                    math::fromEuler({0, 180, 0}));
     ASSERT_NE(z, nullptr);
     auto* zombie = z->getComponent<AI_For_Zombie>();
-    zombie->Target = start;
-    auto* player = playerObject()->getComponent<FPSPlayer>();
+    zombie->Target = start;  // where a level aims it: the player's start
+    Object* player = playerObject();
+    player->transform().setPosition({0, 0, -18});
+    auto* fps = player->getComponent<FPSPlayer>();
     frames(2);
-    float startDistance = zombie->TargetDistance;
-    EXPECT_GT(startDistance, 7.0f);
+    EXPECT_EQ(zombie->Target.get(), player);
+    run(1);
+    EXPECT_FLOAT_EQ(fps->hitPoints, 100) << "standing on the start is no strike at the player";
     run(12);
     EXPECT_EQ(zombie->behavior, "default");
-    EXPECT_LE(zombie->TargetDistance, AI_For_Zombie::kReach);
-    EXPECT_FLOAT_EQ(player->hitPoints, 90);
+    EXPECT_LE(glm::distance(z->transform().position(), player->transform().position()),
+              AI_For_Zombie::kReach + 0.5f);
+    EXPECT_FLOAT_EQ(fps->hitPoints, 90);
     run(3);
-    EXPECT_FLOAT_EQ(player->hitPoints, 90);  // one strike in its life
+    EXPECT_FLOAT_EQ(fps->hitPoints, 90);  // one strike in its life
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ TEST(ShippedLevels, EveryMissionHasALevelOfItsOwn) {
         EXPECT_TRUE(std::filesystem::exists(levelFile(m))) << levelFile(m);
 }
 
-TEST_P(ShippedLevelsTest, EnoughEnemiesForTheKillTargetAndEveryTemplateExists) {
+TEST_P(ShippedLevelsTest, OneEnemyPerKillOfTheTargetAndEveryTemplateExists) {
     int mission = GetParam();
     auto level = content::LevelTemplate::load(levelFile(mission));
     AllMissionInfo table;
     content::loadMissionTable(content::missionTableFile(), table);
     int enemies = static_cast<int>(level.enemies.size()) + 1;  // the final zombie counts
-    EXPECT_GE(enemies, table.TotalKillInMission[mission - 1]);
+    EXPECT_EQ(enemies, table.TotalKillInMission[mission - 1]) << "none is left alive at the end";
     EXPECT_TRUE(engine->templates().has(level.finalZombie.templateName));
     for (const auto& e : level.enemies)
         EXPECT_TRUE(engine->templates().has(e.placement.templateName)) << e.placement.templateName;
@@ -83,6 +83,24 @@ TEST_P(ShippedLevelsTest, TheLevelSetupFindsTheIntroObjectsAndPlacesThePlayer) {
     EXPECT_NE(setup->End_Zombie, nullptr);
     Object* player = engine->find("FPS Player");
     EXPECT_LT(flatDistance(player->transform().position(), level.playerPosition), 0.01f);
+}
+
+class FinalZombieTest : public ShippedLevelsTest {};
+
+TEST_F(FinalZombieTest, OnceReleasedItComesToThePlayer) {
+    playMission(6);
+    skipIntro();
+    auto* setup = engine->find("GP_Manager")->getComponent<LevelZombieInfo>();
+    Object* last = setup->End_Zombie.get();
+    ASSERT_NE(last, nullptr);
+    Object* player = engine->find("FPS Player");
+    float away = flatDistance(last->transform().position(), player->transform().position());
+    PlayerPref::KillEnemy = PlayerPref::TotalEnemy - 1;
+    run(12);
+    ASSERT_TRUE(last->activeSelf());
+    EXPECT_LT(flatDistance(last->transform().position(), player->transform().position()),
+              away - 20)
+        << "it hunts the player rather than standing guard " << away << " m away";
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ShippedLevelsTest, ::testing::Range(1, 11));

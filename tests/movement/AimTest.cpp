@@ -41,12 +41,46 @@ TEST_F(AimTest, AimingTakesTheGunsZoomAndTheSniperTheScopeSlider) {
     EXPECT_TRUE(walker->zoomSpeed) << "aiming slows the walk";
     PlayerPref::CurrentWeaponName = "Sniper";
     PlayerPref::Fov = 25;
+    PlayerPref::IsZoom = true;  // the scope view is open
     seconds(1);
     EXPECT_NEAR(cam->fieldOfView, 25, 0.5f);
+    PlayerPref::IsZoom = false;
     fps->zoomed = false;
     seconds(1);
     EXPECT_NEAR(cam->fieldOfView, sights->defaultFov, 0.5f);
     EXPECT_FALSE(walker->zoomSpeed);
+}
+
+TEST_F(AimTest, NoSliderOrGunValueCollapsesEitherView) {
+    Camera* weaponCam = engine.createObject("Weapon Camera", camera)->addComponent<Camera>();
+    sights->weaponCamera = weaponCam;
+    settle();
+    struct Case {
+        const char* weapon;
+        int sliderFov;  // PlayerPref::Fov
+        bool scopeOpen;
+        float zoomFOV;
+        float expected;
+    };
+    const Case cases[] = {
+        {"Sniper", 1, false, 18, 18},  // no scope view in this scene: the gun's own zoom
+        {"Sniper", 1, true, 18, 4},    // a slider never set: the strongest zoom, no further
+        {"M4", 15, false, -30, 4},
+        {"M4", 15, false, 400, 170},
+    };
+    for (const Case& c : cases) {
+        PlayerPref::CurrentWeaponName = c.weapon;
+        PlayerPref::Fov = c.sliderFov;
+        PlayerPref::IsZoom = c.scopeOpen;
+        gun->zoomFOV = c.zoomFOV;
+        fps->zoomed = true;
+        seconds(2);
+        EXPECT_NEAR(cam->fieldOfView, c.expected, 0.5f) << c.weapon << " " << c.zoomFOV;
+        EXPECT_GE(weaponCam->fieldOfView, 30) << c.weapon << " " << c.zoomFOV;
+        fps->zoomed = false;
+        seconds(1);
+    }
+    PlayerPref::IsZoom = false;
 }
 
 TEST_F(AimTest, TheSightsWaitForReloadsTheDrawAndLife) {

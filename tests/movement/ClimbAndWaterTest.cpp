@@ -48,7 +48,7 @@ TEST_F(ClimbTest, ForwardOnALadderClimbsAlongTheLookAndJumpIsBlockedAfterLeaving
 }
 
 TEST_F(ClimbTest, AnEdgeVolumeLiftsThePlayerOntoALedgeOnceUntilReArmed) {
-    box({0, 0.5f, 4}, {4, 1, 4});  // a ledge 1 m high from z = 2
+    box({0, 0.5f, 8}, {4, 1, 12});  // a ledge 1 m high from z = 2, long enough to walk on
     Object* edge = trigger({0, 1, 1.6f}, {2, 2, 0.8f});
     edge->addComponent<EdgeClimbTrigger>();
     Object* rearm = trigger({0, 1, -4}, {2, 2, 1});

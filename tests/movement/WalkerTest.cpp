@@ -13,9 +13,12 @@ TEST_F(MovementTest, StandsOnTheFloorAndWalksAtItsSpeed) {
     EXPECT_NEAR(feet().y, 0, 0.05f);
     hold("Forward");
     seconds(1.5);
-    EXPECT_NEAR(horizontalSpeed(), walker->walkSpeed, 0.2f);
+    EXPECT_NEAR(horizontalSpeed(), walker->walkSpeed, 0.02f) << "the ground takes nothing off";
     EXPECT_GT(feet().z, 4.0f);
     EXPECT_NEAR(feet().x, 0, 0.05f);
+    hold("Sprint");
+    seconds(1.5);
+    EXPECT_NEAR(horizontalSpeed(), walker->sprintSpeed, 0.02f);
 }
 
 TEST_F(MovementTest, BackwardStrafeAndPostureFactorsSlowTheWalk) {

@@ -20,6 +20,17 @@ TEST_F(PlayerStateTest, TheFirstHitAfterPickingUpArmorOnlyStartsItAndRunningArmo
     EXPECT_EQ(player->hitPoints, 70);
 }
 
+TEST_F(PlayerStateTest, BulletTimeCountsGameTimeAndAnotherCallDoesNotRestartIt) {
+    settle();
+    double start = engine.time().time;
+    player->ActivateBulletTime(1);
+    seconds(1);  // real time, about half a second of game time
+    ASSERT_TRUE(player->bulletTimeActive);
+    player->ActivateBulletTime(1);
+    while (player->bulletTimeActive && engine.time().time - start < 5) frames(1);
+    EXPECT_NEAR(engine.time().time - start, 1.0, 0.15) << "one second of game time, once";
+}
+
 TEST_F(PlayerStateTest, HealingStopsAtOneHundredWhateverTheLimit) {
     frames(1);
     struct Case {

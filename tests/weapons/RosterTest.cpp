@@ -15,6 +15,7 @@
 #include "enemies/HeadShoot.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataFile.h"
 #include "platform/render/MeshRenderer.h"
@@ -51,11 +52,40 @@ TEST(RosterTest, TheShopSellsTheSevenGunsAfterHandsAndTheBackupWeapon) {
 
 TEST(RosterTest, NoTwoGunsHandleOrSoundAlike) {
     std::set<std::tuple<float, int, int>> handling;
-    std::set<std::pair<std::string, float>> sounds;
+    std::set<std::string> shots;  // a shop gun's report is its own, not another's pitched
     for (const auto& gun : gunCatalog().weapons) {
         if (gun.kind == "hands" || gun.kind == "grenade") continue;
         EXPECT_TRUE(handling.insert({gun.fireRate, gun.damage, gun.magazine}).second) << gun.name;
-        EXPECT_TRUE(sounds.insert({gun.sound, gun.soundPitch}).second) << gun.name;
+        if (gun.shop) EXPECT_TRUE(shots.insert(gun.sound).second) << gun.name;
+    }
+}
+
+/// What a view model is made of: its parts by name and size, whatever their colours.
+std::multiset<std::tuple<std::string, float, float, float>> shape(Object& weapon) {
+    std::multiset<std::tuple<std::string, float, float, float>> parts;
+    for (MeshRenderer* part : weapon.getComponentsInChildren<MeshRenderer>(true)) {
+        Vec3 size = part->transform().localScale(), at = part->transform().localPosition();
+        parts.insert({part->object().name(), size.x + at.x, size.y + at.y, size.z + at.z});
+    }
+    return parts;
+}
+
+TEST(RosterTest, EachGunHasItsOwnModelAndAReloadSoundAsLongAsItsReload) {
+    Engine engine;
+    const GunCatalog& guns = gunCatalog();
+    content::registerWeaponTemplates(engine, guns);
+    std::set<std::multiset<std::tuple<std::string, float, float, float>>> models;
+    std::set<const AudioClip*> reloads;
+    for (const auto& spec : guns.weapons) {
+        if (spec.kind == "hands" || spec.kind == "grenade") continue;
+        SCOPED_TRACE(spec.name);
+        Object* o = engine.instantiate(content::gunTemplate(spec));
+        auto* w = o->getComponent<WeaponBehavior>();
+        EXPECT_TRUE(models.insert(shape(*o->find("Model"))).second) << "a model of its own";
+        ASSERT_TRUE(w->reloadSnd);
+        EXPECT_TRUE(reloads.insert(w->reloadSnd.get()).second) << "a reload sound of its own";
+        EXPECT_NEAR(w->reloadSnd->length(), spec.reloadTime, 0.02f)
+            << "its steps land where the reload does them";
     }
 }
 
@@ -113,6 +143,7 @@ TEST(RosterTest, EveryWeaponTemplateBuildsItsModelClipsAndValues) {
             continue;
         }
         EXPECT_EQ(w->projectileCount, spec.pellets);
+        EXPECT_FLOAT_EQ(w->zoomFOV, spec.zoomFOV) << "the sights' zoom of the catalogue";
         EXPECT_EQ(w->isShellByShell(), spec.shellsPerReload > 0);
         EXPECT_EQ(w->IsGarnade, spec.kind == "grenade");
         EXPECT_GT(o->getComponentsInChildren<MeshRenderer>().size(), 3u) << "a model of parts";

@@ -314,8 +314,8 @@ def elm_street():
     L.pickup("HealthPickup", (-2.4, 0, -30.5))
     L.pickup("AmmoPickup", (7.2, 0, 14.5))
     L.pickup("AmmoPickup", (6.6, 0, -30.8))
-    horde(L, [(1, -8), (-3, -2), (3, 4), (-1, 12), (9, 14), (-3, 20), (0, 24), (-2, 34),
-              (4, 40)], rng=random.Random(21))
+    horde(L, [(1, -8), (-3, -2), (3, 4), (-1, 12), (9, 14), (-3, 20), (0, 24),
+              (-2, 34)], rng=random.Random(21))
     L.enemy("Zombie_Shambler", (0, 0, -22), 180, name="drzombee", group="TurnedDoctor")
     L.final("Enemy_Brute", (0, 0, 48))
     L.data["scripts"] = [{"script": "l2", "on": "DoctorScene",
@@ -380,7 +380,7 @@ def clinic():
     L.pickup("WeaponPickup_Shotgun", (-3, 1.1, 10))
     L.pickup("AmmoPickup", (15.5, 0, -40))
     horde(L, [(-8, -4), (6, -2), (0, 4), (-12, 2), (12, 6), (-4, 10), (4, 11), (-9, 12),
-              (9, 12), (0, 9)], extra=[("Enemy_Rotter", (-14, -10))], rng=random.Random(31))
+              (9, 12)], extra=[("Enemy_Rotter", (-14, -10))], rng=random.Random(31))
     L.enemy("Zombie_Reacher", (10, 0, -2), 200, name="BittenPatient", group="PatientTurned")
     L.final("Enemy_Brute", (0, 0, 12))
     L.data["scripts"] = [{"script": "afterlevel", "objects": {"Man1": "Patient",
@@ -455,7 +455,7 @@ def crossroads():
     L.prop("ExplosiveBarrel", (-6.5, 0, 6.5))
     L.pickup("AmmoPickup", (5.5, 0, -36))
     horde(L, [(2, -12), (-3, -4), (14, 2), (24, 4), (-16, 4), (-26, 12), (4, 12), (-4, 24),
-              (2, 36), (14, -8), (30, -12), (-20, -2)],
+              (2, 36), (14, -8), (30, -12)],
           extra=[("Enemy_Rotter", (16, 8)), ("Enemy_Soldier", (-14, 12))], rng=random.Random(41))
     L.final("Enemy_Brute", (0, 0, 50))
     L.data["scripts"] = [{"script": "previewcontroller",
@@ -642,8 +642,7 @@ def meat_plant():
     L.prop("ExplosiveBarrel", (0, 0, 10))
     L.pickup("AmmoPickup", (14, 0, -36))
     horde(L, [(0, -16), (-6, -10), (6, -12), (-10, -2), (4, 0), (-4, 6), (8, 10), (-8, 14),
-              (0, 14), (10, 18), (0, 30), (-10, 24), (6, 32), (-6, 32), (14, 34), (-10, 34),
-              (18, 4)],
+              (0, 14), (10, 18), (0, 30), (-10, 24), (6, 32), (-6, 32), (14, 34), (-10, 34)],
           extra=[("Enemy_Rotter", (-2, 24)), ("Enemy_Soldier", (16, 24), {"standWatch": True}),
                  ("Zombie_Runner", (6.5, 16.5), {"group": "Attack"})],
           rng=random.Random(71))
@@ -844,6 +843,7 @@ def laboratory():
     L.prop("ExplosiveBarrel", (3, 0, 12))
     L.prop("ExplosiveBarrel", (-3, 0, 28))
     L.pickup("AmmoPickup", (14, 0, -38))
+    L.pickup("AmmoPickup", (-14, 0, 8))  # for the hall's far half, where the subject breaks out
     horde(L, [(0, -26), (-10, -24), (10, -17), (-4, -14), (4, -8), (-12, -4), (12, -6),
               (0, 2), (-8, 6), (8, 4), (-14, 14), (14, 14), (0, 14), (-6, 16), (6, 18),
               (-12, 24), (12, 24), (-3, 24), (3, 24), (-15, 34), (15, 32), (-8, 36), (8, 36),

@@ -12,6 +12,7 @@
 #include "content/levels/LevelTemplate.h"
 #include "content/mission/MissionLighting.h"
 #include "content/sound/SoundLibrary.h"
+#include "enemies/AI.h"
 #include "enemies/LevelEnemies.h"
 #include "enemies/WaypointGroup.h"
 #include "state/AllMissionInfo.h"
@@ -112,6 +113,8 @@ void LevelBuilder::buildIntroObjects() {
                                          math::fromEuler({0, last.yaw, 0}), content_);
     if (finalZombie) {
         finalZombie->setName("FinalZombie");
+        // Released for the last kill, it comes to the fight wherever it was placed.
+        if (auto* ai = finalZombie->getComponent<AI>()) ai->huntPlayer = true;
         finalZombie->setActive(false);
     }
 

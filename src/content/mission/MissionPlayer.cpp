@@ -2,7 +2,6 @@
 
 #include "content/data/GunCatalog.h"
 #include "content/mission/MovementRig.h"
-#include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/prefabs/pickups/PickupSounds.h"
 #include "content/prefabs/weapons/GameHitTargets.h"
 #include "content/prefabs/weapons/WeaponRig.h"
@@ -15,7 +14,6 @@
 #include "player/FPSPlayer.h"
 #include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
-#include "player/WeaponHitTargets.h"
 
 namespace velkrin::content {
 
@@ -56,9 +54,7 @@ FPSPlayer* buildMissionPlayer(Engine& engine) {
     auto* fps = player->getComponent<FPSPlayer>();
     addPlayerSounds(*player, *fps);
     addHitMarker(engine, *fps);
-    auto targets = makeGameHitTargets();
-    addExplosiveTargets(*targets);
-    WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), targets);
+    WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), makeGameHitTargets());
     addPlayerMovement(*player, rig);
     if (auto* sights = player->getComponent<Ironsights>()) sights->weaponCamera = rig.weaponCamera;
     rig.camera->addComponent<ColorCorrection>()->setEnabled(false);

@@ -30,6 +30,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
 #include "player/WeaponHitTargets.h"
 #include "state/GameLayers.h"
 
@@ -231,14 +232,20 @@ Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& k
     return body;
 }
 
-/// A red bar floating over the head, turned to the camera, shrinking with the health.
+/// A red bar floating over the head, turned to the camera, shrinking with the health, with
+/// the health in figures above it.
 void addHealthBar(Engine& e, ArtKit& kit, Object* root, float height) {
     Object* bar = e.createObject("powerbar", root);
     bar->transform().setLocalPosition({0, height, 0});
     Object* red = e.createObject("redbar", bar);
     addPart(e, red, "Fill", kit.mesh("box"), kit.material("plain"), Vec3(0), {0.07f, 0.01f, 0.7f},
             {0.85f, 0.08f, 0.06f});
-    red->addComponent<FacingtoCanera>()->textNode = bar;
+    Object* figures = e.createObject("Text", bar);
+    figures->transform().setLocalPosition({0, 0.14f, 0});
+    auto* label = figures->addComponent<TextMesh>();
+    label->setCharacterSize(0.16f);
+    label->setColor({1, 0.92f, 0.88f});
+    red->addComponent<FacingtoCanera>()->textNode = figures;
 }
 
 void addPistol(Engine& e, ArtKit& kit, Object* parent) {
@@ -333,8 +340,8 @@ void addAttack(Object& root, const Temper& temper, bool armed) {
     attack->damage = temper.damage;
     attack->isMeleeAttack = temper.melee;
     attack->firesnd = sounds.get(armed ? "shot.pistol" : "zombie.attack");
-    static const std::shared_ptr<const WeaponHitTargets> props = makeGameHitTargets();
-    attack->propTargets = props;
+    static const std::shared_ptr<const WeaponHitTargets> targets = makeGameHitTargets();
+    attack->hitTargets = targets;
     if (!armed) return;
     attack->fireRate = 0.3f;
     attack->burstShots = 1;

@@ -11,8 +11,9 @@ class SoundBuffer;
 
 /// Every sound and music clip of the game, synthesised once when first asked for (well under
 /// a second) and shared from then on. Names:
-///   shot.sniper, shot.rifle, shot.shotgun, shot.pistol, shot.smg, reload, reload.last,
-///   ready, empty, pull.pin, explosion.grenade, explosion.barrel;
+///   shot.sniper, shot.rifle, shot.ak47, shot.shotgun, shot.pistol, shot.m1911, shot.fnp,
+///   shot.smg, reload.last, ready, sights.up, sights.down, empty, pull.pin,
+///   explosion.grenade, explosion.barrel;
 ///   impact.<surface> for concrete, metal, wood, dirt, flesh, water, glass;
 ///   step.<surface>.<1..3> for concrete, dirt, grass, gravel, sand, wood, metal, water, and
 ///   land.<surface> for concrete, dirt, wood, metal, water;

@@ -1,5 +1,11 @@
 // Guns, their handling and explosions.
+#include "content/sound/WeaponSounds.h"
+
 #include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "content/sound/Noise.h"
 #include "content/sound/Recipes.h"
@@ -78,7 +84,59 @@ SoundBuffer explosion(float seconds, float boomHz, std::initializer_list<float> 
     return blast;
 }
 
+/// The steps of a reload at their shares of its length, where the reload animation moves the
+/// magazine: out by 0.4, back in from 0.6 to 0.75.
+SoundBuffer reload(ReloadKind kind, float seconds, uint32_t seed) {
+    SoundBuffer out(seconds);
+    auto step = [&](float share, const SoundBuffer& part) { out.mix(part, share * seconds); };
+    auto magazine = [&](float outAt, float inAt) {
+        step(outAt, clack(900, 0.01f, seed));  // released and drawn out
+        step(outAt + 0.03f, slide(0.08f, 2500, seed + 1));
+        step(inAt, clack(600, 0.014f, seed + 2));  // seated
+        step(inAt + 0.05f, clack(1500, 0.006f, seed + 3));
+    };
+    switch (kind) {
+        case ReloadKind::Rifle:
+            magazine(0.3f, 0.7f);
+            step(0.82f, slide(0.09f, 3200, seed + 4));  // the handle back
+            step(0.88f, clack(1300, 0.008f, seed + 5));  // and home
+            break;
+        case ReloadKind::Pistol:
+            magazine(0.28f, 0.68f);
+            step(0.84f, clack(1900, 0.006f, seed + 4));  // the slide runs home
+            step(0.85f, slide(0.05f, 3800, seed + 5));
+            break;
+        case ReloadKind::BoltAction:
+            step(0.06f, clack(1100, 0.008f, seed + 6));  // the bolt up and back
+            step(0.1f, slide(0.12f, 2200, seed + 7));
+            magazine(0.32f, 0.66f);
+            step(0.8f, slide(0.1f, 2600, seed + 4));  // forward and down
+            step(0.88f, clack(1000, 0.012f, seed + 5));
+            break;
+        case ReloadKind::Shell:
+            step(0.1f, slide(0.06f, 1800, seed));  // the shell slides into the tube
+            step(0.45f, clack(700, 0.012f, seed + 1));
+            break;
+    }
+    out.reverb(0.5f, 0.6f, 0.5f, 0.15f);
+    out.normalize(0.7f);
+    out.fadeEdges();
+    return out;
+}
+
 }  // namespace
+
+ClipRef reloadSound(const std::string& gunName, ReloadKind kind, float seconds) {
+    static std::mutex lock;
+    static std::map<std::tuple<std::string, ReloadKind, float>, ClipRef> made;
+    std::lock_guard guard(lock);
+    ClipRef& clip = made[{gunName, kind, seconds}];
+    if (!clip) {
+        auto seed = static_cast<uint32_t>(std::hash<std::string>{}(gunName) % 100000) + 200;
+        clip = reload(kind, seconds, seed).toClip("reload." + gunName);
+    }
+    return clip;
+}
 
 void addWeaponSounds(SoundLibrary& library) {
     // Each report in the order of `Report`'s fields.
@@ -92,15 +150,16 @@ void addWeaponSounds(SoundLibrary& library) {
                 gunshot({0.5f, 0.035f, 7000, 220, 80, 0.07f, 0.6f, 0.8f, 1.6f, 0.25f, 0, 14}));
     library.add("shot.smg",
                 gunshot({0.4f, 0.03f, 6500, 200, 70, 0.06f, 0.7f, 0.5f, 1.8f, 0.2f, 0, 15}));
+    // The heavier rifle: a deeper, rougher boom and a longer tail.
+    library.add("shot.ak47",
+                gunshot({0.8f, 0.065f, 6500, 130, 42, 0.16f, 1.1f, 0.75f, 2.6f, 0.34f, 0, 16}));
+    // The .45: a slow, low thump with little snap.
+    library.add("shot.m1911",
+                gunshot({0.55f, 0.045f, 5200, 170, 55, 0.1f, 0.85f, 0.45f, 1.9f, 0.27f, 0, 17}));
+    // The modern 9 mm: bright and sharp, quick to die away.
+    library.add("shot.fnp",
+                gunshot({0.45f, 0.028f, 8500, 260, 95, 0.05f, 0.5f, 0.95f, 1.5f, 0.22f, 0, 18}));
 
-    library.add("reload", sequence(1.1f,
-                                   {{0.05f, clack(900, 0.01f, 21)},  // magazine out
-                                    {0.08f, slide(0.08f, 2500, 22)},
-                                    {0.55f, clack(600, 0.014f, 23)},  // magazine in
-                                    {0.62f, clack(1500, 0.006f, 24)},
-                                    {0.85f, slide(0.09f, 3200, 25)},    // bolt back
-                                    {0.95f, clack(1300, 0.008f, 26)}},  // and home
-                                   0.15f));
     library.add("reload.last", sequence(0.7f,
                                         {{0.03f, clack(700, 0.012f, 31)},  // shell in
                                          {0.3f, slide(0.1f, 2000, 32)},    // pump back
@@ -113,6 +172,16 @@ void addWeaponSounds(SoundLibrary& library) {
                                    {0.16f, clack(1200, 0.009f, 42)},
                                    {0.2f, clack(2000, 0.005f, 43)}},
                                   0.12f));
+    // The gun brought up to the eye and lowered again: cloth, then the stock meeting the
+    // shoulder or the hands letting go.
+    library.add("sights.up", sequence(0.3f,
+                                      {{0.0f, grains(0.14f, 18, 1400, 0.01f, 81, 1.0f)},
+                                       {0.12f, clack(1500, 0.005f, 82)}},
+                                      0.1f));
+    library.add("sights.down", sequence(0.25f,
+                                        {{0.0f, grains(0.12f, 14, 1100, 0.01f, 83, 1.0f)},
+                                         {0.09f, clack(1000, 0.006f, 84)}},
+                                        0.1f));
     library.add("empty", sequence(0.15f, {{0.005f, clack(2400, 0.004f, 51)}}, 0.05f));
     library.add("pull.pin", sequence(0.5f,
                                      {{0.01f, clack(1700, 0.006f, 61)},

@@ -6,11 +6,16 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
-#include "player/InputControl.h"
 #include "player/SmoothMouseLook.h"
 #include "player/WeaponBehavior.h"
 
 namespace velkrin::content {
+
+namespace {
+// Of each gun's turn: fired from the hip, then down the sights, and the last part held still
+// down the sights.
+constexpr float kHipShare = 0.4f, kFiringShare = 0.8f;
+}  // namespace
 
 void RangeShooter::start() {
     current_ = firstWeapon;
@@ -18,16 +23,16 @@ void RangeShooter::start() {
     drawnAt_ = static_cast<float>(engine().time().time);
 }
 
+void RangeShooter::onDisable() {
+    if (!autoFire) return;
+    if (auto* input = engine().service<InputService>())
+        for (const char* held : {"Fire", "Zoom"}) input->state().setButton(held, false);
+}
+
 void RangeShooter::look() {
     auto* input = engine().service<InputService>();
-    InputControl* flags = rig.input.get();
-    if (!input || !flags) return;
+    if (!input) return;
     InputState& s = input->state();
-    flags->fireHold = s.getButton("Fire");
-    flags->firePress = s.getButtonDown("Fire");
-    flags->reloadPress = s.getButtonDown("Reload");
-    flags->fireModePress = s.getButtonDown("Fire Mode");
-    flags->grenadeHold = s.getButton("Throw Grenade");
     yaw_ += s.getAxis("Mouse X");
     pitch_ = std::clamp(pitch_ - s.getAxis("Mouse Y"), -60.0f, 60.0f);
     for (int n = 1; n <= 9; ++n)
@@ -38,14 +43,20 @@ void RangeShooter::look() {
         }
 }
 
+/// Plays the range as a player would, through the named inputs the player's input reads:
+/// fire held, or pressed again and again for the guns that fire once (or one burst) a press,
+/// then the sights, with a still look down them at the end of each gun's turn.
 void RangeShooter::sweep() {
     auto t = static_cast<float>(engine().time().time);
     yaw_ = 14 * std::sin(t * 0.6f);
     pitch_ = 2 + 3 * std::sin(t * 1.3f);
-    if (InputControl* flags = rig.input.get()) {
-        bool semi = rig.weapons[current_] && rig.weapons[current_]->semiAuto;
-        // Semi-automatic guns need a fresh press for every shot.
-        flags->fireHold = !semi || static_cast<int>(t * 6) % 2 == 0;
+    if (auto* input = engine().service<InputService>()) {
+        const WeaponBehavior* gun = rig.weapons[current_].get();
+        bool pressEachShot = gun && (gun->semiAuto || gun->burstFire);
+        float turn = (t - drawnAt_) / gunSeconds;
+        bool trigger = !pressEachShot || static_cast<int>(t * 6) % 2 == 0;
+        input->state().setButton("Fire", trigger && turn < kFiringShare);
+        input->state().setButton("Zoom", turn > kHipShare);
     }
     if (t - drawnAt_ < gunSeconds) return;
     int guns = static_cast<int>(rig.weapons.size()) - 1;  // the grenade is last
@@ -69,14 +80,8 @@ void RangeShooter::update() {
     else
         look();
     climb();
-    if (cameraRig) cameraRig->transform().setLocalEulerAngles({0, yaw_, 0});
-    // The kick climbs the camera itself; ease it back to the look.
-    if (rig.camera) {
-        Transform& cam = rig.camera->transform();
-        Quat target = math::fromEuler({pitch_, 0, 0});
-        float ease = std::min(1.0f, engine().time().deltaTime * 8);
-        cam.setLocalRotation(glm::slerp(cam.localRotation(), target, ease));
-    }
+    // The camera's own rotation carries the shots' kick, which the camera control settles.
+    if (cameraRig) cameraRig->transform().setLocalEulerAngles({pitch_, yaw_, 0});
 }
 
 }  // namespace velkrin::content

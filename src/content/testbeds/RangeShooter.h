@@ -4,9 +4,10 @@
 
 namespace velkrin::content {
 
-/// Drives the range's weapon rig: the mouse looks and fires, R reloads, B switches the fire
-/// mode, 1 to 9 draw a weapon. Headless, or with `autoFire`, it holds fire and sweeps the aim
-/// across the targets, drawing the next gun every `gunSeconds`.
+/// Drives the range's weapon rig: the mouse looks, 1 to 9 draw a weapon (firing, aiming and
+/// reloading are the player's own inputs). Headless, or with `autoFire`, it fires from the hip
+/// and then down the sights while it sweeps the aim across the targets, drawing the next gun
+/// every `gunSeconds`.
 class RangeShooter : public Behaviour {
 public:
     WeaponRig rig;
@@ -17,6 +18,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     void look();

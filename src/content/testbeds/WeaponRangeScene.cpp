@@ -2,6 +2,7 @@
 
 #include "content/art/ArtKit.h"
 #include "content/data/GunCatalog.h"
+#include "content/mission/MovementRig.h"
 #include "content/prefabs/weapons/GameHitTargets.h"
 #include "content/prefabs/weapons/WeaponRig.h"
 #include "content/testbeds/RangeShooter.h"
@@ -90,6 +91,7 @@ void buildWeaponRangeScene(SceneBuild& build) {
     Object* player = createPlayerObject(e);
     player->transform().setPosition({0, 0, 6});
     WeaponRig rig = buildWeaponRig(e, *player, gunCatalog(), rangeHitTargets());
+    addPlayerMovement(*player, rig);  // the aim, the sway and the bob of a mission
     auto* shooter = player->addComponent<RangeShooter>();
     shooter->rig = rig;
     shooter->cameraRig = player->find("Camera Rig");

@@ -5,12 +5,27 @@
 #include "content/art/ArtKit.h"
 #include "content/data/GunCatalog.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace velkrin::content {
 
 namespace {
 
 using art::addPart;
+
+/// The eye's height over a view model held at the sights (the rig's aiming pose), and the
+/// height a pistol's rear sight is raised to, a little under it.
+constexpr float kScopeAxis = 0.082f;
+constexpr float kPistolSightTop = 0.068f;
+
+/// The points of a model built with `lift`, moved with it.
+GunModelPoints lifted(GunModelPoints points, const Vec3& lift) {
+    points.muzzle += lift;
+    points.shellEject += lift;
+    points.magazineRest += lift;
+    return points;
+}
 
 /// Adds parts to one model with the gun's own colours.
 struct ModelBuilder {
@@ -20,34 +35,49 @@ struct ModelBuilder {
     Color body;
     Color dark;
     Color wood{0.5f, 0.3f, 0.16f};
+    Vec3 lift{0};  // raises every part, to bring a low sight line up to the eye's
 
     Object* box(const char* name, const Vec3& at, const Vec3& size, const Color& c,
                 const Vec3& rot = Vec3(0), const char* material = "metal") {
-        return addPart(e, model, name, kit.mesh("rounded"), kit.material(material), at, size, c,
-                       rot);
+        return addPart(e, model, name, kit.mesh("rounded"), kit.material(material), at + lift, size,
+                       c, rot);
     }
     // Cylinders are made along Y; a barrel lies along Z.
     Object* tube(const char* name, const Vec3& at, float diameter, float length, const Color& c) {
-        return addPart(e, model, name, kit.mesh("cylinder"), kit.material("metal"), at,
+        return addPart(e, model, name, kit.mesh("cylinder"), kit.material("metal"), at + lift,
                        {diameter, length, diameter}, c, {90, 0, 0});
     }
     Object* woodBox(const char* name, const Vec3& at, const Vec3& size, const Vec3& rot = Vec3(0)) {
         return box(name, at, size, wood, rot, "wood");
+    }
+    /// A square tube along Z of four walls, open down its axis.
+    void hollowTube(const std::string& name, const Vec3& at, float width, float length) {
+        float wall = width * 0.16f, offset = (width - wall) / 2;
+        for (int side = 0; side < 4; ++side) {
+            bool vertical = side % 2 == 0;
+            float sign = side < 2 ? 1.0f : -1.0f;
+            Vec3 place = vertical ? Vec3(0, sign * offset, 0) : Vec3(sign * offset, 0, 0);
+            Vec3 size = vertical ? Vec3(width, wall, length) : Vec3(wall, width, length);
+            addPart(e, model, name + std::to_string(side), kit.mesh("box"), kit.material("metal"),
+                    at + place, size, dark);
+        }
     }
     void hands(float gripZ, float foreZ, bool twoHanded) {
         Color skin{0.86f, 0.66f, 0.52f};
         Color sleeve{0.22f, 0.26f, 0.2f};
         auto cloth = kit.material("cloth");
         auto skinMat = kit.material("skin");
-        addPart(e, model, "HandRight", kit.mesh("rounded"), skinMat, {0.01f, -0.085f, gripZ},
-                {0.05f, 0.07f, 0.08f}, skin);
-        addPart(e, model, "ArmRight", kit.mesh("capsule"), cloth, {0.03f, -0.16f, gripZ - 0.16f},
-                {0.07f, 0.36f, 0.07f}, sleeve, {65, -8, 0});
+        addPart(e, model, "HandRight", kit.mesh("rounded"), skinMat,
+                Vec3(0.01f, -0.085f, gripZ) + lift, {0.05f, 0.07f, 0.08f}, skin);
+        addPart(e, model, "ArmRight", kit.mesh("capsule"), cloth,
+                Vec3(0.03f, -0.16f, gripZ - 0.16f) + lift, {0.07f, 0.36f, 0.07f}, sleeve,
+                {65, -8, 0});
         if (!twoHanded) return;
-        addPart(e, model, "HandLeft", kit.mesh("rounded"), skinMat, {-0.01f, -0.05f, foreZ},
-                {0.07f, 0.05f, 0.09f}, skin);
-        addPart(e, model, "ArmLeft", kit.mesh("capsule"), cloth, {-0.08f, -0.15f, foreZ - 0.2f},
-                {0.07f, 0.42f, 0.07f}, sleeve, {62, 25, 0});
+        addPart(e, model, "HandLeft", kit.mesh("rounded"), skinMat,
+                Vec3(-0.01f, -0.05f, foreZ) + lift, {0.07f, 0.05f, 0.09f}, skin);
+        addPart(e, model, "ArmLeft", kit.mesh("capsule"), cloth,
+                Vec3(-0.08f, -0.15f, foreZ - 0.2f) + lift, {0.07f, 0.42f, 0.07f}, sleeve,
+                {62, 25, 0});
     }
 };
 
@@ -65,7 +95,8 @@ GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {
     } else {
         m.box("Handguard", {0, 0.005f, 0.25f}, {0.062f, 0.066f, 0.2f}, m.dark);
         m.box("Rail", {0, 0.055f, 0.06f}, {0.024f, 0.025f, 0.26f}, m.dark);
-        m.box("RearSight", {0, 0.08f, -0.05f}, {0.02f, 0.03f, 0.03f}, m.dark);
+        // A peep sight on the rail: its ring's top stays under the eye line.
+        m.box("RearSight", {0, 0.06f, -0.05f}, {0.02f, 0.02f, 0.03f}, m.dark);
         m.box("StockTube", {0, 0.0f, -0.22f}, {0.03f, 0.03f, 0.14f}, m.dark);
         m.box("Stock", {0, -0.02f, -0.31f}, {0.045f, 0.085f, 0.1f}, m.body);
         m.box("Magazine", {0, -0.1f, 0.07f}, {0.034f, 0.15f, 0.07f}, m.dark, {8, 0, 0});
@@ -77,10 +108,15 @@ GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {
 GunModelPoints sniper(ModelBuilder& m) {
     m.box("Receiver", {0, 0, 0}, {0.06f, 0.08f, 0.36f}, m.body);
     m.tube("Barrel", {0, 0.014f, 0.48f}, 0.024f, 0.62f, m.dark);
-    m.tube("Scope", {0, 0.085f, 0.02f}, 0.046f, 0.34f, m.dark);
-    m.tube("ScopeBellFront", {0, 0.085f, 0.2f}, 0.06f, 0.06f, m.dark);
-    addPart(m.e, m.model, "ScopeLens", m.kit.mesh("cylinder"), m.kit.material("glass"),
-            {0, 0.085f, 0.232f}, {0.052f, 0.005f, 0.052f}, Color{0.4f, 0.6f, 0.9f}, {90, 0, 0});
+    // The scope is hollow, so the eye looks down its axis through the tinted front lens.
+    m.hollowTube("Scope", {0, kScopeAxis, 0.02f}, 0.046f, 0.34f);
+    m.hollowTube("ScopeBellFront", {0, kScopeAxis, 0.2f}, 0.06f, 0.06f);
+    Object* lens = addPart(m.e, m.model, "ScopeLens", m.kit.mesh("cylinder"),
+                           m.kit.material("glass"), {0, kScopeAxis, 0.232f},
+                           {0.052f, 0.005f, 0.052f}, Color{0.4f, 0.6f, 0.9f}, {90, 0, 0});
+    Material& glass = lens->getComponent<MeshRenderer>()->material();
+    glass.blend = BlendMode::AlphaBlend;
+    glass.color.a = 0.3f;
     m.box("MountFront", {0, 0.05f, 0.1f}, {0.02f, 0.03f, 0.02f}, m.dark);
     m.box("MountRear", {0, 0.05f, -0.06f}, {0.02f, 0.03f, 0.02f}, m.dark);
     m.box("Bolt", {0.045f, 0.02f, -0.06f}, {0.05f, 0.014f, 0.014f}, m.dark);
@@ -120,19 +156,59 @@ GunModelPoints smg(ModelBuilder& m) {
     return {{0, 0.01f, 0.29f}, {0.032f, 0.025f, 0.03f}, {0, -0.1f, 0.06f}, true};
 }
 
-GunModelPoints pistol(ModelBuilder& m, bool woodGrip) {
+/// The backup pistol: a plain service pistol.
+GunModelPoints pistol(ModelBuilder& m) {
+    m.lift.y = kPistolSightTop - 0.05f;
     m.box("Slide", {0, 0.022f, 0.05f}, {0.034f, 0.038f, 0.2f}, m.body);
     m.box("Frame", {0, -0.008f, 0.04f}, {0.031f, 0.026f, 0.17f}, m.dark);
     m.box("TriggerGuard", {0, -0.035f, 0.035f}, {0.01f, 0.025f, 0.05f}, m.dark);
     m.tube("Barrel", {0, 0.022f, 0.15f}, 0.014f, 0.012f, Color{0.05f, 0.05f, 0.05f});
     m.box("RearSight", {0, 0.045f, -0.04f}, {0.026f, 0.01f, 0.01f}, m.dark);
-    if (woodGrip)
-        m.woodBox("Grip", {0, -0.065f, -0.025f}, {0.036f, 0.1f, 0.05f}, {-14, 0, 0});
-    else
-        m.box("Grip", {0, -0.065f, -0.025f}, {0.034f, 0.1f, 0.05f}, m.dark, {-14, 0, 0});
+    m.box("Grip", {0, -0.065f, -0.025f}, {0.034f, 0.1f, 0.05f}, m.dark, {-14, 0, 0});
     m.box("Magazine", {0, -0.1f, -0.032f}, {0.028f, 0.03f, 0.042f}, m.dark, {-14, 0, 0});
     m.hands(-0.03f, 0, false);
-    return {{0, 0.022f, 0.16f}, {0.025f, 0.03f, 0.05f}, {0, -0.1f, -0.032f}, true};
+    return lifted({{0, 0.022f, 0.16f}, {0.025f, 0.03f, 0.05f}, {0, -0.1f, -0.032f}, true}, m.lift);
+}
+
+/// The M1911: a long, slim slide with a hammer at its back, wooden grip panels and a grip
+/// safety, steeply raked.
+GunModelPoints m1911(ModelBuilder& m) {
+    m.lift.y = kPistolSightTop - 0.049f;
+    m.box("Slide", {0, 0.024f, 0.06f}, {0.03f, 0.034f, 0.23f}, m.body);
+    m.box("SlideGrooves", {0, 0.024f, -0.03f}, {0.032f, 0.026f, 0.04f}, m.dark);
+    m.box("Frame", {0, -0.006f, 0.05f}, {0.028f, 0.024f, 0.19f}, m.body);
+    m.box("TriggerGuard", {0, -0.034f, 0.04f}, {0.008f, 0.022f, 0.045f}, m.dark);
+    m.tube("Bushing", {0, 0.024f, 0.178f}, 0.018f, 0.01f, m.dark);
+    m.box("Hammer", {0, 0.03f, -0.063f}, {0.01f, 0.022f, 0.012f}, m.dark, {-30, 0, 0});
+    m.box("GripSafety", {0, -0.012f, -0.058f}, {0.024f, 0.03f, 0.012f}, m.body, {-18, 0, 0});
+    m.box("RearSight", {0, 0.045f, -0.045f}, {0.022f, 0.008f, 0.01f}, m.dark);
+    m.box("FrontSight", {0, 0.045f, 0.165f}, {0.006f, 0.008f, 0.01f}, m.dark);
+    m.woodBox("Grip", {0, -0.065f, -0.03f}, {0.036f, 0.105f, 0.05f}, {-18, 0, 0});
+    m.box("Magazine", {0, -0.118f, -0.044f}, {0.026f, 0.012f, 0.04f}, m.dark, {-18, 0, 0});
+    m.hands(-0.035f, 0, false);
+    return lifted({{0, 0.024f, 0.18f}, {0.022f, 0.03f, 0.05f}, {0, -0.118f, -0.044f}, true},
+                  m.lift);
+}
+
+/// The FNP: a squared slide with cuts at the back, a polymer frame with an accessory rail, a
+/// large trigger guard and a magazine with a wide base plate.
+GunModelPoints fnp(ModelBuilder& m) {
+    m.lift.y = kPistolSightTop - 0.054f;
+    m.box("Slide", {0, 0.024f, 0.048f}, {0.036f, 0.04f, 0.19f}, m.body);
+    for (int cut = 0; cut < 3; ++cut)
+        m.box("SlideCut", {0, 0.024f, -0.03f + 0.012f * static_cast<float>(cut)},
+              {0.038f, 0.03f, 0.004f}, m.dark);
+    m.box("Frame", {0, -0.01f, 0.045f}, {0.033f, 0.03f, 0.17f}, m.dark);
+    m.box("Rail", {0, -0.03f, 0.1f}, {0.024f, 0.012f, 0.05f}, m.dark);
+    m.box("TriggerGuard", {0, -0.04f, 0.035f}, {0.012f, 0.03f, 0.06f}, m.dark);
+    m.tube("Barrel", {0, 0.026f, 0.145f}, 0.016f, 0.01f, Color{0.05f, 0.05f, 0.05f});
+    m.box("RearSight", {0, 0.048f, -0.035f}, {0.028f, 0.012f, 0.012f}, m.dark);
+    m.box("FrontSight", {0, 0.048f, 0.13f}, {0.008f, 0.01f, 0.01f}, m.dark);
+    m.box("Grip", {0, -0.068f, -0.022f}, {0.036f, 0.1f, 0.054f}, m.dark, {-12, 0, 0});
+    m.box("Magazine", {0, -0.122f, -0.034f}, {0.034f, 0.012f, 0.056f}, m.dark, {-12, 0, 0});
+    m.hands(-0.028f, 0, false);
+    return lifted({{0, 0.026f, 0.15f}, {0.025f, 0.032f, 0.05f}, {0, -0.12f, -0.034f}, true},
+                  m.lift);
 }
 
 GunModelPoints grenade(ModelBuilder& m) {
@@ -156,7 +232,9 @@ GunModelPoints buildGunModel(Engine& engine, art::ArtKit& kit, Object& weapon, c
     if (gun.kind == "sniper") return sniper(m);
     if (gun.kind == "shotgun") return shotgun(m);
     if (gun.kind == "smg") return smg(m);
-    if (gun.kind == "pistol") return pistol(m, gun.name == "M1911");
+    if (gun.name == "M1911") return m1911(m);
+    if (gun.name == "FNP") return fnp(m);
+    if (gun.kind == "pistol") return pistol(m);
     if (gun.kind == "grenade") return grenade(m);
     if (gun.kind == "rifle") return rifle(m, gun.name == "AK47");
     return {};

@@ -10,6 +10,7 @@
 #include "content/prefabs/weapons/WeaponClips.h"
 #include "content/prefabs/weapons/WeaponModels.h"
 #include "content/sound/SoundLibrary.h"
+#include "content/sound/WeaponSounds.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -30,6 +31,8 @@
 namespace velkrin::content {
 
 namespace {
+
+constexpr float kMuzzleLightAhead = 1.2f;  // metres in front of the muzzle
 
 /// A library clip played faster or slower, so guns that share a recipe still sound apart.
 ClipRef pitched(const std::string& name, float pitch) {
@@ -57,6 +60,13 @@ ClipRef pitched(const std::string& name, float pitch) {
     return clip;
 }
 
+ReloadKind reloadKindOf(const GunSpec& gun) {
+    if (gun.shellsPerReload > 0) return ReloadKind::Shell;
+    if (gun.kind == "sniper") return ReloadKind::BoltAction;
+    if (gun.kind == "pistol") return ReloadKind::Pistol;
+    return ReloadKind::Rifle;
+}
+
 int shellEntryFor(const GunSpec& gun) {
     if (gun.kind == "shotgun") return pool_entries::kShotgunShell;
     if (gun.kind == "pistol" || gun.kind == "smg") return pool_entries::kPistolShell;
@@ -76,11 +86,12 @@ void addMuzzle(Engine& e, art::ArtKit& kit, Object& weapon, WeaponBehavior& w,
     w.muzzleFlash->material().texture = nullptr;
     w.muzzleFlash->material().tint = {1, 0.85f, 0.55f, 0};
     w.muzzleFlash->castShadows = false;
+    // The flash lights what lies ahead; well in front of the muzzle, it only warms the arms.
     Object* lightObj = e.createObject("MuzzleLight", &weapon);
-    lightObj->transform().setLocalPosition(points.muzzle + Vec3(0, 0, 0.1f));
+    lightObj->transform().setLocalPosition(points.muzzle + Vec3(0, 0, kMuzzleLightAhead));
     auto* light = lightObj->addComponent<Light>();
     light->color = {1, 0.72f, 0.4f};
-    light->range = 4;
+    light->range = 5;
     light->intensity = 0;
     w.muzzleLightObj = light;
     Object* eject = e.createObject("ShellEject", &weapon);
@@ -203,6 +214,7 @@ void configureWeapon(WeaponBehavior& w, const GunSpec& gun, int weaponNumber) {
     w.burstFire = gun.mode == "burst";
     w.fireModeSelectable = gun.selectable;
     w.reloadTime = gun.reloadTime;
+    w.zoomFOV = gun.zoomFOV;
     w.useViewClimb = gun.viewClimb;
     w.useRecoilIncrease = gun.recoilIncrease;
     w.PistolSprintAnim = gun.pistolStyle();
@@ -210,7 +222,7 @@ void configureWeapon(WeaponBehavior& w, const GunSpec& gun, int weaponNumber) {
     w.fireVol = gun.kind == "smg" ? 0.75f : 0.9f;
     w.fireSnd = pitched(gun.sound, gun.soundPitch);
     const SoundLibrary& sounds = SoundLibrary::shared();
-    w.reloadSnd = sounds.get("reload");
+    w.reloadSnd = reloadSound(gun.name, reloadKindOf(gun), gun.reloadTime);
     w.reloadLastSnd = sounds.get("reload.last");
     w.noammoSnd = sounds.get("empty");
     w.readySnd = sounds.get("ready");

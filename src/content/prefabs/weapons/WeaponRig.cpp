@@ -30,6 +30,8 @@ namespace velkrin::content {
 
 namespace {
 
+constexpr int kHotBarrelShots = 5;  // shots in a row after which the barrel smokes
+
 struct Burst {
     const char* material;
     Color start;
@@ -130,6 +132,26 @@ const Burst kTracer{"flash",
                     1,
                     0,
                     0};
+// The puff at the muzzle after every shot, and the thin smoke off a barrel hot from a string
+// of shots; both drift up.
+const Burst kMuzzleSmoke{"smoke",
+                         {0.62f, 0.6f, 0.58f, 0.35f},
+                         {0.62f, 0.6f, 0.58f, 0},
+                         {0.2f, 0.7f},
+                         {0.5f, 1.1f},
+                         {0.08f, 0.22f},
+                         3,
+                         -0.06f,
+                         25};
+const Burst kBarrelSmoke{"smoke",
+                         {0.75f, 0.75f, 0.75f, 0.15f},
+                         {0.75f, 0.75f, 0.75f, 0},
+                         {0.05f, 0.2f},
+                         {0.4f, 0.8f},
+                         {0.03f, 0.08f},
+                         1,
+                         -0.05f,
+                         12};
 const Burst kBubbles{
     "glass", {0.8f, 0.9f, 1, 0.8f}, {0.8f, 0.9f, 1, 0}, {2, 5}, {0.5f, 1}, {0.02f, 0.05f}, 8, -0.3f,
     5};
@@ -214,6 +236,7 @@ WeaponEffects* buildWeaponEffects(Engine& engine, Object& holder) {
     fx->playerTracerParticles = addBurst(engine, kit, *impacts, "PlayerTracers", kTracer);
     fx->npcTracerParticles = addBurst(engine, kit, *impacts, "NpcTracers", kTracer);
     fx->bubbleParticles = addBurst(engine, kit, *impacts, "Bubbles", kBubbles);
+
     using namespace pool_entries;
     fx->dirtMarksID = fx->metalMarksID = fx->woodMarksID = fx->stoneMarksID = {kBulletHole};
     fx->glassMarksID = {kGlassCrack};
@@ -275,6 +298,12 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     effects->PlayerWeaponsComponent = inventory;
     effects->FPSWalkerComponent = walker;
     control->weaponObj = holder;
+    const SoundLibrary& sounds = SoundLibrary::shared();
+    sights->sightsUpSnd = sounds.get("sights.up");
+    sights->sightsDownSnd = sounds.get("sights.down");
+    art::ArtKit kit;
+    ParticleSystem* muzzleSmoke = addBurst(engine, kit, *holder, "MuzzleSmoke", kMuzzleSmoke);
+    ParticleSystem* barrelSmoke = addBurst(engine, kit, *holder, "BarrelSmoke", kBarrelSmoke);
     rig.holder = holder;
     rig.inventory = inventory;
     rig.effects = effects;
@@ -296,6 +325,9 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
         w->WeaponEffectsComponent = effects;
         w->CameraAnimationComponent = cameraClips;
         w->hitTargets = hitTargets;
+        w->muzzleSmokeParticles = muzzleSmoke;
+        w->barrelSmokeParticles = barrelSmoke;
+        w->barrelSmokeShots = kHotBarrelShots;
         w->firefx = w->autoFireAsource1 = fire;
         w->otherfx = other;
         w->autoFireAsource2 = fire2;
