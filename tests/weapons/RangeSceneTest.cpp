@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/prefabs/weapons/RangeShooter.h"
-#include "content/prefabs/weapons/WeaponRangeScene.h"
+#include "content/testbeds/RangeShooter.h"
+#include "content/testbeds/WeaponRangeScene.h"
 #include "platform/input/InputService.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"

@@ -56,7 +56,9 @@ TEST(RosterTest, NoTwoGunsHandleOrSoundAlike) {
     for (const auto& gun : gunCatalog().weapons) {
         if (gun.kind == "hands" || gun.kind == "grenade") continue;
         EXPECT_TRUE(handling.insert({gun.fireRate, gun.damage, gun.magazine}).second) << gun.name;
-        if (gun.shop) EXPECT_TRUE(shots.insert(gun.sound).second) << gun.name;
+        if (gun.shop) {
+            EXPECT_TRUE(shots.insert(gun.sound).second) << gun.name;
+        }
     }
 }
 
