@@ -202,6 +202,7 @@ TEST_F(SpawnAndWavesTest, AfterTheLastWaveTheFirstComesAgainWithTheEndSoundAndBu
 TEST_F(SpawnAndWavesTest, AMonsterTriggerHidesItsEnemiesAndLetsThemOutOnce) {
     AI* hidden = place(kBiter, kFarOff, 0);
     Object* volume = engine->createObject("MonsterTrigger");
+    volume->setLayer(layers::kIgnoreRaycast);  // as levels place it: shots pass through
     volume->transform().setPosition(kPlayerSpot + Vec3(0, 1, 6));
     auto* box = volume->addComponent<BoxCollider>();
     box->setSize({4, 3, 2});

@@ -575,7 +575,7 @@ def night_market():
           extra=[("Enemy_Rotter", (-13, 12)), ("Enemy_Rotter", (13, -8))],
           rng=random.Random(51))
     L.final("Enemy_Brute", (0, 0, 36))
-    L.pickup("HealthPickup", (9, 0, 8.5), name="StallMedkit")
+    L.pickup("HealthPickup", (6.6, 0, 8), name="StallMedkit")
     ambush(L, "StallAmbush", [(-13, 30), (13, 30), (0, 38)], "Enemy_Rotter", item="StallMedkit")
     L.write(5)
 
@@ -763,6 +763,10 @@ def dead_highway():
           extra=[("Enemy_Rotter", (-6.5, 14)), ("Enemy_Soldier", (6.5, 24), {"huntPlayer": True})],
           rng=random.Random(81))
     L.final("Enemy_Brute", (-6.5, 0, 72))
+    siege(L, [(-11, 40), (11, 48)],
+          [[(3, 2, 3, "Enemy_Rotter"), (2, 2, 3, "Enemy_Rotter")],
+           [(3, 2, 3, "Enemy_Rotter"), (2, 2, 4, "Enemy_Brute")],
+           [(2, 2, 3, "Enemy_Brute"), (2, 1, 3, "Enemy_Rotter")]], warmup=10)
     L.write(8)
 
 
@@ -925,10 +929,6 @@ def laboratory():
         {"script": "lvltenthree", "on": "TankBroken",
          "objects": {"three": "TankBroken", "foure": "TankEmpty"}},
     ]
-    siege(L, [(-9, 37), (9, 37)],
-          [[(3, 2, 3, "Enemy_Rotter"), (3, 2, 3, "Enemy_Rotter")],
-           [(3, 2, 3, "Enemy_Brute"), (3, 2, 3, "Enemy_Rotter")],
-           [(3, 2, 3, "Enemy_Rotter"), (2, 2, 4, "Enemy_Brute")]], warmup=10)
     L.write(10)
 
 
