@@ -1,4 +1,4 @@
-// A wave mission at its peak: mission 10's level with every spawner live and 50, 100 or 200
+// A wave mission at its peak: mission 9's level with every spawner live and 50, 100 or 200
 // hunting enemies alive round the player, who stands at the start and cannot die. One whole
 // frame headless (the mission's behaviours, physics, the crowd, animation, the HUD), without
 // drawing. Run it on one core: taskset -c 2 build/release/bench/bench_waves
@@ -23,7 +23,7 @@ namespace {
 using namespace velkrin;
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kWaveMission = 10;
+constexpr int kWaveMission = 9;
 constexpr double kMostSecondsToFill = 120;
 constexpr double kCloseInSeconds = 8;
 
@@ -48,6 +48,7 @@ struct WaveMissionAtPeak {
         steps(2);
         engine->find("FPS Player")->getComponent<FPSPlayer>()->invulnerable = true;
         auto* waves = engine->findObjectOfType<WaveManager>();
+        if (!waves) return;
         for (auto& s : waves->NpcSpawners) spawners.push_back(s.get());
         int each = enemies / static_cast<int>(spawners.size());
         for (NPCSpawner* s : spawners) {
@@ -76,6 +77,7 @@ struct WaveMissionAtPeak {
 
 void BM_WaveMissionAtPeak(benchmark::State& state) {
     WaveMissionAtPeak mission(static_cast<int>(state.range(0)));
+    if (mission.spawners.empty()) return state.SkipWithError("the mission has no waves");
     for (auto _ : state) mission.engine->step(kFrame);
     state.counters["hunting"] = mission.alive();
 }

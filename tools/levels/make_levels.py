@@ -764,9 +764,9 @@ def dead_highway():
           rng=random.Random(81))
     L.final("Enemy_Brute", (-6.5, 0, 72))
     siege(L, [(-11, 40), (11, 48)],
-          [[(3, 2, 3, "Enemy_Rotter"), (2, 2, 3, "Enemy_Rotter")],
-           [(3, 2, 3, "Enemy_Rotter"), (2, 2, 4, "Enemy_Brute")],
-           [(2, 2, 3, "Enemy_Brute"), (2, 1, 3, "Enemy_Rotter")]], warmup=10)
+          [[(3, 3, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
+           [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=10)
     L.write(8)
 
 
@@ -841,9 +841,9 @@ def the_gate():
           rng=random.Random(91))
     L.final("Enemy_Brute", (0, 0, 36))
     siege(L, [(-14, 30), (14, 32)],
-          [[(3, 2, 3, "Enemy_Rotter"), (2, 2, 3, "Enemy_Rotter")],
-           [(3, 2, 3, "Enemy_Rotter"), (3, 2, 4, "Enemy_Brute")],
-           [(2, 2, 3, "Enemy_Brute"), (1, 1, 3, "Enemy_Rotter")]], warmup=10)
+          [[(3, 3, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (3, 3, 3, "Enemy_Brute")],
+           [(2, 2, 3, "Enemy_Brute"), (1, 1, 2, "Enemy_Rotter")]], warmup=10)
     L.write(9)
 
 
