@@ -29,7 +29,8 @@ void NPCSpawner::Spawn(const std::string& npcTemplate) {
     // The mission's last enemy is the level's final zombie, released by the level setup.
     if (PlayerPref::Total_Enemy_Instantitale >= PlayerPref::TotalEnemy - 1 || npcTemplate.empty())
         return;
-    Object* enemy = engine().instantiate(npcTemplate, transform().position(), transform().rotation());
+    Object* enemy =
+        engine().instantiate(npcTemplate, transform().position(), transform().rotation());
     if (!enemy) return;
     NPCInstance = enemy;
     PlayerPref::Total_Enemy_Instantitale += 1;

@@ -19,8 +19,8 @@ public:
     Ref<velkrin::WaveManager> WaveManager;  // told of every death among its enemies
     std::string NPCPrefab;
     float spawnDelay = 30;
-    float spawnTime = -1024;  // of the last creation
-    Ref<Object> NPCInstance;  // the enemy created last
+    float spawnTime = -1024;    // of the last creation
+    Ref<Object> NPCInstance;    // the enemy created last
     std::vector<Ref<AI>> Npcs;  // its enemies that are alive
     Ref<WaypointGroup> waypointGroup;
     int firstWaypoint = 1;  // 1-based

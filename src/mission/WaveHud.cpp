@@ -20,7 +20,8 @@ std::string WaveHud::bannerText(const WaveManager& waves, float now) {
         int seconds = std::max(1, static_cast<int>(std::ceil(waves.countDown)));
         return "WAVE " + std::to_string(waves.waveNumber) + " IN " + std::to_string(seconds);
     }
-    if (waves.countDown > -kStartShown) return "WAVE " + std::to_string(waves.waveNumber) + " - HOLD THE LINE";
+    if (waves.countDown > -kStartShown)
+        return "WAVE " + std::to_string(waves.waveNumber) + " - HOLD THE LINE";
     return {};
 }
 

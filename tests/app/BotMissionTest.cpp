@@ -55,9 +55,9 @@ TEST_P(BotWaveMissionTest, TheBotCompletesTheWaveMission) {
     PlayerPref::resetToInitial();
     testing::internal::CaptureStdout();
     // Ten simulated minutes at most.
-    int rc = runGame({"--headless", "--mission", std::to_string(mission), "--autoplay", "--seed",
-                      std::to_string(seed), "--frames", "36000", "--data-dir",
-                      (dir / "data").string()});
+    int rc =
+        runGame({"--headless", "--mission", std::to_string(mission), "--autoplay", "--seed",
+                 std::to_string(seed), "--frames", "36000", "--data-dir", (dir / "data").string()});
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 0) << out;
     EXPECT_NE(out.find("mission " + std::to_string(mission) + " completed"), std::string::npos)

@@ -45,7 +45,7 @@ TEST_P(ShippedLevelsTest, EnoughEnemiesForTheKillTargetAndEveryTemplateExists) {
     AllMissionInfo table;
     content::loadMissionTable(content::missionTableFile(), table);
     int enemies = static_cast<int>(level.enemies.size()) + 1;  // the final zombie counts
-    for (const auto& wave : level.waves.list) {  // one round of the waves
+    for (const auto& wave : level.waves.list) {                // one round of the waves
         for (int count : wave.counts) enemies += count;
         for (const auto& t : wave.templates) EXPECT_TRUE(engine->templates().has(t)) << t;
     }

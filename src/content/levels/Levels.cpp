@@ -266,8 +266,9 @@ void LevelBuilder::buildWaves() {
     Object* o = e_.createObject("WaveManager", shown ? shown : content_);
     if (!shown) {
         o->setActive(false);
-        content_->find("FlyingCamera/Camera")->getComponent<FlythroughCameraController>()->WaveManger =
-            o;
+        content_->find("FlyingCamera/Camera")
+            ->getComponent<FlythroughCameraController>()
+            ->WaveManger = o;
     }
     auto* manager = o->addComponent<WaveManager>();
     manager->warmupTime = waves.warmup;

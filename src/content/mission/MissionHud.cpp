@@ -360,16 +360,19 @@ void buildNotices(UiFactory& ui, Object* root, ExtraItemADs& extras, GP_animatio
 /// A wave mission's count under the clock and its banner below the notices.
 void buildWaveHud(UiFactory& ui, Object* hud, Object* root) {
     auto* waves = hud->addComponent<WaveHud>();
-    Object* count = &ui.panel("WaveCount", hud, Place::at({0.5f, 0}, {0, 90}, {160, 30}),
-                              theme::kPanel)->object();
+    Object* count =
+        &ui.panel("WaveCount", hud, Place::at({0.5f, 0}, {0, 90}, {160, 30}), theme::kPanel)
+             ->object();
     waves->TxtWaveCount = ui.text("TxtWaveCount", count, Place::fill(), "",
                                   TextStyle::of(20, theme::kText, HorizontalAlign::Center, true));
     count->setActive(false);
     waves->WaveCount = count;
-    Object* banner = &ui.panel("WaveBanner", root, Place::at({0.5f, 0}, {0, 240}, {520, 60}),
-                               theme::kPanel)->object();
-    waves->TxtWaveBanner = ui.text("TxtWaveBanner", banner, Place::fill(8), "",
-                                   TextStyle::of(30, theme::kDanger, HorizontalAlign::Center, true));
+    Object* banner =
+        &ui.panel("WaveBanner", root, Place::at({0.5f, 0}, {0, 240}, {520, 60}), theme::kPanel)
+             ->object();
+    waves->TxtWaveBanner =
+        ui.text("TxtWaveBanner", banner, Place::fill(8), "",
+                TextStyle::of(30, theme::kDanger, HorizontalAlign::Center, true));
     ui.animate(banner, PanelMotion::Pop, PanelMotion::Fade, 0.3f);
     banner->setActive(false);
     waves->WaveBanner = banner;
