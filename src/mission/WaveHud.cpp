@@ -1,5 +1,6 @@
 #include "mission/WaveHud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/WaveManager.h"

@@ -14,6 +14,8 @@ namespace {
 class SpawnAndWavesTest : public AiFixture {
 protected:
     static constexpr Vec3 kFarOff{50, 0, 20};
+    static constexpr const char* kWaveCount = "GameCanvas/Menu/WaveCount/TxtWaveCount";
+    static constexpr const char* kBanner = "GameCanvas/WaveBanner/TxtWaveBanner";
 
     void SetUp() override {
         AiFixture::SetUp();
@@ -142,6 +144,8 @@ TEST_F(SpawnAndWavesTest, TheDeathThatClearsAWaveStartsTheNextAfterTheGraceAndTh
     ASSERT_EQ(a->spawnedNpcAmt, 4);
     ASSERT_EQ(b->spawnedNpcAmt, 2);
     EXPECT_TRUE(a->Npcs[0]->huntPlayer) << "wave enemies hunt the player";
+    EXPECT_EQ(textOf(kWaveCount), "WAVE 1/2");
+    EXPECT_EQ(textOf(kBanner), "WAVE 1 - HOLD THE LINE");
 
     killAll({a});
     kill(*b->Npcs[0]);
@@ -152,11 +156,15 @@ TEST_F(SpawnAndWavesTest, TheDeathThatClearsAWaveStartsTheNextAfterTheGraceAndTh
     EXPECT_EQ(m->killedNpcs, 0);
     EXPECT_TRUE(m->fxPlayed2) << "the end sound";
     EXPECT_LT(engine->time().timeScale, 1) << "bullet time";
+    frames(1);
+    EXPECT_EQ(textOf(kWaveCount), "WAVE 2/2");
+    EXPECT_EQ(textOf(kBanner), "WAVE CLEARED");
     // Counted in game time, which the bullet time slows.
     double released = engine->time().time + WaveManager::kGrace + warmup;
     auto gameTime = [&](double t) { return [this, t] { return engine->time().time >= t; }; };
     ASSERT_TRUE(runUntil(gameTime(released - 0.3), 30));
     EXPECT_EQ(a->spawnedNpcAmt, 0) << "the grace, then the warm-up";
+    EXPECT_EQ(textOf(kBanner), "WAVE 2 IN 1");
     ASSERT_TRUE(runUntil(gameTime(released + 0.3), 30));
     EXPECT_EQ(a->spawnedNpcAmt, 1);
     EXPECT_EQ(b->spawnedNpcAmt, 1);
