@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/MonsterTrigger.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
@@ -182,13 +183,27 @@ bool AutoplayBot::collect(Transform& eye, const char* kind) {
         fetching_ = nullptr;
         return false;
     }
-    Vec3 at = pickup->transform().position();
+    approach(eye, pickup->transform().position());
+    return true;
+}
+
+void AutoplayBot::approach(Transform& eye, const Vec3& at) {
     float away = flatDistance(at, eye.position());
     if (away > kStepShort)
         walkToward(eye, at);
     else
         releaseMovement();
     if (away < kLookDownWithin) turnToward(eye, at);
+}
+
+bool AutoplayBot::explore(Transform& eye) {
+    std::vector<Object*> lures = senses_.lures(eye.position());
+    if (lures.empty()) return false;
+    Vec3 at = lures.front()->transform().position();
+    if (lures.front()->getComponent<MonsterTrigger>())
+        walkToward(eye, at);  // into the volume
+    else
+        approach(eye, at);
     return true;
 }
 
@@ -286,6 +301,7 @@ void AutoplayBot::play(Transform& eye) {
     zoom(eye, false);
     if (rounds > 0 && rounds <= 2 && spare > 0) return reload();
     if (!enemies.empty()) return walkToward(eye, enemies.front().body->transform().position());
+    if (explore(eye)) return;
     releaseMovement();
 }
 

@@ -30,6 +30,10 @@ private:
     float turnToward(Transform& eye, const Vec3& point);
     void reload();
     bool collect(Transform& eye, const char* kind);
+    /// Walks to where enemies still lie in wait (a trigger, a trapped item); false when none.
+    bool explore(Transform& eye);
+    /// Walks up to `at`, stops a step short and looks at it (which takes a pickup there).
+    void approach(Transform& eye, const Vec3& at);
     void zoom(Transform& eye, bool wanted);
     void report(Transform& eye, int rounds, int spare, const std::vector<Sighting>& enemies,
                 const Sighting* target);

@@ -6,6 +6,8 @@
 
 #include "enemies/AI_For_Zombie.h"
 #include "enemies/CharacterDamage.h"
+#include "enemies/MonsterItemTrap.h"
+#include "enemies/MonsterTrigger.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -32,6 +34,13 @@ bool alive(Object& o) {
 
 bool shown(const Ref<Object>& o) {
     return o && o->activeInHierarchy();
+}
+
+void sortByDistance(std::vector<Object*>& objects, const Vec3& eye) {
+    std::sort(objects.begin(), objects.end(), [&](Object* a, Object* b) {
+        return glm::distance(a->transform().position(), eye) <
+               glm::distance(b->transform().position(), eye);
+    });
 }
 }  // namespace
 
@@ -159,6 +168,24 @@ const std::vector<Sighting>& BotSenses::enemies(const Vec3& eye) {
     return seen_;
 }
 
+namespace {
+bool lyingInWait(const Object& o) {
+    if (o.getComponent<MonsterTrigger>()) return true;
+    auto* trap = o.getComponent<MonsterItemTrap>();
+    return trap && std::any_of(trap->npcsToTrigger.begin(), trap->npcsToTrigger.end(),
+                               [](const Ref<Object>& n) { return n && !n->activeSelf(); });
+}
+}  // namespace
+
+std::vector<Object*> BotSenses::lures(const Vec3& eye) const {
+    std::vector<Object*> found;
+    if (!engine_.scenes().active()) return found;
+    for (auto& o : engine_.scenes().active()->objects())
+        if (o->activeInHierarchy() && !o->destroyed() && lyingInWait(*o)) found.push_back(o.get());
+    sortByDistance(found, eye);
+    return found;
+}
+
 std::vector<Object*> BotSenses::pickups(const Vec3& eye, const char* kind) const {
     std::vector<Object*> found;
     if (!engine_.scenes().active()) return found;
@@ -167,10 +194,7 @@ std::vector<Object*> BotSenses::pickups(const Vec3& eye, const char* kind) const
             o->name().find(kind) != std::string::npos &&
             o->name().find("Pickup") != std::string::npos)
             found.push_back(o.get());
-    std::sort(found.begin(), found.end(), [&](Object* a, Object* b) {
-        return glm::distance(a->transform().position(), eye) <
-               glm::distance(b->transform().position(), eye);
-    });
+    sortByDistance(found, eye);
     return found;
 }
 

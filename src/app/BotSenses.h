@@ -33,6 +33,10 @@ public:
     /// Pickups whose name contains `kind` ("Ammo", "Health"), nearest first.
     std::vector<Object*> pickups(const Vec3& eye, const char* kind) const;
 
+    /// Where enemies still lie in wait, nearest first: the volumes of monster triggers and
+    /// the items of traps whose enemies have not come out. A player would go and look.
+    std::vector<Object*> lures(const Vec3& eye) const;
+
     /// The intro's skip button while it shows, else null.
     Object* skipButton();
     /// The HUD's gun-switch button, else null.

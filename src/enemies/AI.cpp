@@ -229,7 +229,13 @@ void AI::SpawnNPC() {
         stopRoutine("UpdateModelYaw");
         startRoutine("UpdateModelYaw", UpdateModelYaw());
     }
-    if (huntPlayer && playerTransform) {
+    if (huntPlayer && !playerTransform) {
+        findPlayer();
+        // With no player left to hunt (the mission is over) it stays where it is; standing
+        // watch would only hand it back here.
+        if (!playerTransform) return;
+    }
+    if (huntPlayer) {
         factionNum = 2;
         target = playerTransform;
         targetEyeHeight = playerAimHeight();

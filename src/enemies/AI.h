@@ -19,6 +19,7 @@ class FPSRigidBodyWalker;
 class NavAgent;
 class NPCAttack;
 class NPCRegistry;
+class NPCSpawner;
 class PlayerWeapons;
 class WeaponBehavior;
 class WaypointGroup;
@@ -92,7 +93,7 @@ public:
     Ref<PlayerWeapons> PlayerWeaponsComponent;
     Ref<WeaponBehavior> WeaponBehaviorComponent;
     Ref<CharacterDamage> CharacterDamageComponent;
-    Ref<Behaviour> NPCSpawnerComponent;
+    Ref<NPCSpawner> NPCSpawnerComponent;
     Ref<NPCRegistry> NPCRegistryComponent;
     Ref<AI> TargetAIComponent;
     Ref<NavAgent> agent;

@@ -6,6 +6,7 @@
 #include "enemies/DeathAnimation.h"
 #include "enemies/FacingtoCanera.h"
 #include "enemies/NPCAttack.h"
+#include "enemies/NPCSpawner.h"
 #include "enemies/RemoveBody.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -159,7 +160,10 @@ void CharacterDamage::bulletTime(float seconds) {
 }
 
 void CharacterDamage::leaveRegistries() {
-    if (AIComponent) AIComponent->unregister();
+    AI* ai = AIComponent.get();
+    if (!ai) return;
+    ai->unregister();
+    if (ai->spawned && ai->NPCSpawnerComponent) ai->NPCSpawnerComponent->UnregisterSpawnedNPC(ai);
 }
 
 void CharacterDamage::enableRemoveBody() {

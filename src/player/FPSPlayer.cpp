@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ColorCorrection.h"
+#include "player/Activatable.h"
 #include "player/AmmoPickup.h"
 #include "player/CameraControl.h"
 #include "player/DrinkPickup.h"
@@ -356,15 +357,19 @@ void FPSPlayer::lookAndUse() {
     if (!hit) return;
     Object* target = hit->object;
     objToPickup = target;
+    // What the player takes tells the item and everything above it (a trap springs).
     if (auto* health = target->getComponentInParent<HealthPickup>()) {
+        Activatable::sendUpward(*target);
         health->PickUpItem(&object());
         return;
     }
     if (auto* ammo = target->getComponentInParent<AmmoPickup>()) {
+        Activatable::sendUpward(*target);
         ammo->PickUpItem();
         return;
     }
     if (!InputComponent || !InputComponent->usePress) return;
+    Activatable::sendUpward(*target);
     if (auto* weapon = target->getComponentInParent<WeaponPickup>()) weapon->PickUpItem();
     if (auto* food = target->getComponentInParent<FoodPickup>()) food->PickUpItem();
     if (auto* drink = target->getComponentInParent<DrinkPickup>()) drink->PickUpItem();

@@ -44,5 +44,28 @@ TEST(BotMissionTest, TheBotCompletesTheFirstMissionAndTheSaveHoldsItsReward) {
     EXPECT_GT(prefs.getFloat(keys::kTotalTimePlayed), 10.0f);
 }
 
+/// The wave missions, end to end with every seed: the waves come, the bot holds, and the
+/// mission completes (spawned enemies hunt the player, so none is left out of reach).
+class BotWaveMissionTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(BotWaveMissionTest, TheBotCompletesTheWaveMission) {
+    auto [mission, seed] = GetParam();
+    test::LogCapture logs;
+    test::TempDir dir;
+    PlayerPref::resetToInitial();
+    testing::internal::CaptureStdout();
+    // Ten simulated minutes at most.
+    int rc =
+        runGame({"--headless", "--mission", std::to_string(mission), "--autoplay", "--seed",
+                 std::to_string(seed), "--frames", "36000", "--data-dir", (dir / "data").string()});
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("mission " + std::to_string(mission) + " completed"), std::string::npos)
+        << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(WaveMissions, BotWaveMissionTest,
+                         ::testing::Combine(::testing::Values(8, 9), ::testing::Range(1, 6)));
+
 }  // namespace
 }  // namespace velkrin

@@ -5,6 +5,10 @@
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/Levels.h"
 #include "enemies/AI.h"
+#include "enemies/MonsterItemTrap.h"
+#include "enemies/MonsterTrigger.h"
+#include "enemies/NPCSpawner.h"
+#include "enemies/WaveManager.h"
 #include "enemies/WaypointGroup.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/Skip.h"
@@ -50,8 +54,19 @@ const char* const kLevel = R"({
               "waypoints": "Fence", "huntPlayer": true, "speed": 4},
              {"template": "Zombie_Runner", "name": "Turned doctor", "position": [0, 0, 8],
               "group": "Turned", "speed": 5},
-             {"template": "Zombie_Runner", "position": [-10, 0, 20], "group": "Horde"}],
+             {"template": "Zombie_Runner", "position": [-10, 0, 20], "group": "Horde"},
+             {"template": "Enemy_Rotter", "name": "Lurker", "position": [-4, 0, 18]},
+             {"template": "Enemy_Rotter", "name": "Lurker2", "position": [4, 0, 18]}],
  "finalZombie": {"template": "Zombie_Limper", "position": [0, 0, 20]},
+ "spawners": [{"name": "GateSpawner", "template": "Enemy_Rotter", "position": [5, 0, 15],
+               "group": "Horde", "delay": 4, "maxActive": 2, "total": 6, "huntPlayer": true,
+               "waypoints": "Fence"},
+              {"name": "FieldSpawner", "template": "Enemy_Brute", "position": [-5, 0, 15]}],
+ "waves": {"spawners": ["GateSpawner"], "warmup": 5,
+           "list": [{"counts": [3], "loads": [2], "delays": [2], "templates": ["Enemy_Rotter"]}]},
+ "triggers": [{"name": "DoorTrigger", "position": [0, 1, 5], "size": [4, 2, 1],
+               "enemies": ["Lurker"]},
+              {"item": "Medkit", "enemies": ["Lurker2"]}],
  "scripts": [{"script": "l2", "objects": {"doctor": "Doctor", "drzombee": "Turned"}}],
  "skip": {"destroy": ["Bonfire"]}
 })";
@@ -143,6 +158,41 @@ TEST_F(LevelFormatTest, TheWavesComeOnWhenTheFlyoverEnds) {
     EXPECT_TRUE(horde->find("Zombie_Runner")->activeInHierarchy());
 }
 
+TEST_F(LevelFormatTest, SpawnersWavesAndTriggersAreBuiltAndFindTheirEnemies) {
+    playTestLevel();
+    auto* gate = below("World/Horde/GateSpawner")->getComponent<NPCSpawner>();
+    auto* waves = below("World/Horde/WaveManager")->getComponent<WaveManager>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(waves, nullptr);
+    EXPECT_FLOAT_EQ(gate->spawnDelay, 4);
+    EXPECT_EQ(gate->maxActiveNpcs, 2);
+    EXPECT_EQ(gate->NpcsToSpawn, 6);
+    EXPECT_FALSE(gate->unlimitedSpawning);
+    EXPECT_TRUE(gate->huntPlayer);
+    EXPECT_TRUE(gate->pauseSpawning) << "held until its wave is let go";
+    EXPECT_EQ(gate->WaveManager.get(), waves);
+    EXPECT_EQ(gate->waypointGroup.get(), below("Waypoints/Fence")->getComponent<WaypointGroup>());
+    EXPECT_FLOAT_EQ(waves->warmupTime, 5);
+    ASSERT_EQ(waves->waves.size(), 1u);
+    EXPECT_EQ(waves->waves[0].NpcCounts, std::vector<int>{3});
+    EXPECT_NE(waves->waveStartFx, nullptr);
+    auto* field = below("World/FieldSpawner")->getComponent<NPCSpawner>();
+    EXPECT_TRUE(field->unlimitedSpawning);
+    EXPECT_FALSE(field->pauseSpawning);
+    EXPECT_EQ(field->WaveManager.get(), nullptr);
+
+    auto* door = below("World/DoorTrigger")->getComponent<MonsterTrigger>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_EQ(door->npcsToTrigger.size(), 1u);
+    EXPECT_EQ(door->npcsToTrigger[0].get(), below("Enemies/Lurker"));
+    auto* trap = below("World/Medkit")->getComponent<MonsterItemTrap>();
+    ASSERT_NE(trap, nullptr);
+    EXPECT_EQ(trap->npcsToTrigger[0].get(), below("Enemies/Lurker2"));
+    frames(2);
+    EXPECT_FALSE(below("Enemies/Lurker")->activeSelf());
+    EXPECT_FALSE(below("Enemies/Lurker2")->activeSelf());
+}
+
 TEST_F(LevelFormatTest, TheSkipListDestroysWhatItNames) {
     playTestLevel();
     auto* skip = below("Content/otherobject")->getComponent<Skip>();
@@ -157,7 +207,7 @@ TEST_F(LevelFormatTest, ReadsTheMoodAndTheViewLimits) {
     EXPECT_FLOAT_EQ(t.mood.sunPitch, content::LightingMood{}.sunPitch);  // not given: default
     EXPECT_FLOAT_EQ(t.minimumX, -40);
     EXPECT_FLOAT_EQ(t.playerHeading, 10);
-    ASSERT_EQ(t.enemies.size(), 4u);
+    ASSERT_EQ(t.enemies.size(), 6u);
     EXPECT_EQ(t.enemies[2].placement.group, "Turned");
 }
 
@@ -204,6 +254,15 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("heading": 10)", R"("heading": 1e38)", "player.heading"},
         {R"("intensity": 0.3)", R"("intensity": 1e300)", "mood.sun.intensity"},
         {R"("start": 5, "end": 60)", R"("start": -5, "end": 60)", "mood.fog.start"},
+        {R"("maxActive": 2)", R"("maxActive": 0)", "spawners[0].maxActive"},
+        {R"("total": 6)", R"("total": -2)", "spawners[0].total"},
+        {R"("spawners": ["GateSpawner"])", R"("spawners": ["Gate"])", "waves.spawners[0]"},
+        {R"("counts": [3])", R"("counts": [3, 1])", "waves.list[0].counts"},
+        {R"("delays": [2])", R"("delays": [0])", "waves.list[0].delays[0]"},
+        {R"("templates": ["Enemy_Rotter"])", R"("templates": [7])", "waves.list[0].templates[0]"},
+        {R"("size": [4, 2, 1])", R"("size": [4, 0, 1])", "triggers[0].size"},
+        {R"("enemies": ["Lurker"])", R"("enemies": ["Nobody"])", "triggers[0].enemies[0]"},
+        {R"("item": "Medkit")", R"("item": "Bonfire")", "triggers[1].item"},
     };
     for (const auto& c : cases) {
         auto path = write(replaced(kLevel, c.from, c.to));

@@ -45,10 +45,16 @@ TEST_P(ShippedLevelsTest, OneEnemyPerKillOfTheTargetAndEveryTemplateExists) {
     AllMissionInfo table;
     content::loadMissionTable(content::missionTableFile(), table);
     int enemies = static_cast<int>(level.enemies.size()) + 1;  // the final zombie counts
+    for (const auto& wave : level.waves.list) {                // one round of the waves
+        for (int count : wave.counts) enemies += count;
+        for (const auto& t : wave.templates) EXPECT_TRUE(engine->templates().has(t)) << t;
+    }
     EXPECT_EQ(enemies, table.TotalKillInMission[mission - 1]) << "none is left alive at the end";
     EXPECT_TRUE(engine->templates().has(level.finalZombie.templateName));
     for (const auto& e : level.enemies)
         EXPECT_TRUE(engine->templates().has(e.placement.templateName)) << e.placement.templateName;
+    for (const auto& s : level.spawners)
+        EXPECT_TRUE(engine->templates().has(s.placement.templateName)) << s.placement.templateName;
     for (const auto* placed : {&level.pickups, &level.props})
         for (const auto& p : *placed)
             EXPECT_TRUE(engine->templates().has(p.templateName)) << p.templateName;
@@ -66,6 +72,9 @@ TEST_P(ShippedLevelsTest, EveryEnemyAndPickupIsOnTheWalkableSurfaceReachableFrom
     for (size_t i = 0; i < level.enemies.size(); ++i)
         spots.push_back(
             {"enemies[" + std::to_string(i) + "]", level.enemies[i].placement.position});
+    for (const auto& s : level.spawners) spots.push_back({s.placement.name, s.placement.position});
+    for (const auto& t : level.triggers)
+        if (t.item.empty()) spots.push_back({t.name, t.position - Vec3(0, t.position.y, 0)});
     for (const auto& [what, position] : spots) {
         NavPath path = nav->findPath(level.playerPosition, position);
         ASSERT_EQ(path.status, NavPath::Status::Complete) << what << " of mission " << mission;

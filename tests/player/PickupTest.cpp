@@ -1,4 +1,5 @@
 #include "PlayerRig.h"
+#include "enemies/MonsterItemTrap.h"
 #include "player/AmmoPickup.h"
 #include "player/HealthPickup.h"
 #include "player/WeaponPickup.h"
@@ -82,6 +83,19 @@ TEST_F(PickupTest, LookingAtAKitOrAmmoWithinReachTakesIt) {
     seconds(0.2);
     EXPECT_TRUE(gone(farObj));
     EXPECT_EQ(player->hitPoints, 75);
+}
+
+TEST_F(PickupTest, TakingAKitSpringsTheTrapOnIt) {
+    settle();
+    draw(3);
+    auto* kit = pickup<HealthPickup>({0, 1.6f, 3});
+    Object* ambush = engine.createObject("Ambush");
+    kit->object().addComponent<MonsterItemTrap>()->npcsToTrigger = {ambush};
+    seconds(0.2);
+    EXPECT_FALSE(ambush->activeSelf()) << "hidden until the kit is taken";
+    kit->object().transform().setPosition({0, 1.6f, 1.8f});
+    seconds(0.2);
+    EXPECT_TRUE(ambush->activeSelf());
 }
 
 TEST_F(PickupTest, AWeaponPickupDrawsTheGunOrGivesAMagazineOfIt) {

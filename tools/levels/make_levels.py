@@ -216,7 +216,8 @@ class Level:
 
     def write(self, number):
         order = ["name", "mood", "player", "flyover", "groups", "blocks", "lamps", "fires",
-                 "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie", "scripts", "skip"]
+                 "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie", "spawners",
+                 "waves", "triggers", "scripts", "skip"]
         out = {k: self.data[k] for k in order if k in self.data}
         with open(os.path.join(OUT, "%02d.json" % number), "w") as f:
             json.dump(out, f, indent=1)
@@ -246,6 +247,55 @@ def horde(level, spots, extra=(), rng=None):
         level.enemy(kind, (x, 0, z), rng.randrange(150, 210), **settings)
     for template, (x, z), *settings in extra:
         level.enemy(template, (x, 0, z), 180, **(settings[0] if settings else {}))
+
+
+# -- sieges and ambushes ---------------------------------------------------------------
+# A level's enemies are its kill target less the final zombie. Waves and ambushes take the
+# place of some of the horde, so that count holds: a wave cycle creates as many enemies as
+# it takes out of the hidden "Horde" group, and an ambush hides enemies that were placed.
+
+def take_from_horde(level, count):
+    """Removes the `count` farthest enemies of the hidden "Horde" group."""
+    px, _, pz = level.data["player"]["position"]
+    far = sorted((e for e in level.data["enemies"] if e.get("group") == "Horde"),
+                 key=lambda e: -math.hypot(e["position"][0] - px, e["position"][2] - pz))
+    if len(far) < count:
+        raise ValueError("the horde has only %d enemies, %d wanted" % (len(far), count))
+    for e in far[:count]:
+        level.data["enemies"].remove(e)
+
+
+def siege(level, spots, waves, warmup):
+    """Spawners on `spots` (x, z) in the "Horde" group, driven through `waves`, each a list
+    of (count, load, delay, template) per spawner. Wave enemies hunt the player."""
+    names = []
+    for i, (x, z) in enumerate(spots):
+        names.append("Spawner%d" % (i + 1))
+        level.listing("spawners", {"name": names[-1], "template": waves[0][i][3],
+                                   "position": [x, 0, z], "yaw": 180, "group": "Horde"})
+    level.data["waves"] = {
+        "spawners": names, "warmup": warmup,
+        "list": [{"counts": [w[0] for w in wave], "loads": [w[1] for w in wave],
+                  "delays": [w[2] for w in wave], "templates": [w[3] for w in wave]}
+                 for wave in waves]}
+    take_from_horde(level, sum(w[0] for wave in waves for w in wave))
+
+
+def ambush(level, group, spots, template, volume=None, item=None, shown=()):
+    """Hunters on `spots` (x, z) hidden in `group` until the player walks into `volume`
+    (centre, size) or takes the pickup named `item`; `shown` are groups that come out with
+    them (a door thrown open)."""
+    level.group(group, active=False)
+    for x, z in spots:
+        level.enemy(template, (x, 0, z), 180, group=group, huntPlayer=True)
+    take_from_horde(level, len(spots))
+    trigger = {"enemies": [group] + list(shown)}
+    if item:
+        trigger["item"] = item
+    else:
+        trigger.update({"name": group + "Trigger", "position": list(volume[0]),
+                        "size": list(volume[1])})
+    level.listing("triggers", trigger)
 
 
 def street_of_houses(level, z0, z1, half_width, step=12, depth=10, face_tint=None,
@@ -525,6 +575,8 @@ def night_market():
           extra=[("Enemy_Rotter", (-13, 12)), ("Enemy_Rotter", (13, -8))],
           rng=random.Random(51))
     L.final("Enemy_Brute", (0, 0, 36))
+    L.pickup("HealthPickup", (6.6, 0, 8), name="StallMedkit")
+    ambush(L, "StallAmbush", [(-13, 30), (13, 30), (0, 38)], "Enemy_Rotter", item="StallMedkit")
     L.write(5)
 
 
@@ -585,6 +637,14 @@ def rail_yard():
           extra=[("Enemy_Rotter", (-11, 22))], rng=random.Random(61))
     L.final("Enemy_Brute", (0, 0, 50))
     L.data["scripts"] = [{"script": "mylvl6", "objects": {"l1": "WagonClosed", "l2": "WagonOpen"}}]
+    L.block("ShedDoor", (20.95, 1.8, 4), (0.1, 3.6, 4), "wood", tint=DOOR, solid=False)
+    L.group("ShedOpen", active=False)
+    L.block("ShedDoorway", (20.9, 1.8, 4), (0.1, 3.6, 4), "plain", tint=[0.03, 0.03, 0.03],
+            solid=False, group="ShedOpen")
+    L.block("ShedDoorLeaf", (19, 1.8, 2), (4, 3.6, 0.1), "wood", tint=DOOR, solid=False,
+            group="ShedOpen")
+    ambush(L, "ShedHorde", [(19, 6), (18, 9), (19, 12), (17, 0)], "Enemy_Rotter",
+           volume=((0, 1, 2), (30, 4, 6)), shown=["ShedOpen"])
     L.write(6)
 
 
@@ -702,6 +762,10 @@ def dead_highway():
           extra=[("Enemy_Rotter", (-6.5, 14)), ("Enemy_Soldier", (6.5, 24), {"huntPlayer": True})],
           rng=random.Random(81))
     L.final("Enemy_Brute", (-6.5, 0, 72))
+    siege(L, [(-11, 40), (11, 48)],
+          [[(3, 3, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
+           [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=10)
     L.write(8)
 
 
@@ -775,6 +839,10 @@ def the_gate():
                  ("Enemy_Rotter", (0, 20)), ("Enemy_Rotter", (16, 30))],
           rng=random.Random(91))
     L.final("Enemy_Brute", (0, 0, 36))
+    siege(L, [(-14, 30), (14, 32)],
+          [[(3, 3, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (3, 3, 3, "Enemy_Brute")],
+           [(2, 2, 3, "Enemy_Brute"), (1, 1, 2, "Enemy_Rotter")]], warmup=10)
     L.write(9)
 
 

@@ -1,6 +1,8 @@
 #include "content/levels/LevelLinks.h"
 
 #include "content/levels/LevelScripts.h"
+#include "enemies/MonsterItemTrap.h"
+#include "enemies/MonsterTrigger.h"
 #include "mission/Skip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -22,6 +24,18 @@ Object* findBelow(Object& root, const std::string& name) {
 void LevelLinks::awake() {
     for (const auto& script : scripts) attach(script);
     fillSkipList();
+    for (const auto& h : held) holdEnemies(h);
+}
+
+void LevelLinks::holdEnemies(const HeldEnemies& h) const {
+    std::vector<Ref<Object>> enemies;
+    for (const auto& name : h.enemies)
+        if (Object* o = find(name)) enemies.push_back(o);
+    if (h.volume) {
+        h.volume->npcsToTrigger = enemies;
+    } else if (Object* item = find(h.item)) {
+        item->addComponent<MonsterItemTrap>()->npcsToTrigger = enemies;
+    }
 }
 
 Object* LevelLinks::find(const std::string& name) const {

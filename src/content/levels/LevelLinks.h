@@ -4,6 +4,10 @@
 #include "content/levels/LevelTemplate.h"
 #include "platform/core/Component.h"
 
+namespace velkrin {
+class MonsterTrigger;
+}
+
 namespace velkrin::content {
 
 /// Made last in a level: when the level wakes (its enemies placed by then), attaches the
@@ -11,8 +15,15 @@ namespace velkrin::content {
 /// switch, and fills the intro's skip list. Objects are found by name within the level.
 class LevelLinks : public Component {
 public:
+    /// Enemies a monster trigger keeps hidden: its volume's, or the trap on the pickup `item`.
+    struct HeldEnemies {
+        Ref<MonsterTrigger> volume;
+        std::string item;
+        std::vector<std::string> enemies;
+    };
     std::vector<LevelTemplate::Script> scripts;
     LevelTemplate::SkipList skip;
+    std::vector<HeldEnemies> held;
 
     void awake() override;
 
@@ -20,6 +31,7 @@ private:
     Object* find(const std::string& name) const;
     void attach(const LevelTemplate::Script& script) const;
     void fillSkipList() const;
+    void holdEnemies(const HeldEnemies& h) const;
 };
 
 }  // namespace velkrin::content

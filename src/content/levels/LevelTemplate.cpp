@@ -1,5 +1,6 @@
 #include "content/levels/LevelTemplate.h"
 
+#include <algorithm>
 #include <set>
 
 #include "content/levels/LevelScripts.h"
@@ -78,6 +79,9 @@ private:
     void readGroups(const DataNode& root);
     void readPlaced(const DataNode& root);
     void readEnemies(const DataNode& root);
+    void readSpawners(const DataNode& root);
+    void readWaves(const DataNode& root);
+    void readTriggers(const DataNode& root);
     void readScripts(const DataNode& root);
     void readSkip(const DataNode& root);
 
@@ -85,6 +89,12 @@ private:
     LevelTemplate::Placement placement(const DataNode& n);
     void declare(const std::string& name) {
         if (!name.empty()) names_.insert(name);
+    }
+    std::string route(const DataNode& n) const {
+        std::string r = n.get("waypoints", std::string());
+        if (!r.empty() && !t_.waypoints.count(r))
+            n["waypoints"].fail("no waypoint route named \"" + r + "\"");
+        return r;
     }
     void requireName(const DataNode& n, const std::string& name) const {
         if (!names_.count(name)) n.fail("no object named \"" + name + "\" in the level");
@@ -124,6 +134,9 @@ void Reader::read(const DataNode& root) {
     }
     readEnemies(root);
     t_.finalZombie = placement(root["finalZombie"]);
+    readSpawners(root);
+    readWaves(root);
+    readTriggers(root);
     readScripts(root);
     readSkip(root);
 }
@@ -230,14 +243,103 @@ void Reader::readEnemies(const DataNode& root) {
     for (size_t i = 0; i < count(enemies, kMostEnemies); ++i) {
         DataNode n = enemies[i];
         LevelTemplate::Enemy e{placement(n), {}};
-        e.settings.waypoints = n.get("waypoints", std::string());
-        if (!e.settings.waypoints.empty() && !t_.waypoints.count(e.settings.waypoints))
-            n["waypoints"].fail("no waypoint route named \"" + e.settings.waypoints + "\"");
+        e.settings.waypoints = route(n);
         e.settings.standWatch = n.get("standWatch", false);
         e.settings.huntPlayer = n.get("huntPlayer", false);
         if (n.has("speed")) e.settings.speed = positive(n, "speed", 1.0f, 50);
         t_.enemies.push_back(e);
     }
+}
+
+int atLeast(const DataNode& n, const std::string& key, int least, int fallback) {
+    int v = n.get(key, fallback);
+    if (v < least) n[key].fail("expected a whole number of at least " + std::to_string(least));
+    return v;
+}
+
+void Reader::readSpawners(const DataNode& root) {
+    forEach(root, "spawners", [this](const DataNode& n) {
+        std::string name = n["name"].asString();
+        if (names_.count(name)) n["name"].fail("\"" + name + "\" is already taken");
+        LevelTemplate::Spawner s{placement(n)};
+        s.delay = n.has("delay") ? positive(n, "delay", s.delay) : s.delay;
+        s.maxActive = atLeast(n, "maxActive", 1, s.maxActive);
+        if (n.has("total")) s.total = atLeast(n, "total", 0, 0);
+        s.huntPlayer = n.get("huntPlayer", false);
+        s.waypoints = route(n);
+        s.firstWaypoint = atLeast(n, "firstWaypoint", 1, 1);
+        t_.spawners.push_back(s);
+    });
+}
+
+void Reader::readWaves(const DataNode& root) {
+    if (!root.has("waves")) return;
+    DataNode n = root["waves"];
+    LevelTemplate::Waves& w = t_.waves;
+    w.warmup = n.get("warmup", w.warmup);
+    if (w.warmup < 0) n["warmup"].fail("expected a number of seconds, not below 0");
+    DataNode spawners = n["spawners"];
+    for (size_t i = 0; i < spawners.size(); ++i) {
+        std::string name = spawners[i].asString();
+        bool known = std::any_of(t_.spawners.begin(), t_.spawners.end(),
+                                 [&](const auto& s) { return s.placement.name == name; });
+        if (!known) spawners[i].fail("no spawner named \"" + name + "\"");
+        w.spawners.push_back(name);
+    }
+    if (w.spawners.empty()) spawners.fail("a wave needs at least one spawner");
+    DataNode list = n["list"];
+    if (list.size() == 0) list.fail("expected at least one wave");
+    for (size_t i = 0; i < list.size(); ++i) {
+        DataNode entry = list[i];
+        LevelTemplate::Wave wave;
+        // One entry per spawner in each list.
+        auto each = [&](const char* key, auto&& read) {
+            DataNode values = entry[key];
+            if (values.size() != w.spawners.size())
+                values.fail("expected one entry per spawner (" + std::to_string(w.spawners.size()) +
+                            ")");
+            for (size_t k = 0; k < values.size(); ++k) read(values[k]);
+        };
+        each("counts", [&](const DataNode& v) {
+            if (v.asInt() < 0) v.fail("expected a whole number, not below 0");
+            wave.counts.push_back(v.asInt());
+        });
+        each("loads", [&](const DataNode& v) {
+            if (v.asInt() < 1) v.fail("expected a whole number of at least 1");
+            wave.loads.push_back(v.asInt());
+        });
+        each("delays", [&](const DataNode& v) {
+            if (v.asFloat() <= 0) v.fail("expected a number above 0");
+            wave.delays.push_back(v.asFloat());
+        });
+        each("templates", [&](const DataNode& v) { wave.templates.push_back(v.asString()); });
+        w.list.push_back(wave);
+    }
+}
+
+void Reader::readTriggers(const DataNode& root) {
+    std::set<std::string> pickups;
+    for (const auto& p : t_.pickups) pickups.insert(p.name);
+    forEach(root, "triggers", [&](const DataNode& n) {
+        LevelTemplate::Trigger t;
+        if (n.has("item")) {
+            t.item = n["item"].asString();
+            if (!pickups.count(t.item)) n["item"].fail("no pickup named \"" + t.item + "\"");
+        } else {
+            t.name = n.get("name", std::string("MonsterTrigger"));
+            t.position = vec3(n["position"]);
+            t.size = vec3(n["size"]);
+            if (t.size.x <= 0 || t.size.y <= 0 || t.size.z <= 0)
+                n["size"].fail("expected three numbers above 0");
+        }
+        DataNode enemies = n["enemies"];
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            t.enemies.push_back(enemies[i].asString());
+            requireName(enemies[i], t.enemies.back());
+        }
+        if (t.enemies.empty()) enemies.fail("expected the names of the enemies it holds");
+        t_.triggers.push_back(t);
+    });
 }
 
 void Reader::readScripts(const DataNode& root) {

@@ -75,6 +75,36 @@ struct LevelTemplate {
         Placement placement;
         EnemySettings settings;
     };
+    /// An enemy spawner; a wave spawner's template and settings are its wave's.
+    struct Spawner {
+        Placement placement;  // its name is what the waves call it by
+        float delay = 30;     // seconds between two creations
+        int maxActive = 3;    // of its enemies alive at once
+        int total = -1;       // enemies to create in all; below 0 without end
+        bool huntPlayer = false;
+        std::string waypoints;  // a patrol route handed to its enemies
+        int firstWaypoint = 1;
+    };
+    /// One wave: an entry per wave spawner, in the order of `Waves::spawners`.
+    struct Wave {
+        std::vector<int> counts, loads;
+        std::vector<float> delays;
+        std::vector<std::string> templates;
+    };
+    /// The spawners the waves drive, and the waves in order (none: the level has no waves).
+    struct Waves {
+        std::vector<std::string> spawners;
+        std::vector<Wave> list;
+        float warmup = 30;  // seconds of count-down before a wave is let go
+    };
+    /// Enemies (or groups of them) kept hidden until the player walks into a volume, or,
+    /// with `item`, takes the pickup of that name.
+    struct Trigger {
+        std::string name;
+        Vec3 position{0}, size{1};
+        std::string item;
+        std::vector<std::string> enemies;
+    };
     /// A level script attached to a level object, with the objects its fields name.
     struct Script {
         std::string script;
@@ -103,6 +133,9 @@ struct LevelTemplate {
     std::map<std::string, std::vector<Vec3>> waypoints;  // route name -> points in order
     std::vector<Enemy> enemies;
     Placement finalZombie;
+    std::vector<Spawner> spawners;
+    Waves waves;
+    std::vector<Trigger> triggers;
     std::vector<Script> scripts;
     SkipList skip;
 

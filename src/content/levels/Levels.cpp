@@ -14,6 +14,9 @@
 #include "content/sound/SoundLibrary.h"
 #include "enemies/AI.h"
 #include "enemies/LevelEnemies.h"
+#include "enemies/MonsterTrigger.h"
+#include "enemies/NPCSpawner.h"
+#include "enemies/WaveManager.h"
 #include "enemies/WaypointGroup.h"
 #include "state/AllMissionInfo.h"
 #include "mission/FlythroughCameraController.h"
@@ -24,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/DataFile.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -50,6 +54,9 @@ private:
     void place(const std::vector<LevelTemplate::Placement>& placements, const char* what);
     void buildWaypoints();
     void buildEnemies();
+    void buildSpawners();
+    void buildWaves();
+    void buildTriggerVolumes();
     void buildLinks();
     Object* holder(const std::string& group) const {
         return group.empty() ? world_ : groups_.at(group);
@@ -63,6 +70,8 @@ private:
     Object* content_ = nullptr;
     Object* world_ = nullptr;
     std::map<std::string, Object*> groups_;
+    std::map<std::string, NPCSpawner*> spawners_;
+    std::vector<LevelLinks::HeldEnemies> held_;
 };
 
 Object* LevelBuilder::build() {
@@ -82,8 +91,11 @@ Object* LevelBuilder::build() {
     place(t_.props, "prop");
     place(t_.pickups, "pickup");
     buildWaypoints();
+    buildSpawners();
+    buildWaves();
     // Made after every collider of the level, so that they wake after them, in this order.
     buildEnemies();
+    buildTriggerVolumes();
     buildLinks();
     return level_;
 }
@@ -231,10 +243,74 @@ void LevelBuilder::buildEnemies() {
     }
 }
 
+void LevelBuilder::buildSpawners() {
+    for (const auto& s : t_.spawners) {
+        const auto& p = s.placement;
+        Object* o = e_.createObject(p.name, holder(p.group));
+        o->transform().setPositionAndRotation(p.position, math::fromEuler({0, p.yaw, 0}));
+        auto* spawner = o->addComponent<NPCSpawner>();
+        spawner->NPCPrefab = p.templateName;
+        spawner->spawnDelay = s.delay;
+        spawner->maxActiveNpcs = s.maxActive;
+        spawner->unlimitedSpawning = s.total < 0;
+        if (s.total >= 0) spawner->NpcsToSpawn = s.total;
+        spawner->huntPlayer = s.huntPlayer;
+        if (!s.waypoints.empty())
+            spawner->waypointGroup = groups_.at(s.waypoints)->getComponent<WaypointGroup>();
+        spawner->firstWaypoint = s.firstWaypoint;
+        spawners_[p.name] = spawner;
+    }
+}
+
+/// The wave manager comes on with the fly-over's end: inside the group that end shows, or
+/// as the object it shows.
+void LevelBuilder::buildWaves() {
+    const auto& waves = t_.waves;
+    if (waves.list.empty()) return;
+    Object* shown = t_.flyoverWaves.empty() ? nullptr : groups_.at(t_.flyoverWaves);
+    Object* o = e_.createObject("WaveManager", shown ? shown : content_);
+    if (!shown) {
+        o->setActive(false);
+        content_->find("FlyingCamera/Camera")
+            ->getComponent<FlythroughCameraController>()
+            ->WaveManger = o;
+    }
+    auto* manager = o->addComponent<WaveManager>();
+    manager->warmupTime = waves.warmup;
+    manager->waveStartFx = SoundLibrary::shared().get("zombie.scream");
+    manager->waveEndFx = SoundLibrary::shared().get("ui.headshot");
+    for (const auto& name : waves.spawners) {
+        NPCSpawner* spawner = spawners_.at(name);
+        spawner->WaveManager = manager;
+        spawner->pauseSpawning = true;  // until its first wave is let go
+        manager->NpcSpawners.push_back(spawner);
+    }
+    for (const auto& w : waves.list)
+        manager->waves.push_back({w.counts, w.loads, w.delays, w.templates});
+}
+
+/// The volumes of the monster triggers; their enemies are found by name when the level wakes.
+void LevelBuilder::buildTriggerVolumes() {
+    for (const auto& t : t_.triggers) {
+        LevelLinks::HeldEnemies held{nullptr, t.item, t.enemies};
+        if (t.item.empty()) {
+            Object* o = e_.createObject(t.name, world_);
+            o->setLayer(layers::kIgnoreRaycast);  // shots and sight pass through
+            o->transform().setPosition(t.position);
+            auto* box = o->addComponent<BoxCollider>();
+            box->setSize(t.size);
+            box->setTrigger(true);
+            held.volume = o->addComponent<MonsterTrigger>();
+        }
+        held_.push_back(held);
+    }
+}
+
 void LevelBuilder::buildLinks() {
     auto* links = e_.createObject("Links", level_)->addComponent<LevelLinks>();
     links->scripts = t_.scripts;
     links->skip = t_.skip;
+    links->held = held_;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "mission/GP_manager.h"
 #include "mission/PointerReleasePanel.h"
 #include "mission/TouchControlsPanel.h"
+#include "mission/WaveHud.h"
 #include "platform/core/Engine.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -356,6 +357,27 @@ void buildNotices(UiFactory& ui, Object* root, ExtraItemADs& extras, GP_animatio
     banners.ExtraTaskComplete = banners.TxtExtraTaskComple->object().parent();
 }
 
+/// A wave mission's count under the clock and its banner below the notices.
+void buildWaveHud(UiFactory& ui, Object* hud, Object* root) {
+    auto* waves = hud->addComponent<WaveHud>();
+    Object* count =
+        &ui.panel("WaveCount", hud, Place::at({0.5f, 0}, {0, 90}, {160, 30}), theme::kPanel)
+             ->object();
+    waves->TxtWaveCount = ui.text("TxtWaveCount", count, Place::fill(), "",
+                                  TextStyle::of(20, theme::kText, HorizontalAlign::Center, true));
+    count->setActive(false);
+    waves->WaveCount = count;
+    Object* banner =
+        &ui.panel("WaveBanner", root, Place::at({0.5f, 0}, {0, 240}, {520, 60}), theme::kPanel)
+             ->object();
+    waves->TxtWaveBanner =
+        ui.text("TxtWaveBanner", banner, Place::fill(8), "",
+                TextStyle::of(30, theme::kDanger, HorizontalAlign::Center, true));
+    ui.animate(banner, PanelMotion::Pop, PanelMotion::Fade, 0.3f);
+    banner->setActive(false);
+    waves->WaveBanner = banner;
+}
+
 /// The map of the enemies round the player, top right, with the mission's objective below.
 void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
     auto* map = hud->addComponent<Minimap>();
@@ -389,6 +411,7 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     buildActionButtons(ui, hud, gp, extras);
     buildMinimap(ui, hud, extras);
     buildNotices(ui, root, extras, banners);
+    buildWaveHud(ui, hud, root);
     Object* settings = nullptr;
     buildSettings(ui, root, gp, settings);
     buildPause(ui, root, gp, settings);
