@@ -5,6 +5,7 @@
 #include "enemies/NPCSpawner.h"
 #include "enemies/WaveManager.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/FPSPlayer.h"
 
 namespace velkrin::test {
 namespace {
@@ -155,7 +156,8 @@ TEST_F(SpawnAndWavesTest, TheDeathThatClearsAWaveStartsTheNextAfterTheGraceAndTh
     EXPECT_EQ(m->waveNumber, 2) << "the sixth death clears the wave";
     EXPECT_EQ(m->killedNpcs, 0);
     EXPECT_TRUE(m->fxPlayed2) << "the end sound";
-    EXPECT_LT(engine->time().timeScale, 1) << "bullet time";
+    ASSERT_TRUE(m->FPSPlayerComponent);
+    EXPECT_TRUE(m->FPSPlayerComponent->bulletTimeActive) << "bullet time";
     frames(1);
     EXPECT_EQ(textOf(kWaveCount), "WAVE 2/2");
     EXPECT_EQ(textOf(kBanner), "WAVE CLEARED");
@@ -200,7 +202,7 @@ TEST_F(SpawnAndWavesTest, AfterTheLastWaveTheFirstComesAgainWithTheEndSoundAndBu
         m->beginWave();
         EXPECT_EQ(m->waveNumber, step.wave);
         EXPECT_EQ(m->fxPlayed2, step.endSound) << step.wave;
-        EXPECT_LT(engine->time().timeScale, 1) << step.wave;
+        EXPECT_TRUE(m->FPSPlayerComponent && m->FPSPlayerComponent->bulletTimeActive) << step.wave;
         EXPECT_FALSE(m->lastWave);
         frames(1);
     }

@@ -22,6 +22,8 @@ constexpr float kLongestBlock = 2000;
 constexpr float kMostTurn = 3600;     // degrees of a heading or yaw
 constexpr size_t kMostEnemies = 500;
 constexpr size_t kMostPlaced = 5000;  // of any other list
+constexpr int kMostSpawned = 500;     // enemies a spawner or a wave makes or holds at once
+constexpr float kLongestWait = 600;   // seconds of a spawn delay or a warm-up
 
 float number(const DataNode& n, const std::string& key, float fallback, float min, float max) {
     return n.has(key) ? n[key].asFloat(min, max) : fallback;
@@ -251,10 +253,8 @@ void Reader::readEnemies(const DataNode& root) {
     }
 }
 
-int atLeast(const DataNode& n, const std::string& key, int least, int fallback) {
-    int v = n.get(key, fallback);
-    if (v < least) n[key].fail("expected a whole number of at least " + std::to_string(least));
-    return v;
+int wholeNumber(const DataNode& n, const std::string& key, int least, int most, int fallback) {
+    return n.has(key) ? n[key].asInt(least, most) : fallback;
 }
 
 void Reader::readSpawners(const DataNode& root) {
@@ -262,12 +262,12 @@ void Reader::readSpawners(const DataNode& root) {
         std::string name = n["name"].asString();
         if (names_.count(name)) n["name"].fail("\"" + name + "\" is already taken");
         LevelTemplate::Spawner s{placement(n)};
-        s.delay = n.has("delay") ? positive(n, "delay", s.delay) : s.delay;
-        s.maxActive = atLeast(n, "maxActive", 1, s.maxActive);
-        if (n.has("total")) s.total = atLeast(n, "total", 0, 0);
+        s.delay = n.has("delay") ? positive(n, "delay", s.delay, kLongestWait) : s.delay;
+        s.maxActive = wholeNumber(n, "maxActive", 1, kMostSpawned, s.maxActive);
+        if (n.has("total")) s.total = wholeNumber(n, "total", 0, int(kMostPlaced), 0);
         s.huntPlayer = n.get("huntPlayer", false);
         s.waypoints = route(n);
-        s.firstWaypoint = atLeast(n, "firstWaypoint", 1, 1);
+        s.firstWaypoint = wholeNumber(n, "firstWaypoint", 1, int(kMostPlaced), 1);
         t_.spawners.push_back(s);
     });
 }
@@ -276,10 +276,9 @@ void Reader::readWaves(const DataNode& root) {
     if (!root.has("waves")) return;
     DataNode n = root["waves"];
     LevelTemplate::Waves& w = t_.waves;
-    w.warmup = n.get("warmup", w.warmup);
-    if (w.warmup < 0) n["warmup"].fail("expected a number of seconds, not below 0");
+    w.warmup = number(n, "warmup", w.warmup, 0, kLongestWait);
     DataNode spawners = n["spawners"];
-    for (size_t i = 0; i < spawners.size(); ++i) {
+    for (size_t i = 0; i < count(spawners, kMostPlaced); ++i) {
         std::string name = spawners[i].asString();
         bool known = std::any_of(t_.spawners.begin(), t_.spawners.end(),
                                  [&](const auto& s) { return s.placement.name == name; });
@@ -289,7 +288,7 @@ void Reader::readWaves(const DataNode& root) {
     if (w.spawners.empty()) spawners.fail("a wave needs at least one spawner");
     DataNode list = n["list"];
     if (list.size() == 0) list.fail("expected at least one wave");
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < count(list, kMostPlaced); ++i) {
         DataNode entry = list[i];
         LevelTemplate::Wave wave;
         // One entry per spawner in each list.
@@ -301,16 +300,15 @@ void Reader::readWaves(const DataNode& root) {
             for (size_t k = 0; k < values.size(); ++k) read(values[k]);
         };
         each("counts", [&](const DataNode& v) {
-            if (v.asInt() < 0) v.fail("expected a whole number, not below 0");
-            wave.counts.push_back(v.asInt());
+            wave.counts.push_back(v.asInt(0, kMostSpawned));
         });
         each("loads", [&](const DataNode& v) {
-            if (v.asInt() < 1) v.fail("expected a whole number of at least 1");
-            wave.loads.push_back(v.asInt());
+            wave.loads.push_back(v.asInt(1, kMostSpawned));
         });
         each("delays", [&](const DataNode& v) {
-            if (v.asFloat() <= 0) v.fail("expected a number above 0");
-            wave.delays.push_back(v.asFloat());
+            float delay = v.asFloat(0, kLongestWait);
+            if (delay <= 0) v.fail("expected a number above 0");
+            wave.delays.push_back(delay);
         });
         each("templates", [&](const DataNode& v) { wave.templates.push_back(v.asString()); });
         w.list.push_back(wave);
@@ -333,7 +331,7 @@ void Reader::readTriggers(const DataNode& root) {
                 n["size"].fail("expected three numbers above 0");
         }
         DataNode enemies = n["enemies"];
-        for (size_t i = 0; i < enemies.size(); ++i) {
+        for (size_t i = 0; i < count(enemies, kMostEnemies); ++i) {
             t.enemies.push_back(enemies[i].asString());
             requireName(enemies[i], t.enemies.back());
         }
