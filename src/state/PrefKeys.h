@@ -63,8 +63,7 @@ inline constexpr const char* kTimer = "_timer";
 inline constexpr const char* kDate = "_date";
 inline constexpr const char* kLastFreeTurnTimeTicks = "LastFreeTurnTimeTicks";
 
-// Enemy groups, first start and rating.
-inline constexpr const char* kGameType = "Game Type";
+// First start and rating.
 inline constexpr const char* kTermsShown = "TermsShown";
 inline constexpr const char* kUserConsent = "userConsent";
 inline constexpr const char* kIsRate = "IsRate";
