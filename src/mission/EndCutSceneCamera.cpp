@@ -13,11 +13,18 @@ namespace {
 constexpr int kWorldLayer = 0;
 /// How far in front of a wall the view stops.
 constexpr float kWallMargin = 0.4f;
+/// How far below the point of the last kill the ground is looked for.
+constexpr float kGroundSearch = 6;
 }  // namespace
 
 void EndCutSceneCamera::onEnable() {
     if (Object* manager = engine().find("GP_Manager"))
         if (auto* gp = manager->getComponent<GP_manager>()) pivot_ = gp->lastKillPoint;
+    // The shot met the enemy standing; the body lies on the ground below.
+    if (auto* physics = engine().service<PhysicsWorld>())
+        if (auto ground = physics->raycast(pivot_ + Vec3(0, 0.1f, 0), -math::kUp, kGroundSearch,
+                                           layers::bit(kWorldLayer), QueryTriggers::Ignore))
+            pivot_ = ground->point;
     Vec3 from = transform().position();
     if (Object* cam = engine().findIncludingInactive("Main Camera")) from = cam->transform().position();
     Vec3 offset = from - pivot_;

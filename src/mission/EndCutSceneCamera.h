@@ -5,17 +5,17 @@
 namespace velkrin {
 
 /// The end cut-scene's view of the level: from where the player's view left off, a slow
-/// circle round the last kill, kept clear of walls. It turns on real time, so it goes on
+/// circle round the ground at the last kill, kept clear of walls. It turns on real time, so it goes on
 /// behind the result panel while the game is frozen.
 class EndCutSceneCamera : public Behaviour {
 public:
     float degreesPerSecond = 10;
     float minimumRadius = 4;
-    float maximumRadius = 9;
+    float maximumRadius = 7;
     float minimumHeight = 1.8f;
     float maximumHeight = 4;
-    /// Height above the kill the view looks at.
-    float lookHeight = 0.8f;
+    /// Height above the ground at the kill that the view looks at.
+    float lookHeight = 0.5f;
 
     void onEnable() override;
     void lateUpdate() override;

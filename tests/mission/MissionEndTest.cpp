@@ -38,7 +38,9 @@ TEST_F(MissionTest, EndCutSceneCirclesTheLastKillWithTheHudPutAway) {
     EXPECT_FALSE(camera->layerVisible(8)) << "the view model went with the player";
     auto* orbit = cut->getComponent<EndCutSceneCamera>();
     Vec3 pivot = orbit->pivot();
-    EXPECT_EQ(pivot, gp->lastKillPoint);
+    EXPECT_FLOAT_EQ(pivot.x, gp->lastKillPoint.x);
+    EXPECT_FLOAT_EQ(pivot.z, gp->lastKillPoint.z);
+    EXPECT_LE(pivot.y, gp->lastKillPoint.y) << "it circles the ground below the kill";
     auto facesPivot = [&] {
         Vec3 toPivot = glm::normalize(pivot + Vec3(0, orbit->lookHeight, 0) - cut->transform().position());
         return glm::dot(cut->transform().forward(), toPivot);

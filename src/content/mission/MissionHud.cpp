@@ -417,6 +417,7 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     auto* back = root->addComponent<DesktopBackKey>();
     back->pauseButton = hud->find("MainMenu/PauseButton")->getComponent<ui::Button>();
     back->resumeButton = root->find("Pause/Panel/Resume")->getComponent<ui::Button>();
+    back->settingsBackButton = root->find("Settings/Panel/Close")->getComponent<ui::Button>();
 }
 
 }  // namespace velkrin::content
