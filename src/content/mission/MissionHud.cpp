@@ -155,7 +155,7 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
     Object* health = ui.node("HealthShop", hud, Place::at({0, 0}, {16, 244}, {84, 56}));
     ui.button("HealthButton", health, Place::fill(), "+HP", [&extras] { extras.healthAnimate_in(); },
               theme::kPanel);
-    Object* ammo = ui.node("AmmoShop", hud, Place::at({0, 0}, {108, 244}, {84, 56}));
+    Object* ammo = ui.node("AmmoShop", hud, Place::at({0, 0}, {108, 244}, {108, 56}));
     ui.button("AmmoButton", ammo, Place::fill(), "AMMO", [&extras] { extras.BulletAnimate_in(); },
               theme::kPanel);
     // Purchases and pickups refresh the same readout the magazine count writes.
