@@ -32,6 +32,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
+#include "state/PlayerPref.h"
 
 namespace velkrin {
 namespace {
@@ -62,6 +63,7 @@ int configureEngine(Engine& engine, const CliOptions& cli, std::unique_ptr<Folde
         return 2;
     }
     engine.setPrefs(std::move(opened.store));
+    PlayerPref::loadSettings(engine.prefs());
     engine.setHeadless(cli.headless);
     if (cli.seedGiven) engine.random().seed(cli.seed);
     if (cli.fixedDt > 0) engine.time().fixedDeltaTime = static_cast<float>(cli.fixedDt);

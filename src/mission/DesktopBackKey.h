@@ -6,12 +6,13 @@ namespace ui {
 class Button;
 }
 
-/// On desktop the back key (Escape) presses the HUD's pause button, and in the pause panel
-/// its resume button, exactly as a tap on them would.
+/// On desktop the back key (Escape) presses the HUD's pause button, in the pause panel its
+/// resume button, and in the settings over it their back button, exactly as a tap would.
 class DesktopBackKey : public Behaviour {
 public:
     Ref<ui::Button> pauseButton;
     Ref<ui::Button> resumeButton;
+    Ref<ui::Button> settingsBackButton;
     void update() override;
 };
 

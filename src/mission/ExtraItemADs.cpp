@@ -20,6 +20,7 @@ namespace velkrin {
 namespace {
 constexpr float kNoticeSeconds = 3.0f;
 constexpr float kHeadShotSeconds = 2.0f;
+constexpr const char* kLackOfCashFreeze = "FreezeForLackOfCash";
 }  // namespace
 
 void ExtraItemADs::onEnable() {
@@ -166,10 +167,11 @@ void ExtraItemADs::Lackofcashw() {
     movePanel(engine(), health, false, true);
     movePanel(engine(), Lackofcash, true, true);
     // Counts scaled time: opened from a frozen window it waits until time flows again.
-    invoke("FreezeForLackOfCash", 1.0f, [this] { engine().time().timeScale = 0; });
+    invoke(kLackOfCashFreeze, 1.0f, [this] { engine().time().timeScale = 0; });
 }
 
 void ExtraItemADs::lackofcash_out() {
+    cancelInvoke(kLackOfCashFreeze);  // a closed window freezes nothing
     engine().time().timeScale = 1;
     movePanel(engine(), Lackofcash, false, true);
 }

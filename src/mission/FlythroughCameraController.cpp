@@ -18,7 +18,6 @@ void FlythroughCameraController::onEnable() {
 }
 
 void FlythroughCameraController::start() {
-    mUI = engine().findWithTag("mUI");
     showIfThere(engine(), kMenuMain, false);
     showIfThere(engine(), kTouchCanvas, false);
     if (Object* main = engine().find("Main Camera")) playerCamera = main->getComponent<Camera>();
@@ -59,8 +58,6 @@ void FlythroughCameraController::flyoverEnd() {
     cancelInvoke();
     if (auto* tweens = engine().service<TweenService>()) tweens->stopAll(*this);
     showIfThere(engine(), "FlyingCameraBackground", true);
-    if (mUI)
-        if (Object* hud = mUI->child(15)) hud->setActive(true);
     if (playerCamera) playerCamera->farClip = cameraFarplan;
     if (WaveManger) WaveManger->setActive(true);
     if (Object* manager = engine().find("GP_Manager"))

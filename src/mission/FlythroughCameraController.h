@@ -25,7 +25,6 @@ public:
     Ref<Object> cameraattacken;
     Ref<Object> WaveManger;
     Ref<Object> FlayingCamera;
-    Ref<Object> mUI;
     Ref<Camera> playerCamera;
     float staytimeflycamera = 0.7f;
     float cameraFarplan = 500;

@@ -1,5 +1,6 @@
 #include "mission/GP_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputService.h"
 #include "platform/os/Network.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorCorrection.h"
@@ -19,9 +21,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "state/AllMissionInfo.h"
 #include "state/GameLayers.h"
+#include "player/WeaponEffects.h"
 #include "state/MissionChoice.h"
 #include "state/MissionObjects.h"
 #include "state/PlayerPref.h"
@@ -45,6 +49,12 @@ std::string twoDigits(int value) {
     return buf;
 }
 AdsManager& ads(Engine& engine) { return AdsManager::Instance(engine); }
+
+constexpr int kWorldLayer = 0;
+constexpr int kBodyPartLayer = 13;
+/// How far the view is searched for the last kill, and where it is taken when nothing is met.
+constexpr float kKillSightRange = 120;
+constexpr float kKillPointFallback = 8;
 }  // namespace
 
 std::string GP_manager::clockText(float minutes, float seconds) {
@@ -68,6 +78,9 @@ void GP_manager::start() {
     PlayerPref::IsGameOver = false;
     PlayerPref::IsGamePause = false;
     PlayerPref::isMinesTextShow = false;
+    if (Object* cam = engine().find("Main Camera"))
+        if (auto* control = cam->getComponent<CameraControl>(); control && control->playerObj)
+            WeaponEffectsComponent = control->playerObj->getComponentInChildren<WeaponEffects>(true);
 
     PreferenceStore& prefs = engine().prefs();
     PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
@@ -122,12 +135,14 @@ void GP_manager::KillEnemy() {
 }
 
 void GP_manager::CheckMissionCompleteCondition() {
-    PreferenceStore& prefs = engine().prefs();
     nextlevel = PlayerPref::MissionNo + 1;
-    saveleve = prefs.getInt(keys::kTotalUnlockLevels);
-    if (saveleve < nextlevel) prefs.setInt(keys::kTotalUnlockLevels, nextlevel);
+    saveleve = engine().prefs().getInt(keys::kTotalUnlockLevels);
+    unlockUpTo(nextlevel);
     if (PlayerPref::KillEnemy < PlayerPref::TotalEnemy) return;
     if (!GPMissionInfo.IsExtraItemPick) {
+        if (missionWon_) return;  // kills past the target change nothing
+        missionWon_ = true;
+        lastKillPoint = pointInView();
         log::info("level completed");
         invoke("myafterlevel", 2.0f, [this] { myafterlevel(); });
         return;
@@ -151,12 +166,27 @@ void GP_manager::myafterlevel() {
     rfpscamera = engine().findWithTag("ME");
     if (!rfpscamera) return;
     rfpscamera->setActive(false);
+    // The HUD goes away with the player; the cut-scene keeps its own view on the level.
     for (const char* name : {kTouchCanvas, kMenuMain}) showIfThere(engine(), name, false);
+}
+
+Vec3 GP_manager::pointInView() const {
+    Object* cam = engine().find("Main Camera");
+    if (!cam) return transform().position();
+    Vec3 from = cam->transform().position();
+    Vec3 ahead = cam->transform().forward();
+    if (auto* physics = engine().service<PhysicsWorld>())
+        if (auto hit = physics->raycast(from, ahead, kKillSightRange,
+                                        layers::mask({kWorldLayer, kBodyPartLayer}),
+                                        QueryTriggers::Ignore))
+            return hit->point;
+    return from + ahead * kKillPointFallback;
 }
 
 void GP_manager::TimeControll() { setTimeScale(0); }
 
 void GP_manager::GameCompleted() {
+    if (result.ended) return;
     AdsManager& a = ads(engine());
     a.Hidebanner();
     a.showSuccessAdd();
@@ -185,22 +215,39 @@ void GP_manager::ratesusandlevelcompletesave() {
                 extras->EnjoyingWindwoAnimate_in();
         }(*this));
     }
-    if (prefs.getInt(keys::kTotalUnlockLevels) <= PlayerPref::MissionNo)
-        prefs.setInt(keys::kTotalUnlockLevels, PlayerPref::MissionNo + 1);
-    if (PlayerPref::MissionNo == 10) prefs.setInt(keys::kTotalUnlockLevels, 10);
+    saveLevelUnlock();
+}
+
+void GP_manager::saveLevelUnlock() {
+    unlockUpTo(PlayerPref::MissionNo + 1);
+    // After the last mission the unlock stays at the last mission, whatever it held.
+    if (info && PlayerPref::MissionNo == info->missionCount())
+        engine().prefs().setInt(keys::kTotalUnlockLevels, PlayerPref::MissionNo);
+}
+
+void GP_manager::unlockUpTo(int level) {
+    if (info) level = std::min(level, info->missionCount());
+    PreferenceStore& prefs = engine().prefs();
+    if (prefs.getInt(keys::kTotalUnlockLevels) < level) prefs.setInt(keys::kTotalUnlockLevels, level);
 }
 
 // ---- failure --------------------------------------------------------------------------------
 
 void GP_manager::Timeover(const Vec3& point) {
-    (void)point;
     if (Object* player = engine().find("FPS Player"))
         if (auto* fps = player->getComponent<FPSPlayer>()) fps->ApplyDamage(200, nullptr, false);
     Health(0);
+    // The clock calls this every frame until the mission ends: one blast, one failure.
+    if (!blastShown_) {
+        blastShown_ = true;
+        if (WeaponEffectsComponent) WeaponEffectsComponent->ExplosionEffect(point);
+        if (timeoverBlast && PlayerPref::IsSoundOn) timeoverBlast->play();
+    }
     if (!isInvoking("GameOver")) invoke("GameOver", 1.0f, [this] { GameOver(); });
 }
 
 void GP_manager::GameOver() {
+    if (result.ended || missionWon_) return;  // a won mission stays won
     AdsManager& a = ads(engine());
     a.Hidebanner();
     a.showFailAdd();
@@ -229,6 +276,8 @@ void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
 }
 
 void GP_manager::addMissionTimeToStatistics() {
+    if (timeCounted_) return;  // once per mission, however it is left
+    timeCounted_ = true;
     PreferenceStore& prefs = engine().prefs();
     PlayerPref::TotalTimePlayed = prefs.getFloat(keys::kTotalTimePlayed);
     PlayerPref::TotalTimePlayed += timer;
@@ -274,7 +323,8 @@ void GP_manager::Replay() {
     a.Hidebanner();
     a.showMidScene2Add();
     PlayerPref::IsReplayGame = true;
-    setTimeScale(1);
+    settleWinBeforeLeaving();
+    setTimeScaleAndVolumeForLeaving();
     engine().scenes().load(engine().scenes().activeName());
 }
 
@@ -294,7 +344,8 @@ void GP_manager::NextMission() {
     }
     chooseMission(*info, nextlevel);
     log::info("Totalkillenmies==  ", PlayerPref::TotalEnemy);
-    setTimeScale(1);
+    settleWinBeforeLeaving();
+    setTimeScaleAndVolumeForLeaving();
     engine().scenes().load(1);
 }
 
@@ -302,9 +353,24 @@ void GP_manager::Home() {
     AdsManager& a = ads(engine());
     a.Hidebanner();
     a.showMainMenuAdd();
-    setTimeScale(1);
+    settleWinBeforeLeaving();
+    setTimeScaleAndVolumeForLeaving();
     addMissionTimeToStatistics();
     engine().scenes().load(0);
+}
+
+void GP_manager::settleWinBeforeLeaving() {
+    if (!missionWon_ || result.ended) return;
+    result.completed = true;
+    addMissionTimeToStatistics();
+    payReward(GPGameCompleted.TxtCash1);
+    saveLevelUnlock();
+}
+
+void GP_manager::setTimeScaleAndVolumeForLeaving() {
+    // The menu and the next mission start with time flowing and the sound on.
+    setTimeScale(1);
+    setMasterVolume(1);
 }
 
 void GP_manager::setting() {
@@ -318,6 +384,11 @@ void GP_manager::setting() {
 void GP_manager::unsetting() {
     AdsManager& a = ads(engine());
     a.Hidebanner();
+    if (PlayerPref::IsGamePause) {
+        // Opened from the pause panel: back to it, still paused.
+        a.BigBanner();
+        return;
+    }
     a.BannerTopLeft();
     setTimeScale(1);
 }

@@ -14,6 +14,7 @@ class Slider;
 class AudioSource;
 class Camera;
 class AllMissionInfo;
+class WeaponEffects;
 
 /// The mission controller on "GP_Manager": the HUD, the mission clock, kills and
 /// statistics, completion and failure with their rewards, pause and the other HUD buttons,
@@ -69,6 +70,10 @@ public:
     bool is_apply_change = true;
     std::vector<std::string> hints;
     Ref<AllMissionInfo> info;
+    /// The player's weapon effects, for the blast of a time-over.
+    Ref<WeaponEffects> WeaponEffectsComponent;
+    /// The blast's sound.
+    Ref<AudioSource> timeoverBlast;
     Ref<Object> aftrlvl;
     Ref<Object> rfpscamera;
     float minutes = 0;
@@ -79,6 +84,8 @@ public:
     int nextlevel = 0;
     int saveleve = 0;
     static float timer;
+    /// Where the player's view met the world at the last kill: the end cut-scene circles it.
+    Vec3 lastKillPoint{0};
 
     /// Mission reward paid on completion and on failure alike.
     static int missionReward(int kills) { return 2 * kills + 12; }
@@ -131,7 +138,19 @@ public:
     void TimeControll();
 
 private:
+    /// The kill target of a normal mission was reached: the win stands, whatever follows.
+    bool missionWon_ = false;
+    bool timeCounted_ = false;
+    bool blastShown_ = false;
+
     void setTimeScale(float scale);
+    void setTimeScaleAndVolumeForLeaving();
+    /// A won mission left before its result panel showed still pays and unlocks.
+    void settleWinBeforeLeaving();
+    void saveLevelUnlock();
+    /// Raises "Total_unlock_levels" to `level`, never past the last mission.
+    void unlockUpTo(int level);
+    Vec3 pointInView() const;
     void setMasterVolume(float volume);
     void pauseMusic();
     const std::string& randomHint();

@@ -8,7 +8,6 @@ namespace velkrin {
 void mlevelcompleted::start() {
     Object* holder = engine().find("GP_Manager");
     controller_ = holder ? holder->getComponent<GP_manager>() : nullptr;
-    mUI_ = engine().findWithTag("mUI");
     invoke("GameCompleted", kCutSceneSeconds, [this] {
         if (!controller_) return;
         controller_->GameCompleted();

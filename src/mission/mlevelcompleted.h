@@ -16,7 +16,6 @@ public:
 
 private:
     Ref<GP_manager> controller_;
-    Ref<Object> mUI_;
 };
 
 }  // namespace velkrin

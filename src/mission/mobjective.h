@@ -6,8 +6,7 @@ namespace velkrin {
 class AudioSource;
 
 /// An objective reveal: 6 s after it starts, the real level (first child of the object
-/// tagged "real") comes in, the HUD's objective strip (child 15 of "mUI") goes, and the
-/// typing sound is switched off.
+/// tagged "real") comes in and the typing sound is switched off.
 class mobjective : public Behaviour {
 public:
     static constexpr float kRevealSeconds = 6;
@@ -17,7 +16,6 @@ public:
 
 private:
     Ref<Object> real_;
-    Ref<Object> mUI_;
 };
 
 }  // namespace velkrin

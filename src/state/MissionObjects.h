@@ -8,8 +8,9 @@ class Engine;
 /// The canvas of the player's controls: put away through the briefing and the intro's
 /// fly-over, out while the player plays, put away again for the end cut-scene.
 inline constexpr const char* kTouchCanvas = "Canves fps";
-/// The playing menu the intro hides.
-inline constexpr const char* kMenuMain = "Menu_main";
+/// The HUD panel (clock, balances, pause and shop buttons): put away through the intro,
+/// brought out with the playing environment, put away again for the end cut-scene.
+inline constexpr const char* kMenuMain = "Menu";
 
 /// Shows or hides the object of that name, active or not, when the scene has one.
 void showIfThere(Engine& engine, const char* name, bool shown);

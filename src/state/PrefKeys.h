@@ -64,8 +64,7 @@ inline constexpr const char* kDate = "_date";
 inline constexpr const char* kDailyRewardDay = "DailyRewardDay";  // the claims' run of days
 inline constexpr const char* kLastFreeTurnTimeTicks = "LastFreeTurnTimeTicks";
 
-// Enemy groups, first start and rating.
-inline constexpr const char* kGameType = "Game Type";
+// First start and rating.
 inline constexpr const char* kTermsShown = "TermsShown";
 inline constexpr const char* kUserConsent = "userConsent";
 inline constexpr const char* kIsRate = "IsRate";

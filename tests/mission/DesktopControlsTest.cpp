@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/events/EventHub.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -34,6 +35,19 @@ TEST_F(DesktopControlsTest, EscapePausesAndEscapeAgainResumes) {
     EXPECT_TRUE(shown("GameCanvas/Pause"));
     key("Escape");
     EXPECT_FALSE(PlayerPref::IsGamePause);
+    EXPECT_FALSE(shown("GameCanvas/Pause"));
+    EXPECT_EQ(engine->time().timeScale, 1.0f);
+}
+
+TEST_F(DesktopControlsTest, EscapeInTheSettingsGoesBackToThePausePanel) {
+    load("mission");
+    key("Escape");
+    at("GameCanvas/Pause/Panel/Settings")->getComponent<ui::Button>()->click();
+    key("Escape");
+    EXPECT_FALSE(shown("GameCanvas/Settings"));
+    EXPECT_TRUE(shown("GameCanvas/Pause"));
+    EXPECT_EQ(engine->time().timeScale, 0.0f);
+    key("Escape");
     EXPECT_FALSE(shown("GameCanvas/Pause"));
     EXPECT_EQ(engine->time().timeScale, 1.0f);
 }

@@ -4,7 +4,7 @@
 #include <limits>
 #include <set>
 
-#include "mission/GP_manager.h"
+#include "mission/MissionFixture.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -18,24 +18,7 @@
 namespace velkrin {
 namespace {
 
-class MissionTest : public test::GameFixture {
-protected:
-    void startMission(int mission, int target = 10) {
-        PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
-        PlayerPref::TotalEnemy = target;
-        load("mission");
-        gp = engine->find("GP_Manager")->getComponent<GP_manager>();
-        ASSERT_NE(gp, nullptr);
-    }
-    void kill(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            ++PlayerPref::KillEnemy;
-            gp->KillEnemy();
-        }
-    }
-    PreferenceStore& prefs() { return engine->prefs(); }
-    GP_manager* gp = nullptr;
-};
+using test::MissionTest;
 
 TEST_F(MissionTest, RewardIsTwicePerKillPlusTwelveOnWinAndOnLoss) {
     struct Case {

@@ -156,6 +156,11 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
     Object* health = ui.node("HealthShop", hud, Place::at({0, 0}, {16, 244}, {84, 56}));
     ui.button("HealthButton", health, Place::fill(), "+HP", [&extras] { extras.healthAnimate_in(); },
               theme::kPanel);
+    Object* ammo = ui.node("AmmoShop", hud, Place::at({0, 0}, {108, 244}, {108, 56}));
+    ui.button("AmmoButton", ammo, Place::fill(), "AMMO", [&extras] { extras.BulletAnimate_in(); },
+              theme::kPanel);
+    // Purchases and pickups refresh the same readout the magazine count writes.
+    extras.TxtAmo = gp.GPMain.TxtAmmo;
 }
 
 ui::Text* panelTitle(UiFactory& ui, Object* panel, const std::string& title, const Color& color) {
@@ -163,9 +168,21 @@ ui::Text* panelTitle(UiFactory& ui, Object* panel, const std::string& title, con
                    TextStyle::of(46, color, HorizontalAlign::Center, true));
 }
 
-ui::Text* hintLine(UiFactory& ui, Object* panel, const char* name) {
+/// The tip line of the pause and result panels, between their readouts and their buttons.
+ui::Text* hintLine(UiFactory& ui, Object* panel, const char* name, float top) {
     TextStyle s = TextStyle::of(20, theme::kTextDim);
-    return ui.text(name, panel, Place::at({0.5f, 1}, {0, -112}, {620, 56}), "", s);
+    return ui.text(name, panel, Place::at({0.5f, 0}, {0, top}, {600, 52}), "", s);
+}
+
+/// A readout row of a result panel: the label ends left of the centre, the value starts
+/// right of it, so neither runs into the other.
+ui::Text* resultRow(UiFactory& ui, Object* panel, const char* labelName, const char* label,
+                    const char* valueName, float top, float height, const TextStyle& value) {
+    constexpr float kGap = 12, kLabelWidth = 260, kValueWidth = 220;
+    ui.text(labelName, panel, Place::at({0.5f, 0}, {-kGap - kLabelWidth / 2, top}, {kLabelWidth, height}),
+            label, TextStyle::of(22, theme::kTextDim, HorizontalAlign::Right));
+    return ui.text(valueName, panel, Place::at({0.5f, 0}, {kGap + kValueWidth / 2, top}, {kValueWidth, height}),
+                   "0", value);
 }
 
 /// A dimmed full-screen backdrop with a centred dialog: the pause and result panels.
@@ -185,15 +202,15 @@ void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
     gp.GPGamePause.Pause = pause;
     gp.GPMain.Pause = pause;
     panelTitle(ui, box, "PAUSED", theme::kAccent);
-    gp.GPGamePause.hint = hintLine(ui, box, "hint");
+    gp.GPGamePause.hint = hintLine(ui, box, "hint", 92);
     auto close = [pause] { pause->setActive(false); };
-    ui.button("Resume", box, Place::at({0.5f, 0}, {0, 110}, {360, 64}), "RESUME",
+    ui.button("Resume", box, Place::at({0.5f, 0}, {0, 156}, {360, 64}), "RESUME",
               [&gp, close] { gp.Resume(); close(); }, theme::kAccent);
-    ui.button("Replay", box, Place::at({0.5f, 0}, {-95, 190}, {170, 56}), "RESTART",
+    ui.button("Replay", box, Place::at({0.5f, 0}, {-95, 234}, {170, 56}), "RESTART",
               [&gp] { gp.Replay(); }, theme::kButton);
-    ui.button("Home", box, Place::at({0.5f, 0}, {95, 190}, {170, 56}), "HOME",
+    ui.button("Home", box, Place::at({0.5f, 0}, {95, 234}, {170, 56}), "HOME",
               [&gp] { gp.Home(); }, theme::kButton);
-    ui.button("Settings", box, Place::at({0.5f, 0}, {0, 256}, {360, 50}), "SETTINGS",
+    ui.button("Settings", box, Place::at({0.5f, 0}, {0, 304}, {360, 50}), "SETTINGS",
               [&gp, settings] { gp.setting(); settings->setActive(true); }, theme::kButton);
     Object* withNet = ui.node("BOTTOM", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withNet, Place::fill(), "More missions and rewards wait in the menu.",
@@ -218,6 +235,7 @@ void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& setting
         ui::Text* t = b->object().find("Text")->getComponent<ui::Text>();
         b->onClick.push_back([key, t, caption, &prefs] {
             prefs.setInt(key, prefs.getInt(key, 1) == 1 ? 0 : 1);
+            PlayerPref::loadSettings(prefs);
             t->text = caption();
         });
     };
@@ -228,27 +246,25 @@ void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& setting
 }
 
 void buildResult(UiFactory& ui, Object* root, GP_manager& gp, bool won) {
-    Object* box = dialog(ui, root, won ? "Gamecompleted" : "GameOver", {680, 480});
+    // Title, the two readouts, the tip, then the buttons, top to bottom.
+    constexpr float kButtonsTop = 276, kNextHeight = 62, kRowHeight = 56, kBottomMargin = 30;
+    float row = won ? kButtonsTop + kNextHeight + 16 : kButtonsTop;
+    Object* box = dialog(ui, root, won ? "Gamecompleted" : "GameOver",
+                         {680, row + kRowHeight + kBottomMargin});
     Object* panel = box->parent();
     panelTitle(ui, box, won ? "MISSION COMPLETE" : "MISSION FAILED",
                won ? theme::kGood : theme::kDanger);
-    ui.text("RewardLabel", box, Place::at({0.5f, 0}, {-90, 110}, {220, 40}), "REWARD",
-            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right));
-    ui::Text* reward = ui.text("Reward", box, Place::at({0.5f, 0}, {80, 106}, {200, 48}), "+0",
-                               TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
-    ui.text("QuestLabel", box, Place::at({0.5f, 0}, {-90, 162}, {220, 36}), "QUESTS READY",
-            TextStyle::of(22, theme::kTextDim, HorizontalAlign::Right));
-    ui::Text* quests = ui.text("Quest", box, Place::at({0.5f, 0}, {80, 160}, {200, 40}), "0",
-                               TextStyle::of(30, theme::kText, HorizontalAlign::Left, true));
-    ui::Text* hint = hintLine(ui, box, "Hint");
-    float y = 250;
+    ui::Text* reward = resultRow(ui, box, "RewardLabel", "REWARD", "Reward", 100, 48,
+                                 TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
+    ui::Text* quests = resultRow(ui, box, "QuestLabel", "QUESTS READY", "Quest", 152, 40,
+                                 TextStyle::of(30, theme::kText, HorizontalAlign::Left, true));
+    ui::Text* hint = hintLine(ui, box, "Hint", 204);
     if (won)
-        ui.button("Next", box, Place::at({0.5f, 0}, {0, y}, {360, 62}), "NEXT MISSION",
-                  [&gp] { gp.NextMission(); }, theme::kAccent);
-    float row = won ? y + 78 : y;
-    ui.button("Replay", box, Place::at({0.5f, 0}, {-95, row}, {170, 56}), "REPLAY",
+        ui.button("Next", box, Place::at({0.5f, 0}, {0, kButtonsTop}, {360, kNextHeight}),
+                  "NEXT MISSION", [&gp] { gp.NextMission(); }, theme::kAccent);
+    ui.button("Replay", box, Place::at({0.5f, 0}, {-95, row}, {170, kRowHeight}), "REPLAY",
               [&gp] { gp.Replay(); }, won ? theme::kButton : theme::kAccent);
-    ui.button("Home", box, Place::at({0.5f, 0}, {95, row}, {170, 56}), "HOME",
+    ui.button("Home", box, Place::at({0.5f, 0}, {95, row}, {170, kRowHeight}), "HOME",
               [&gp] { gp.Home(); }, theme::kButton);
     if (won) {
         gp.GPGameCompleted = {reward, quests, hint, panel};
@@ -424,6 +440,7 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     auto* back = root->addComponent<DesktopBackKey>();
     back->pauseButton = hud->find("MainMenu/PauseButton")->getComponent<ui::Button>();
     back->resumeButton = root->find("Pause/Panel/Resume")->getComponent<ui::Button>();
+    back->settingsBackButton = root->find("Settings/Panel/Close")->getComponent<ui::Button>();
 }
 
 }  // namespace velkrin::content

@@ -11,16 +11,20 @@
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/SaveNotice.h"
 #include "content/ui/UiFactory.h"
+#include "mission/EndCutSceneCamera.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/StartLevel_info.h"
 #include "mission/mlevelcompleted.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "player/FPSPlayer.h"
+#include "player/Ironsights.h"
 #include "state/AllMissionInfo.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -49,6 +53,26 @@ AudioSource* addSound(Object* holder, const char* name, float volume = 1, bool l
     return source;
 }
 
+/// The end cut-scene holder (tag "L1"): its second child plays when the last enemy falls.
+/// The player is switched off then, so the cut-scene brings a camera of its own, drawing
+/// what the player's camera draws.
+void buildEndCutScene(Engine& engine, const Ironsights* sights) {
+    Object* holder = engine.createObject("AfterLevel");
+    holder->setTag("L1");
+    engine.createObject("Intro", holder);
+    Object* cutScene = engine.createObject("EndCutScene", holder);
+    cutScene->addComponent<mlevelcompleted>();
+    auto* camera = cutScene->addComponent<Camera>();
+    if (const Camera* playerCamera = sights ? sights->mainCamera.get() : nullptr) {
+        camera->cullingMask = playerCamera->cullingMask;
+        camera->nearClip = playerCamera->nearClip;
+    }
+    camera->farClip = 500;
+    cutScene->addComponent<AudioListener>();
+    cutScene->addComponent<EndCutSceneCamera>();
+    cutScene->setActive(false);
+}
+
 void buildControllers(Engine& engine, FPSPlayer& player) {
     UiFactory ui(engine);
     Object* table = engine.createObject("AllMissionInfo");
@@ -64,27 +88,26 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     extras->counting = addSound(manager, "ui.count");
     extras->AudioHeadShoot = addSound(manager, "ui.headshot");
     extras->AudioSwipe = addSound(manager, "ui.swipe", 0.7f);
+    gp->timeoverBlast = addSound(manager, "explosion.barrel");
     AudioSource* music = addSound(manager, "music.mission", 0.45f, true);
     music->playOnAwake = engine.prefs().getInt(keys::kMusic, 1) == 1;
     gp->GPGamePause.music = music;
     buildMissionHud(ui, *gp, *extras, *banners);
     buildSaveFailureNotice(ui);
+    auto* sights = player.object().getComponent<Ironsights>();
+    if (sights) gp->GPZoom.WeaponCamera = sights->weaponCamera;
 
     auto* setup = manager->addComponent<LevelZombieInfo>();
     for (int m = 1; m <= table->getComponent<AllMissionInfo>()->missionCount(); ++m)
         setup->GOLevel.push_back(levelTemplateName(m));  // each checked when the game starts
+    // The playing environment the intro's end switches on: the HUD and the controls.
+    setup->menu = gp->GPMain.Menu;
+    setup->fire = gp->GPMain.FPSMenu->parent();
     Object* hud = gp->GPMain.Menu->parent();
     auto* intro = manager->addComponent<StartLevel_info>();
     intro->other_level_info =
         buildMissionBriefing(ui, hud, *table->getComponent<AllMissionInfo>(), *setup);
-
-    // The end cut-scene holder: its second child plays when the last enemy falls.
-    Object* holder = engine.createObject("AfterLevel");
-    holder->setTag("L1");
-    engine.createObject("Intro", holder);
-    Object* cutScene = engine.createObject("EndCutScene", holder);
-    cutScene->addComponent<mlevelcompleted>();
-    cutScene->setActive(false);
+    buildEndCutScene(engine, sights);
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "mission/EndCutSceneCamera.h"
+#include "mission/MissionFixture.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "player/WeaponEffects.h"
+#include "state/PrefKeys.h"
+
+namespace velkrin {
+namespace {
+
+using test::MissionTest;
+
+constexpr double kUntilResultPanel = 7.2;  // 2 s to the cut-scene, 5 s of it
+
+TEST_F(MissionTest, EndCutSceneCirclesTheLastKillWithTheHudPutAway) {
+    startMission(1, 3);
+    skipIntro();
+    frames(5);
+    Object* view = engine->find("Main Camera");
+    Vec3 seenFrom = view->transform().position();
+    kill(3);
+    run(2.1);
+    ASSERT_TRUE(shown("AfterLevel/EndCutScene"));
+    EXPECT_FALSE(shown("FPS Player"));
+    for (const char* hud : {"GameCanvas/Menu", "Canves fps"}) EXPECT_FALSE(shown(hud)) << hud;
+
+    Object* cut = at("AfterLevel/EndCutScene");
+    auto* camera = cut->getComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_FALSE(camera->layerVisible(8)) << "the view model went with the player";
+    auto* orbit = cut->getComponent<EndCutSceneCamera>();
+    Vec3 pivot = orbit->pivot();
+    EXPECT_FLOAT_EQ(pivot.x, gp->lastKillPoint.x);
+    EXPECT_FLOAT_EQ(pivot.z, gp->lastKillPoint.z);
+    EXPECT_LE(pivot.y, gp->lastKillPoint.y) << "it circles the ground below the kill";
+    auto facesPivot = [&] {
+        Vec3 toPivot = glm::normalize(pivot + Vec3(0, orbit->lookHeight, 0) - cut->transform().position());
+        return glm::dot(cut->transform().forward(), toPivot);
+    };
+    EXPECT_GT(facesPivot(), 0.99f);
+    Vec3 fromPivot = cut->transform().position() - pivot;
+    EXPECT_LE(std::hypot(fromPivot.x, fromPivot.z), orbit->maximumRadius + 1e-3f);
+    auto bearing = [&](Vec3 v) { return glm::normalize(Vec2(v.x - pivot.x, v.z - pivot.z)); };
+    EXPECT_GT(glm::dot(bearing(cut->transform().position()), bearing(seenFrom)), 0.98f)
+        << "the cut-scene starts from the player's side of the kill";
+
+    Vec3 before = cut->transform().position();
+    run(2);
+    EXPECT_GT(glm::distance(cut->transform().position(), before), 0.3f) << "it circles";
+    EXPECT_GT(facesPivot(), 0.99f);
+    run(3.2);
+    ASSERT_TRUE(shown("GameCanvas/Gamecompleted"));
+    before = cut->transform().position();
+    run(1);
+    EXPECT_NE(cut->transform().position(), before) << "still turning behind the frozen result";
+}
+
+TEST_F(MissionTest, AWonMissionPaysOnceWhateverIsPressedAndWhen) {
+    struct Case {
+        const char* what;
+        double after;                       // seconds after the last kill
+        std::function<void(GP_manager&)> act;
+    };
+    const Case cases[] = {
+        {"home from the result", kUntilResultPanel, [](GP_manager& m) { m.Home(); }},
+        {"replay from the result", kUntilResultPanel, [](GP_manager& m) { m.Replay(); }},
+        {"home from pause before the cut-scene", 1.0, [](GP_manager& m) { m.Pause(); m.Home(); }},
+        {"replay from pause before the cut-scene", 1.0, [](GP_manager& m) { m.Pause(); m.Replay(); }},
+        {"home inside the cut-scene", 4.0, [](GP_manager& m) { m.Home(); }},
+        {"death after the last kill", 1.0, [](GP_manager& m) { m.GameOver(); }},
+    };
+    for (const Case& c : cases) {
+        prefs().setInt(keys::kTotalDoller, 100);
+        prefs().setInt(keys::kTotalUnlockLevels, 1);
+        startMission(1, 3);
+        kill(3);
+        run(c.after);
+        c.act(*gp);
+        run(kUntilResultPanel + 1);
+        EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 100 + GP_manager::missionReward(3)) << c.what;
+        EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 2) << c.what;
+        EXPECT_GT(prefs().getFloat(keys::kTotalTimePlayed), 0.5f) << c.what;
+        EXPECT_FALSE(shown("GameCanvas/GameOver")) << c.what;
+        prefs().deleteKey(keys::kTotalTimePlayed);
+        engine->time().timeScale = 1;
+    }
+}
+
+TEST_F(MissionTest, TimePlayedCountsEachMissionOnceHoweverItIsLeft) {
+    struct Case {
+        const char* what;
+        int mission;
+        const char* button;
+    };
+    for (Case c : {Case{"home", 3, "GameCanvas/Gamecompleted/Panel/Home"},
+                   Case{"next after the last mission", 10, "GameCanvas/Gamecompleted/Panel/Next"}}) {
+        prefs().setFloat(keys::kTotalTimePlayed, 100);
+        startMission(c.mission, 1);
+        run(3);
+        kill();
+        run(kUntilResultPanel);
+        ASSERT_TRUE(shown("GameCanvas/Gamecompleted")) << c.what;
+        float counted = prefs().getFloat(keys::kTotalTimePlayed);
+        EXPECT_NEAR(counted, 100 + GP_manager::timer, 1e-3) << c.what;
+        press(c.button);
+        frames(2);
+        EXPECT_EQ(engine->scenes().activeName(), "splash") << c.what;
+        EXPECT_FLOAT_EQ(prefs().getFloat(keys::kTotalTimePlayed), counted) << c.what;
+    }
+}
+
+TEST_F(MissionTest, TheLastMissionNeverUnlocksPastItselfHoweverItEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(GP_manager&)> end;
+    };
+    const Case cases[] = {
+        {"failed", [](GP_manager& m) { m.GameOver(); }},
+        {"abandoned", [](GP_manager& m) { m.Pause(); m.Home(); }},
+        {"completed", [](GP_manager& m) { m.GameCompleted(); m.ratesusandlevelcompletesave(); }},
+    };
+    for (const Case& c : cases) {
+        prefs().setInt(keys::kTotalUnlockLevels, 10);
+        startMission(10, 5);
+        kill();
+        EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 10) << c.what;
+        c.end(*gp);
+        frames(2);
+        EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 10) << c.what;
+        engine->time().timeScale = 1;
+    }
+}
+
+TEST_F(MissionTest, TimeOverBlastsOnceWithTheWeaponEffectsExplosionAndItsSound) {
+    startMission(3, 99);
+    gp->GPMissionInfo.IsExtraItemPick = true;
+    gp->GPMissionInfo.TotalExtraItemTime = 1;
+    gp->start();  // start again with the timed rules
+    ASSERT_NE(gp->WeaponEffectsComponent, nullptr);
+    Object* blast = gp->WeaponEffectsComponent->explosion.get();
+    ASSERT_NE(blast, nullptr);
+    GP_manager::timer = 59.99f;
+    frames(2);
+    EXPECT_TRUE(blast->activeInHierarchy());
+    EXPECT_LT(glm::distance(blast->transform().position(),
+                            engine->find("Main Camera")->transform().position()),
+              0.01f);
+    int particles = 0;
+    for (int i = 0; i < blast->childCount(); ++i)
+        if (auto* ps = blast->child(i)->getComponent<ParticleSystem>()) particles += ps->particleCount();
+    EXPECT_GT(particles, 0);
+    ASSERT_NE(gp->timeoverBlast, nullptr);
+    EXPECT_TRUE(gp->timeoverBlast->isPlaying());
+}
+
+TEST_F(MissionTest, LeavingForHomeGivesTheSoundBackAfterPauseWinOrLoss) {
+    struct Case {
+        const char* what;
+        std::function<void(GP_manager&)> end;
+    };
+    const Case cases[] = {
+        {"pause", [](GP_manager& m) { m.Pause(); }},
+        {"win", [](GP_manager& m) { m.GameCompleted(); }},
+        {"loss", [](GP_manager& m) { m.GameOver(); }},
+    };
+    auto* audio = engine->service<AudioService>();
+    ASSERT_NE(audio, nullptr);
+    for (const Case& c : cases) {
+        startMission(2);
+        c.end(*gp);
+        EXPECT_EQ(audio->masterVolume(), 0.0f) << c.what;
+        gp->Home();
+        frames(3);
+        EXPECT_EQ(engine->scenes().activeName(), "splash") << c.what;
+        EXPECT_EQ(audio->masterVolume(), 1.0f) << c.what;
+        EXPECT_EQ(engine->time().timeScale, 1.0f) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace velkrin

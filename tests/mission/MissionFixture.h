@@ -1,0 +1,31 @@
+#pragma once
+#include "mission/GP_manager.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/PlayerPref.h"
+#include "support/GameFixture.h"
+
+namespace velkrin::test {
+
+/// The mission scene of one mission with a chosen kill target, and kills reported as the
+/// enemies report them.
+class MissionTest : public GameFixture {
+protected:
+    void startMission(int mission, int target = 10) {
+        PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
+        PlayerPref::TotalEnemy = target;
+        load("mission");
+        gp = engine->find("GP_Manager")->getComponent<GP_manager>();
+        ASSERT_NE(gp, nullptr);
+    }
+    void kill(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            ++PlayerPref::KillEnemy;
+            gp->KillEnemy();
+        }
+    }
+    PreferenceStore& prefs() { return engine->prefs(); }
+    GP_manager* gp = nullptr;
+};
+
+}  // namespace velkrin::test

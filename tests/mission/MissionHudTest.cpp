@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mission/ExtraItemADs.h"
+#include "mission/LevelZombieInfo.h"
+#include "mission/MissionFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiService.h"
+#include "player/Ironsights.h"
+#include "player/PlayerWeapons.h"
+#include "player/WeaponBehavior.h"
+#include "state/PrefKeys.h"
+
+namespace velkrin {
+namespace {
+
+using test::MissionTest;
+
+TEST_F(MissionTest, ClosingTheNotEnoughCashWindowLetsTheGameRunOn) {
+    struct Case {
+        const char* button;
+        const char* window;
+    };
+    for (Case c : {Case{"GameCanvas/Menu/HealthShop/HealthButton", "health"},
+                   Case{"GameCanvas/Menu/AmmoShop/AmmoButton", "bullets"}}) {
+        prefs().setInt(keys::kTotalDoller, 99);
+        startMission(1);
+        PlayerPref::Health = 50;
+        press(c.button);
+        EXPECT_EQ(engine->time().timeScale, 0.0f) << c.window;
+        press(std::string("GameCanvas/") + c.window + "/Panel/Buy");
+        EXPECT_TRUE(shown("GameCanvas/Lackofcash")) << c.window;
+        run(0.5);
+        press("GameCanvas/Lackofcash/Panel/Close");
+        EXPECT_EQ(engine->time().timeScale, 1.0f) << c.window;
+        run(2);
+        EXPECT_EQ(engine->time().timeScale, 1.0f) << c.window << ": frozen after the window closed";
+        EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 99) << c.window;
+    }
+}
+
+TEST_F(MissionTest, BackFromSettingsReturnsToThePausePanelStillPaused) {
+    startMission(1);
+    run(0.5);
+    press("GameCanvas/Menu/MainMenu/PauseButton");
+    press("GameCanvas/Pause/Panel/Settings");
+    EXPECT_TRUE(shown("GameCanvas/Settings"));
+    press("GameCanvas/Settings/Panel/Close");
+    EXPECT_FALSE(shown("GameCanvas/Settings"));
+    EXPECT_TRUE(shown("GameCanvas/Pause"));
+    EXPECT_TRUE(PlayerPref::IsGamePause);
+    EXPECT_EQ(engine->time().timeScale, 0.0f);
+    std::string frozen = textOf("GameCanvas/Menu/Clock/TxtTime");
+    run(2);
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), frozen);
+    press("GameCanvas/Pause/Panel/Resume");
+    EXPECT_EQ(engine->time().timeScale, 1.0f);
+    EXPECT_FALSE(PlayerPref::IsGamePause);
+}
+
+TEST_F(MissionTest, SettingsSwitchesTakeEffectAtOnce) {
+    startMission(1);
+    PlayerPref::IsSoundOn = PlayerPref::IsMusicOn = true;
+    press("GameCanvas/Menu/MainMenu/PauseButton");
+    press("GameCanvas/Pause/Panel/Settings");
+    press("GameCanvas/Settings/Panel/Sound");
+    EXPECT_EQ(prefs().getInt(keys::kSound), 0);
+    EXPECT_FALSE(PlayerPref::IsSoundOn);
+    press("GameCanvas/Settings/Panel/Music");
+    EXPECT_FALSE(PlayerPref::IsMusicOn);
+    press("GameCanvas/Settings/Panel/Sound");
+    EXPECT_TRUE(PlayerPref::IsSoundOn);
+}
+
+TEST_F(MissionTest, SettingsAreMirroredFromTheStoreWithFirstRunChoicesForMissingKeys) {
+    PlayerPref::IsSoundOn = PlayerPref::AutoFire = false;
+    PlayerPref::Sensitivity = 0;
+    PlayerPref::loadSettings(prefs());
+    EXPECT_TRUE(PlayerPref::IsSoundOn);
+    EXPECT_TRUE(PlayerPref::AutoFire);
+    EXPECT_FLOAT_EQ(PlayerPref::Sensitivity, 1.0f);
+
+    prefs().setInt(keys::kSound, 0);
+    prefs().setInt(keys::kAutoShoot, 0);
+    prefs().setInt(keys::kMusic, 1);
+    prefs().setFloat(keys::kSensivity, 2.5f);
+    PlayerPref::loadSettings(prefs());
+    EXPECT_FALSE(PlayerPref::IsSoundOn);
+    EXPECT_FALSE(PlayerPref::AutoFire);
+    EXPECT_TRUE(PlayerPref::IsMusicOn);
+    EXPECT_FLOAT_EQ(PlayerPref::Sensitivity, 2.5f);
+}
+
+TEST_F(MissionTest, BoughtAndPickedUpRoundsShowOnTheHud) {
+    prefs().setInt(keys::kTotalDoller, 500);
+    startMission(1);
+    skipIntro();
+    run(1);
+    auto* extras = engine->find("GP_Manager")->getComponent<ExtraItemADs>();
+    WeaponBehavior* gun = extras->PlayerWeaponsComponent->weaponAt(PlayerPref::CurrentGunIndex);
+    ASSERT_NE(gun, nullptr);
+    gun->ammo = gun->maxAmmo - 20;
+    auto readout = [gun] { return std::to_string(gun->bulletsLeft) + "/" + std::to_string(gun->ammo); };
+
+    press("GameCanvas/Menu/AmmoShop/AmmoButton");
+    EXPECT_TRUE(shown("GameCanvas/bullets"));
+    press("GameCanvas/bullets/Panel/Buy");
+    EXPECT_EQ(gun->ammo, gun->maxAmmo - 14);
+    EXPECT_EQ(textOf("GameCanvas/Menu/TxtAmmo"), readout());
+    press("GameCanvas/bullets/Panel/Close");
+
+    gun->ammo -= 30;  // an ammunition pickup changes the spare rounds alone
+    gp->magzinefullanimation();
+    EXPECT_EQ(textOf("GameCanvas/Menu/TxtAmmo"), readout());
+}
+
+/// The screen rectangles of the panel's lines and buttons, laid out for a screen size.
+std::vector<std::pair<std::string, std::pair<Vec2, Vec2>>> linesOf(Engine& engine, Object& box,
+                                                                    Vec2 screen) {
+    auto* ui = engine.service<ui::UiService>();
+    ui->setScreenSize(screen);
+    ui->layout();
+    std::vector<std::pair<std::string, std::pair<Vec2, Vec2>>> lines;
+    for (int i = 0; i < box.childCount(); ++i) {
+        Object* line = box.child(i);
+        auto* rect = line->getComponent<ui::RectTransform>();
+        if (!line->activeSelf() || !rect) continue;
+        lines.push_back({line->name(), {rect->screenMin(), rect->screenMax()}});
+    }
+    return lines;
+}
+
+TEST_F(MissionTest, ResultAndPausePanelsKeepEveryLineClearOfTheOthers) {
+    startMission(1);
+    gp->GameCompleted();
+    gp->GameOver();  // not paid or shown after a completion: show its panel by hand
+    at("GameCanvas/GameOver")->setActive(true);
+    gp->Pause();
+    at("GameCanvas/Pause")->setActive(true);
+    run(1);  // the pop-in animations end
+    for (Vec2 screen : {Vec2(1280, 720), Vec2(2340, 1080)}) {
+        for (const char* panel : {"GameCanvas/Gamecompleted/Panel", "GameCanvas/GameOver/Panel",
+                                  "GameCanvas/Pause/Panel"}) {
+            Object* box = at(panel);
+            auto lines = linesOf(*engine, *box, screen);
+            auto* boxRect = box->getComponent<ui::RectTransform>();
+            ASSERT_GE(lines.size(), 5u) << panel;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                auto [min, max] = lines[i].second;
+                EXPECT_GT(max.x - min.x, 10) << panel << " " << lines[i].first;
+                EXPECT_GE(min.y, boxRect->screenMin().y - 0.5f) << panel << " " << lines[i].first;
+                EXPECT_LE(max.y, boxRect->screenMax().y + 0.5f) << panel << " " << lines[i].first;
+                for (size_t j = i + 1; j < lines.size(); ++j) {
+                    auto [omin, omax] = lines[j].second;
+                    bool apart = max.x <= omin.x + 0.5f || omax.x <= min.x + 0.5f ||
+                                 max.y <= omin.y + 0.5f || omax.y <= min.y + 0.5f;
+                    EXPECT_TRUE(apart) << panel << " at " << screen.x << "x" << screen.y << ": "
+                                       << lines[i].first << " overlaps " << lines[j].first;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MissionTest, TheIntroHandsOverTheHudAndTheControlsAndTheScopeReachesTheWeaponCamera) {
+    PlayerPref::IsReplayGame = true;  // straight into the fly-over
+    PlayerPref::IsComeFromMenu = false;
+    startMission(1);
+    auto* setup = engine->find("GP_Manager")->getComponent<LevelZombieInfo>();
+    EXPECT_EQ(setup->menu.get(), at("GameCanvas/Menu"));
+    EXPECT_EQ(setup->fire.get(), at("Canves fps"));
+    frames(2);
+    EXPECT_FALSE(shown("GameCanvas/Menu")) << "the HUD waits for the fly-over";
+    skipIntro();
+    EXPECT_TRUE(shown("GameCanvas/Menu"));
+    EXPECT_TRUE(shown("Canves fps"));
+
+    auto* sights = engine->find("FPS Player")->getComponent<Ironsights>();
+    ASSERT_NE(gp->GPZoom.WeaponCamera, nullptr);
+    EXPECT_EQ(gp->GPZoom.WeaponCamera.get(), sights->weaponCamera.get());
+}
+
+}  // namespace
+}  // namespace velkrin
