@@ -98,6 +98,7 @@ RenderStats GlFrame::draw(const Renderer::Lists& lists, const RenderSettings& se
     int sceneW = std::max(1, int(float(width) * quality.resolutionScale));
     int sceneH = std::max(1, int(float(height) * quality.resolutionScale));
     shadowsOn_ = false;
+    instanceOrphanDue_ = true;
     if (!cameras_.empty()) {
         findLights(lists, cameras_.front()->transform().position(), quality.pointLights);
         if (quality.shadowMapSize > 0 && lights_.sun && lights_.sun->shadows)
@@ -308,16 +309,26 @@ void GlFrame::setFrameUniforms(const RenderSettings& s, const Mat4& viewProjecti
     glUniform2f(u_.fogRange, s.fogStart, std::max(s.fogEnd, s.fogStart + 0.01f));
 }
 
+// The passes of a frame append their instances to the one buffer, orphaned once a frame
+// (or when it must grow): the rasterizer then allocates fresh storage once a frame, not at
+// every pass.
 void GlFrame::uploadInstances(const std::vector<InstanceData>& instances) {
     size_t bytes = instances.size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    if (instanceUsed_ + bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(instanceUsed_ + bytes, instanceCapacity_ * 2);
+        instanceOrphanDue_ = true;
     }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+    if (instanceOrphanDue_) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+        instanceUsed_ = 0;
+        instanceOrphanDue_ = false;
+    }
+    instanceBase_ = instanceUsed_;
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(instanceBase_), GLsizeiptr(bytes),
+                        instances.data());
+    instanceUsed_ += bytes;
 }
 
 void GlFrame::applyMaterial(const Material& m, const RenderSettings& s) {
@@ -350,7 +361,8 @@ void GlFrame::drawRuns(const std::vector<DrawRun>& runs, const RenderSettings& s
         }
         const GpuCache::GpuMesh& mesh = gpu_.bindMesh(*run.mesh);
         if (mesh.indexCount == 0) continue;
-        GpuCache::setInstanceLayout(instanceBuffer_, run.firstInstance * sizeof(InstanceData));
+        GpuCache::setInstanceLayout(instanceBuffer_,
+                                    instanceBase_ + run.firstInstance * sizeof(InstanceData));
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 GLsizei(run.instanceCount));
         ++stats_.drawCalls;
