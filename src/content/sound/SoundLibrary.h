@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@ namespace velkrin::content {
 class SoundBuffer;
 
 /// Every sound and music clip of the game, synthesised once when first asked for (well under
-/// a second) and shared from then on. Names:
+/// a second) and shared from then on; with a cache folder, a set made by this very build of
+/// the game is read back instead (the recipes are its code). Names:
 ///   shot.sniper, shot.rifle, shot.shotgun, shot.pistol, shot.smg, reload, reload.last,
 ///   ready, empty, pull.pin, explosion.grenade, explosion.barrel;
 ///   impact.<surface> for concrete, metal, wood, dirt, flesh, water, glass;
@@ -27,6 +29,10 @@ public:
 
     SoundLibrary();
 
+    /// Where the made sounds are kept between runs; empty (the default): not kept. Set it
+    /// before the library is first used.
+    static void keepIn(std::filesystem::path folder);
+
     /// The clip with this name, or null (with a warning) when there is none.
     ClipRef get(std::string_view name) const;
     const std::map<std::string, ClipRef, std::less<>>& clips() const { return clips_; }
@@ -36,6 +42,9 @@ public:
 private:
     struct Empty {};
     explicit SoundLibrary(Empty) {}
+    void synthesise();
+    bool readBack(const std::string& payload);
+    std::string payload() const;
     std::map<std::string, ClipRef, std::less<>> clips_;
 };
 
