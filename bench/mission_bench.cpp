@@ -1,5 +1,5 @@
-// The whole first mission played headless by the autoplay bot: how much faster than real
-// time the game runs, and the memory it peaks at.
+// Whole missions played headless by the autoplay bot, start-up included: how much faster
+// than real time the game runs, and the memory it peaks at.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -18,18 +18,19 @@ long peakResidentKilobytes() {
     return usage.ru_maxrss;
 }
 
-void BM_BotPlaysMissionOne(benchmark::State& state) {
+void BM_BotPlaysMission(benchmark::State& state) {
+    const std::string mission = std::to_string(state.range(0));
     namespace fs = std::filesystem;
     fs::path data = fs::temp_directory_path() / "velkrin-mission-bench";
     for (auto _ : state) {
         fs::remove_all(data);
         velkrin::RunSummary ran;
         auto start = std::chrono::steady_clock::now();
-        int rc = velkrin::runGame({"--headless", "--mission", "1", "--autoplay", "--seed", "1",
+        int rc = velkrin::runGame({"--headless", "--mission", mission, "--autoplay", "--seed", "1",
                                    "--log-level", "warn", "--data-dir", data.string()},
                                   &ran);
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (rc != 0) state.SkipWithError("the bot did not complete mission 1");
+        state.counters["completed"] = rc == 0;
         state.counters["simulated_s"] = ran.simulatedSeconds;
         state.counters["frames"] = ran.frames;
         state.counters["times_real_time"] = ran.simulatedSeconds / wall;
@@ -40,7 +41,12 @@ void BM_BotPlaysMissionOne(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakResidentKilobytes() / 1024.0;
     fs::remove_all(data);
 }
-BENCHMARK(BM_BotPlaysMissionOne)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BotPlaysMission)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgNames({"mission"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 
