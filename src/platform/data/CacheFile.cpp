@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -42,9 +41,13 @@ std::string CacheFile::header() const {
 }
 
 std::optional<std::string> CacheFile::read() const {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file_, ec);
     std::ifstream in(file_, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (ec || !in) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<size_t>(in.gcount()));
     const std::string head = header();
     uint64_t checksum = 0;
     bool whole = bytes.size() >= head.size() + sizeof checksum &&
