@@ -12,6 +12,15 @@
 
 namespace {
 
+/// User and system time of the whole process (every thread), in seconds: on a shared
+/// machine it tells the work apart from the waiting for a core.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 long peakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -26,6 +35,7 @@ void BM_BotPlaysMission(benchmark::State& state) {
         fs::remove_all(data);
         velkrin::RunSummary ran;
         auto start = std::chrono::steady_clock::now();
+        const double cpuBefore = processCpuSeconds();
         int rc = velkrin::runGame({"--headless", "--mission", mission, "--autoplay", "--seed", "1",
                                    "--log-level", "warn", "--data-dir", data.string()},
                                   &ran);
@@ -34,6 +44,8 @@ void BM_BotPlaysMission(benchmark::State& state) {
         state.counters["simulated_s"] = ran.simulatedSeconds;
         state.counters["frames"] = ran.frames;
         state.counters["times_real_time"] = ran.simulatedSeconds / wall;
+        state.counters["times_real_time_cpu"] =
+            ran.simulatedSeconds / (processCpuSeconds() - cpuBefore);
         state.counters["times_real_time_frames_only"] = ran.simulatedSeconds / ran.frameSeconds;
         state.counters["setup_s"] = wall - ran.frameSeconds;
         state.counters["us_per_frame"] = ran.frameSeconds * 1e6 / ran.frames;

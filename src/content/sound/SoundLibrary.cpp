@@ -55,7 +55,7 @@ SoundLibrary::SoundLibrary() {
     const uint64_t key = cacheFolder().empty() ? 0 : recipeKey();
     std::optional<CacheFile> cache;
     if (key) cache.emplace(cacheFolder(), "sounds", kCacheFormat, key);
-    std::optional<std::string> kept = cache ? cache->read() : std::nullopt;
+    std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr;
     const bool readBackWhole = kept && readBack(*kept);
     if (!readBackWhole) {
         synthesise();
@@ -96,8 +96,7 @@ std::string SoundLibrary::payload() const {
     return out.bytes();
 }
 
-bool SoundLibrary::readBack(const std::string& payload) {
-    PayloadReader in(payload);
+bool SoundLibrary::readBack(CacheReader& in) {
     uint32_t count = 0;
     bool ok = in.read(count);
     for (uint32_t i = 0; ok && i < count; ++i) {
@@ -114,10 +113,10 @@ bool SoundLibrary::readBack(const std::string& payload) {
              samples <= in.left() / sizeof(float);
         if (!ok) break;
         std::vector<float> pcm(samples);
-        in.take(pcm.data(), samples * sizeof(float));
+        ok = in.take(pcm.data(), samples * sizeof(float));
         clips_[name] = std::make_shared<AudioClip>(name, channels, rate, std::move(pcm));
     }
-    if (ok && in.left() == 0) return true;
+    if (in.finish() && ok) return true;
     clips_.clear();
     return false;
 }

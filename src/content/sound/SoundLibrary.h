@@ -6,6 +6,10 @@
 
 #include "platform/audio/AudioClip.h"
 
+namespace velkrin {
+class CacheReader;
+}
+
 namespace velkrin::content {
 
 class SoundBuffer;
@@ -43,7 +47,7 @@ private:
     struct Empty {};
     explicit SoundLibrary(Empty) {}
     void synthesise();
-    bool readBack(const std::string& payload);
+    bool readBack(CacheReader& in);
     std::string payload() const;
     std::map<std::string, ClipRef, std::less<>> clips_;
 };

@@ -1,6 +1,7 @@
 #include "platform/data/CacheFile.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -8,18 +9,34 @@
 
 namespace velkrin {
 
-// Eight bytes a step, then the rest one by one: a music clip of megabytes hashes in a few
-// milliseconds.
+namespace {
+constexpr uint64_t kPrime = 1099511628211ull;
+}
+
+// Whole words straight from the bytes, a few milliseconds for a music clip of megabytes;
+// a word split between two pieces is gathered first.
 void Hash64::add(const void* data, size_t bytes) {
-    constexpr uint64_t kPrime = 1099511628211ull;
     auto* p = static_cast<const unsigned char*>(data);
     size_t i = 0;
+    for (; i < bytes && wordBytes_ > 0; ++i) {
+        word_ |= static_cast<uint64_t>(p[i]) << (8 * wordBytes_);
+        if (++wordBytes_ == 8) {
+            value_ = (value_ ^ word_) * kPrime;
+            word_ = 0;
+            wordBytes_ = 0;
+        }
+    }
     for (; i + 8 <= bytes; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, p + i, 8);
+        uint64_t word = 0;
+        for (int b = 0; b < 8; ++b) word |= static_cast<uint64_t>(p[i + b]) << (8 * b);
         value_ = (value_ ^ word) * kPrime;
     }
-    for (; i < bytes; ++i) value_ = (value_ ^ p[i]) * kPrime;
+    for (; i < bytes; ++i) word_ |= static_cast<uint64_t>(p[i]) << (8 * wordBytes_++);
+}
+
+uint64_t Hash64::value() const {
+    return wordBytes_ > 0 ? (value_ ^ word_ ^ (static_cast<uint64_t>(wordBytes_) << 56)) * kPrime
+                          : value_;
 }
 
 CacheFile::CacheFile(const std::filesystem::path& folder, std::string_view kind,
@@ -40,31 +57,20 @@ std::string CacheFile::header() const {
     return h.bytes();
 }
 
-std::optional<std::string> CacheFile::read() const {
+std::unique_ptr<CacheReader> CacheFile::open() const {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file_, ec);
     std::ifstream in(file_, std::ios::binary);
-    if (ec || !in) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (ec || !in) return nullptr;
     const std::string head = header();
-    uint64_t checksum = 0;
-    bool whole = bytes.size() >= head.size() + sizeof checksum &&
-                 bytes.compare(0, head.size(), head) == 0;
-    if (whole) {
-        std::memcpy(&checksum, bytes.data() + bytes.size() - sizeof checksum, sizeof checksum);
-        bytes.resize(bytes.size() - sizeof checksum);
-        bytes.erase(0, head.size());
-        Hash64 h;
-        h.add(bytes.data(), bytes.size());
-        whole = h.value() == checksum;
-    }
-    if (!whole) {
+    std::string found(head.size(), '\0');
+    if (size < head.size() + sizeof(uint64_t) ||
+        !in.read(found.data(), static_cast<std::streamsize>(found.size())) || found != head) {
         log::warn(kind_, ": the cached ", file_.string(), " is damaged; making it anew");
-        return std::nullopt;
+        return nullptr;
     }
-    return bytes;
+    return std::make_unique<CacheReader>(std::move(in), size - head.size() - sizeof(uint64_t),
+                                         file_.string(), kind_);
 }
 
 void CacheFile::write(std::string_view payload) const {
@@ -91,11 +97,28 @@ void CacheFile::write(std::string_view payload) const {
     }
 }
 
-bool PayloadReader::take(void* out, size_t bytes) {
-    if (left() < bytes) return false;
-    std::memcpy(out, bytes_.data() + at_, bytes);
-    at_ += bytes;
+CacheReader::CacheReader(std::ifstream in, uint64_t payloadBytes, std::string file,
+                         std::string kind)
+    : in_(std::move(in)), left_(payloadBytes), file_(std::move(file)), kind_(std::move(kind)) {}
+
+bool CacheReader::take(void* out, size_t bytes) {
+    if (failed_ || bytes > left_ ||
+        !in_.read(static_cast<char*>(out), static_cast<std::streamsize>(bytes))) {
+        failed_ = true;
+        return false;
+    }
+    hash_.add(out, bytes);
+    left_ -= bytes;
     return true;
+}
+
+bool CacheReader::finish() {
+    uint64_t checksum = 0;
+    bool whole = !failed_ && left_ == 0 &&
+                 in_.read(reinterpret_cast<char*>(&checksum), sizeof checksum) &&
+                 checksum == hash_.value();
+    if (!whole) log::warn(kind_, ": the cached ", file_, " is damaged; making it anew");
+    return whole;
 }
 
 }  // namespace velkrin

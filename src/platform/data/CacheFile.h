@@ -1,14 +1,15 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <optional>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace velkrin {
 
-/// FNV-1a over 64-bit words: quick, and plenty to tell recipes and damaged bytes apart.
+/// FNV-1a over 64-bit words: quick, and plenty to tell recipes and damaged bytes apart. The
+/// bytes are taken as one stream, so adding them in any pieces gives the same value.
 class Hash64 {
 public:
     void add(const void* data, size_t bytes);
@@ -16,52 +17,37 @@ public:
     void add(const T& plain) {
         add(&plain, sizeof plain);
     }
-    uint64_t value() const { return value_; }
+    uint64_t value() const;
 
 private:
     uint64_t value_ = 1469598103934665603ull;
+    uint64_t word_ = 0;  // the bytes of a word not yet complete
+    int wordBytes_ = 0;
 };
 
-/// Work kept on disk between runs (a bake, synthesised sounds): one file per recipe, its
-/// key (the recipe's hash) in the name and the header, a checksum of the payload at the
-/// end. A file is used only when its format, its key and its checksum all agree; a damaged,
-/// cut short or stale one is reported and ignored, and the work is done anew.
-class CacheFile {
+/// Reads a kept payload straight into its final place (no copy of the whole file is held),
+/// never past the payload's end, hashing as it goes; `finish` then says whether all of it
+/// was read and its checksum agrees. Until then nothing read may be trusted.
+class CacheReader {
 public:
-    /// `kind` names the file ("navmesh", "sounds") and tells formats apart with `format`.
-    CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
-              uint64_t key);
+    CacheReader(std::ifstream in, uint64_t payloadBytes, std::string file, std::string kind);
 
-    const std::filesystem::path& path() const { return file_; }
-    /// The payload, or nothing when there is no file or it cannot be trusted.
-    std::optional<std::string> read() const;
-    /// Keeps the payload, written whole under a temporary name and then renamed; a failure
-    /// is logged and only costs the next run its work.
-    void write(std::string_view payload) const;
-
-private:
-    std::string header() const;
-
-    std::filesystem::path file_;
-    std::string kind_;
-    uint32_t format_;
-    uint64_t key_;
-};
-
-/// Reads plain values and byte runs from a payload, never past its end.
-class PayloadReader {
-public:
-    explicit PayloadReader(std::string_view bytes) : bytes_(bytes) {}
+    bool take(void* out, size_t bytes);
     template <class T>
     bool read(T& out) {
         return take(&out, sizeof out);
     }
-    bool take(void* out, size_t bytes);
-    size_t left() const { return bytes_.size() - at_; }
+    uint64_t left() const { return left_; }
+    /// True when the whole payload was read and matches its checksum; else reports the
+    /// file as damaged.
+    bool finish();
 
 private:
-    std::string_view bytes_;
-    size_t at_ = 0;
+    std::ifstream in_;
+    uint64_t left_;
+    Hash64 hash_;
+    bool failed_ = false;
+    std::string file_, kind_;
 };
 
 /// Builds a payload.
@@ -78,6 +64,33 @@ public:
 
 private:
     std::string bytes_;
+};
+
+/// Work kept on disk between runs (a bake, synthesised sounds): one file per recipe, its
+/// key (the recipe's hash) in the name and the header, a checksum of the payload at the
+/// end. A file is used only when its format, its key and its checksum all agree and its
+/// payload parses whole; a damaged, cut short or stale one is reported and ignored, and the
+/// work is done anew.
+class CacheFile {
+public:
+    /// `kind` names the file ("navmesh", "sounds") and tells formats apart with `format`.
+    CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
+              uint64_t key);
+
+    const std::filesystem::path& path() const { return file_; }
+    /// A reader of the payload, or null when there is no file or its header does not agree.
+    std::unique_ptr<CacheReader> open() const;
+    /// Keeps the payload, written whole under a temporary name and then renamed; a failure
+    /// is logged and only costs the next run its work.
+    void write(std::string_view payload) const;
+
+private:
+    std::string header() const;
+
+    std::filesystem::path file_;
+    std::string kind_;
+    uint32_t format_;
+    uint64_t key_;
 };
 
 }  // namespace velkrin

@@ -34,24 +34,24 @@ TileCache::TileCache(const std::filesystem::path& folder, const BakeInput& input
       tileCount_(input.tilesX * input.tilesZ) {}
 
 std::optional<std::vector<TileData>> TileCache::load() const {
-    std::optional<std::string> payload = file_.read();
-    if (!payload) return std::nullopt;
-    PayloadReader in(*payload);
+    std::unique_ptr<CacheReader> reader = file_.open();
+    if (!reader) return std::nullopt;
+    CacheReader& in = *reader;
     int32_t count = 0;
     bool ok = in.read(count) && count == tileCount_;
     std::vector<TileData> tiles;
     for (int i = 0; ok && i < count; ++i) {
         int32_t size = 0;
-        ok = in.read(size) && size >= 0 && static_cast<size_t>(size) <= in.left();
+        ok = in.read(size) && size >= 0 && static_cast<uint64_t>(size) <= in.left();
         TileData tile;
         if (ok && size > 0) {
             tile.data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
             tile.size = size;
-            in.take(tile.data, static_cast<size_t>(size));
+            ok = in.take(tile.data, static_cast<size_t>(size));
         }
         tiles.push_back(tile);
     }
-    if (!ok || in.left() != 0) {
+    if (!in.finish() || !ok) {
         freeTiles(tiles);
         return std::nullopt;
     }
