@@ -121,7 +121,11 @@ void BM_HuntersThinkWalkAndBite(benchmark::State& state) {
     state.counters["inReach"] = level.inReach(hunters);
 }
 BENCHMARK(BM_HuntersThinkWalkAndBite)
-    ->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BareCrowd(benchmark::State& state) {
     const int zombies = static_cast<int>(state.range(0));
@@ -151,8 +155,8 @@ void BM_FullEnemiesWholeFrame(benchmark::State& state) {
     Level level;
     std::vector<Ref<AI>> hunters;
     for (int i = 0; i < enemies; ++i) {
-        Object* o = level.engine.instantiate(content::kEnemyTemplates[0],
-                                             Level::ringPoint(i, enemies));
+        Object* o =
+            level.engine.instantiate(content::kEnemyTemplates[0], Level::ringPoint(i, enemies));
         hunters.push_back(o->getComponent<AI>());
         hunters.back()->huntPlayer = true;
     }
@@ -162,7 +166,11 @@ void BM_FullEnemiesWholeFrame(benchmark::State& state) {
     state.counters["inReach"] = level.inReach(hunters);
 }
 BENCHMARK(BM_FullEnemiesWholeFrame)
-    ->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

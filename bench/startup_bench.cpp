@@ -33,12 +33,12 @@ bool runOnce(const std::vector<std::string>& args) {
 
 void firstFrame(benchmark::State& state, std::vector<std::string> start) {
     const bool warm = state.range(0) != 0;
-    fs::path data = fs::temp_directory_path() / ("velkrin-startup-bench-" + std::to_string(getpid()));
+    fs::path data =
+        fs::temp_directory_path() / ("velkrin-startup-bench-" + std::to_string(getpid()));
     fs::path shot = data.string() + ".png";
-    std::vector<std::string> args = {"--headless", "--frames",   "1",
-                                     "--seed",     "1",          "--log-level",
-                                     "warn",       "--data-dir", data.string(),
-                                     "--screenshot", shot.string()};
+    std::vector<std::string> args = {"--headless",  "--frames",     "1",          "--seed",
+                                     "1",           "--log-level",  "warn",       "--data-dir",
+                                     data.string(), "--screenshot", shot.string()};
     args.insert(args.end(), start.begin(), start.end());
     fs::remove_all(data);
     if (warm && !runOnce(args)) state.SkipWithError("the warm-up run failed");
@@ -54,14 +54,38 @@ void firstFrame(benchmark::State& state, std::vector<std::string> start) {
     fs::remove(shot);
 }
 
-void BM_FirstMenuFrame(benchmark::State& state) { firstFrame(state, {"--scene", "menu"}); }
-void BM_FirstMissionOneFrame(benchmark::State& state) { firstFrame(state, {"--mission", "1"}); }
-void BM_FirstMissionTenFrame(benchmark::State& state) { firstFrame(state, {"--mission", "10"}); }
+void BM_FirstMenuFrame(benchmark::State& state) {
+    firstFrame(state, {"--scene", "menu"});
+}
+void BM_FirstMissionOneFrame(benchmark::State& state) {
+    firstFrame(state, {"--mission", "1"});
+}
+void BM_FirstMissionTenFrame(benchmark::State& state) {
+    firstFrame(state, {"--mission", "10"});
+}
 
 // The argument is 0 for a cold start, 1 for a warm one.
-BENCHMARK(BM_FirstMenuFrame)->Arg(0)->Arg(1)->ArgNames({"warm"})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstMissionOneFrame)->Arg(0)->Arg(1)->ArgNames({"warm"})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstMissionTenFrame)->Arg(0)->Arg(1)->ArgNames({"warm"})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstMenuFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"warm"})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstMissionOneFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"warm"})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstMissionTenFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"warm"})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

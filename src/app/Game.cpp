@@ -64,7 +64,9 @@ constexpr double kLongestWindowedFrame = 0.25;
 class Display {
 public:
     Display(Engine& engine, std::unique_ptr<Window> window, const RunStats& stats)
-        : engine_(engine), window_(std::move(window)), overlay_(*engine.service<Renderer>(), stats) {
+        : engine_(engine),
+          window_(std::move(window)),
+          overlay_(*engine.service<Renderer>(), stats) {
         Renderer* renderer = engine_.service<Renderer>();
         renderer->attachContext(window_->drawableWidth(), window_->drawableHeight());
         EventHub* hub = engine_.service<EventHub>();
@@ -96,8 +98,8 @@ private:
 
 /// A window when playing; an off-screen surface for a headless run that saves a picture;
 /// nothing for any other headless run. Null with `rc` 2 when it cannot be opened.
-std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli,
-                                     const RunStats& stats, int& rc) {
+std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli, const RunStats& stats,
+                                     int& rc) {
     rc = 0;
     if (cli.headless && cli.screenshot.empty()) return nullptr;
     Window::Options options;

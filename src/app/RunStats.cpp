@@ -30,13 +30,17 @@ double RunStats::percentile(std::vector<float> ms, double share) {
     return *at;
 }
 
-double RunStats::frameMs(double share) const { return percentile(frameMs_, share); }
+double RunStats::frameMs(double share) const {
+    return percentile(frameMs_, share);
+}
 
 double RunStats::meanDrawCalls() const {
     return frameMs_.empty() ? 0 : static_cast<double>(drawCallsSum_) / frames();
 }
 
-double RunStats::meanTriangles() const { return frameMs_.empty() ? 0 : trianglesSum_ / frames(); }
+double RunStats::meanTriangles() const {
+    return frameMs_.empty() ? 0 : trianglesSum_ / frames();
+}
 
 double RunStats::peakMemoryMB() {
     rusage usage{};
@@ -66,8 +70,7 @@ std::string RunStats::overlayText() const {
                   "triangles %lld (peak %lld)\n"
                   "peak memory %.0f MB",
                   frames(), percentile(recent, 0.5), percentile(recent, 0.99), lastDrawCalls_,
-                  meanDrawCalls(), peakDrawCalls_, lastTriangles_, peakTriangles_,
-                  peakMemoryMB());
+                  meanDrawCalls(), peakDrawCalls_, lastTriangles_, peakTriangles_, peakMemoryMB());
     return text;
 }
 

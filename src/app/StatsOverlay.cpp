@@ -16,8 +16,8 @@ constexpr int kDrawnLast = std::numeric_limits<int>::max();
 constexpr float kTextPixels = 16, kMargin = 8, kPadding = 6;
 constexpr int kRefreshFrames = 15;  // a quarter of a second: readable, yet live
 
-void quad(DrawList2D& out, const Image* texture, float x0, float y0, float x1, float y1,
-          float u0, float v0, float u1, float v1, const uint8_t rgba[4]) {
+void quad(DrawList2D& out, const Image* texture, float x0, float y0, float x1, float y1, float u0,
+          float v0, float u1, float v1, const uint8_t rgba[4]) {
     if (out.commands.empty() || out.commands.back().texture != texture)
         out.commands.push_back({texture, static_cast<uint32_t>(out.indices.size()), 0});
     auto first = static_cast<uint32_t>(out.vertices.size());

@@ -25,7 +25,7 @@ TEST_F(StatsOverlayTest, TheOverlayShadesTheCornerWithLightTextAndGoesWhenToggle
     for (int y = 10; y < kHeight; ++y)
         for (int x = 10; x < kWidth; ++x) {
             Color c = at(shot, x, y);
-            light += c.g > 0.5f ? 1 : 0;             // white text over red
+            light += c.g > 0.5f ? 1 : 0;                 // white text over red
             shaded += c.r < 0.6f && c.g < 0.1f ? 1 : 0;  // the box darkens the red
         }
     EXPECT_GT(light, 10) << "the figures are written";

@@ -109,8 +109,7 @@ bool SoundLibrary::readBack(CacheReader& in) {
         name.resize(nameLength);
         ok = in.take(name.data(), nameLength) && in.read(channels) && in.read(rate) &&
              in.read(samples) && (channels == 1 || channels == 2) && rate > 0 &&
-             samples % static_cast<uint64_t>(channels) == 0 &&
-             samples <= in.left() / sizeof(float);
+             samples % static_cast<uint64_t>(channels) == 0 && samples <= in.left() / sizeof(float);
         if (!ok) break;
         std::vector<float> pcm(samples);
         ok = in.take(pcm.data(), samples * sizeof(float));

@@ -39,8 +39,8 @@ uint64_t Hash64::value() const {
                           : value_;
 }
 
-CacheFile::CacheFile(const std::filesystem::path& folder, std::string_view kind,
-                     uint32_t format, uint64_t key)
+CacheFile::CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
+                     uint64_t key)
     : kind_(kind), format_(format), key_(key) {
     char name[64];
     std::snprintf(name, sizeof name, "%s-%016llx.bin", kind_.c_str(),

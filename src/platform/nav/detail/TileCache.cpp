@@ -13,8 +13,7 @@ uint64_t recipeKey(const BakeInput& in) {
     const NavMeshSettings& s = in.settings;  // the thread count changes nothing baked
     Hash64 h;
     h.add(static_cast<int>(DT_NAVMESH_VERSION));
-    for (float f : {s.agentRadius, s.agentHeight, s.maxClimb, s.maxSlope, s.cellSize,
-                    s.cellHeight})
+    for (float f : {s.agentRadius, s.agentHeight, s.maxClimb, s.maxSlope, s.cellSize, s.cellHeight})
         h.add(f);
     h.add(s.tileSize);
     h.add(in.geometry.vertices.data(), in.geometry.vertices.size() * sizeof(Vec3));
