@@ -1,8 +1,11 @@
 // How long the game takes from its start to its first drawn frame (off-screen, Mesa's
 // software rasterizer): the menu, and the first and the last mission. Each run is a fresh
 // process (forked before anything is built), so nothing made in memory carries over; "cold"
-// starts from an empty data folder, "warm" from one a previous run left its caches in.
+// starts from an empty data folder, "warm" from one a previous run left its caches in. Beside
+// the wall time, "cpu_ms" is the CPU time of the child's every thread: on a shared machine it
+// tells the work apart from the waiting for a core.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Runs the game in a child process; false when it failed.
-bool runOnce(const std::vector<std::string>& args) {
+/// Runs the game in a child process; false when it failed. Adds the child's CPU seconds.
+bool runOnce(const std::vector<std::string>& args, double& cpuSeconds) {
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
@@ -27,7 +30,10 @@ bool runOnce(const std::vector<std::string>& args) {
         _exit(velkrin::runGame(args));
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -41,15 +47,17 @@ void firstFrame(benchmark::State& state, std::vector<std::string> start) {
                                      data.string(), "--screenshot", shot.string()};
     args.insert(args.end(), start.begin(), start.end());
     fs::remove_all(data);
-    if (warm && !runOnce(args)) state.SkipWithError("the warm-up run failed");
+    double warmUp = 0, cpu = 0;
+    if (warm && !runOnce(args, warmUp)) state.SkipWithError("the warm-up run failed");
     for (auto _ : state) {
         if (!warm) fs::remove_all(data);
         auto began = std::chrono::steady_clock::now();
-        bool ok = runOnce(args);
+        bool ok = runOnce(args, cpu);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         if (!ok) state.SkipWithError("the run failed");
     }
+    state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
     fs::remove_all(data);
     fs::remove(shot);
 }
