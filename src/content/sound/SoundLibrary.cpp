@@ -59,7 +59,7 @@ SoundLibrary::SoundLibrary() {
     const bool readBackWhole = kept && readBack(*kept);
     if (!readBackWhole) {
         synthesise();
-        if (cache) cache->write(payload());
+        if (cache) save(*cache->create());
     }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
     log::debug("sound: ", clips_.size(), " clips ", readBackWhole ? "read back" : "made", " in ",
@@ -82,8 +82,7 @@ void SoundLibrary::synthesise() {
 }
 
 // Per clip: its name (length, bytes), channels, sample rate, sample count, the samples.
-std::string SoundLibrary::payload() const {
-    PayloadWriter out;
+void SoundLibrary::save(CacheWriter& out) const {
     out.write(static_cast<uint32_t>(clips_.size()));
     for (const auto& [name, clip] : clips_) {
         out.write(static_cast<uint32_t>(name.size()));
@@ -93,7 +92,7 @@ std::string SoundLibrary::payload() const {
         out.write(static_cast<uint64_t>(clip->samples().size()));
         out.put(clip->samples().data(), clip->samples().size() * sizeof(float));
     }
-    return out.bytes();
+    out.commit();
 }
 
 bool SoundLibrary::readBack(CacheReader& in) {

@@ -8,6 +8,7 @@
 
 namespace velkrin {
 class CacheReader;
+class CacheWriter;
 }
 
 namespace velkrin::content {
@@ -48,7 +49,7 @@ private:
     explicit SoundLibrary(Empty) {}
     void synthesise();
     bool readBack(CacheReader& in);
-    std::string payload() const;
+    void save(CacheWriter& out) const;
     std::map<std::string, ClipRef, std::less<>> clips_;
 };
 

@@ -49,12 +49,10 @@ CacheFile::CacheFile(const std::filesystem::path& folder, std::string_view kind,
 }
 
 std::string CacheFile::header() const {
-    PayloadWriter h;
-    h.put("VELKRIN ", 8);
-    h.put(kind_.data(), kind_.size());
-    h.write(format_);
-    h.write(key_);
-    return h.bytes();
+    std::string h = "VELKRIN " + kind_;
+    h.append(reinterpret_cast<const char*>(&format_), sizeof format_);
+    h.append(reinterpret_cast<const char*>(&key_), sizeof key_);
+    return h;
 }
 
 std::unique_ptr<CacheReader> CacheFile::open() const {
@@ -73,28 +71,43 @@ std::unique_ptr<CacheReader> CacheFile::open() const {
                                          file_.string(), kind_);
 }
 
-void CacheFile::write(std::string_view payload) const {
+std::unique_ptr<CacheWriter> CacheFile::create() const {
+    return std::make_unique<CacheWriter>(file_, kind_, header());
+}
+
+CacheWriter::CacheWriter(std::filesystem::path file, std::string kind, const std::string& header)
+    : file_(std::move(file)), kind_(std::move(kind)) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path partial = file_;
-    partial += ".partial";
-    Hash64 h;
-    h.add(payload.data(), payload.size());
-    const uint64_t checksum = h.value();
-    const std::string head = header();
-    bool written = false;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(head.data(), static_cast<std::streamsize>(head.size()));
-        out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
-        out.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
-        written = static_cast<bool>(out);
-    }
-    if (written) std::filesystem::rename(partial, file_, ec);
-    if (!written || ec) {
+    partial_ = file_;
+    partial_ += ".partial";
+    out_.open(partial_, std::ios::binary | std::ios::trunc);
+    out_.write(header.data(), static_cast<std::streamsize>(header.size()));
+}
+
+CacheWriter::~CacheWriter() {
+    if (committed_) return;
+    out_.close();
+    std::error_code ec;
+    std::filesystem::remove(partial_, ec);
+}
+
+void CacheWriter::put(const void* data, size_t bytes) {
+    hash_.add(data, bytes);
+    out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));
+}
+
+void CacheWriter::commit() {
+    const uint64_t checksum = hash_.value();
+    out_.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    out_.close();
+    std::error_code ec;
+    if (out_) std::filesystem::rename(partial_, file_, ec);
+    if (!out_ || ec) {
         log::warn(kind_, ": cannot keep ", file_.string(), ec ? ": " + ec.message() : "");
-        std::filesystem::remove(partial, ec);
+        return;  // the destructor removes the partial file
     }
+    committed_ = true;
 }
 
 CacheReader::CacheReader(std::ifstream in, uint64_t payloadBytes, std::string file,

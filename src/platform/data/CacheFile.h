@@ -50,20 +50,30 @@ private:
     std::string file_, kind_;
 };
 
-/// Builds a payload.
-class PayloadWriter {
+/// Writes a payload under a temporary name, hashing as it goes (nothing of it is held in
+/// memory); `commit` adds the checksum and renames the file into place, so a reader never
+/// sees half of one. Dropped without a commit, it leaves nothing behind.
+class CacheWriter {
 public:
+    CacheWriter(std::filesystem::path file, std::string kind, const std::string& header);
+    ~CacheWriter();
+    CacheWriter(const CacheWriter&) = delete;
+    CacheWriter& operator=(const CacheWriter&) = delete;
+
+    void put(const void* data, size_t bytes);
     template <class T>
     void write(const T& plain) {
         put(&plain, sizeof plain);
     }
-    void put(const void* data, size_t bytes) {
-        bytes_.append(static_cast<const char*>(data), bytes);
-    }
-    const std::string& bytes() const { return bytes_; }
+    /// A failure is logged and only costs the next run its work.
+    void commit();
 
 private:
-    std::string bytes_;
+    std::filesystem::path file_, partial_;
+    std::string kind_;
+    std::ofstream out_;
+    Hash64 hash_;
+    bool committed_ = false;
 };
 
 /// Work kept on disk between runs (a bake, synthesised sounds): one file per recipe, its
@@ -80,9 +90,8 @@ public:
     const std::filesystem::path& path() const { return file_; }
     /// A reader of the payload, or null when there is no file or its header does not agree.
     std::unique_ptr<CacheReader> open() const;
-    /// Keeps the payload, written whole under a temporary name and then renamed; a failure
-    /// is logged and only costs the next run its work.
-    void write(std::string_view payload) const;
+    /// A writer of a new payload for this recipe.
+    std::unique_ptr<CacheWriter> create() const;
 
 private:
     std::string header() const;

@@ -58,14 +58,14 @@ std::optional<std::vector<TileData>> TileCache::load() const {
 }
 
 void TileCache::save(const std::vector<TileData>& tiles) const {
-    PayloadWriter out;
-    out.write(static_cast<int32_t>(tiles.size()));
+    std::unique_ptr<CacheWriter> out = file_.create();
+    out->write(static_cast<int32_t>(tiles.size()));
     for (const TileData& t : tiles) {
         const int32_t size = t.data ? t.size : 0;
-        out.write(size);
-        if (size > 0) out.put(t.data, static_cast<size_t>(size));
+        out->write(size);
+        if (size > 0) out->put(t.data, static_cast<size_t>(size));
     }
-    file_.write(out.bytes());
+    out->commit();
 }
 
 }  // namespace velkrin::nav_detail
