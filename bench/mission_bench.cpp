@@ -2,6 +2,7 @@
 // than real time the game runs, and the memory it peaks at.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,7 +31,8 @@ long peakResidentKilobytes() {
 void BM_BotPlaysMission(benchmark::State& state) {
     const std::string mission = std::to_string(state.range(0));
     namespace fs = std::filesystem;
-    fs::path data = fs::temp_directory_path() / "velkrin-mission-bench";
+    fs::path data =
+        fs::temp_directory_path() / ("velkrin-mission-bench-" + std::to_string(getpid()));
     for (auto _ : state) {
         fs::remove_all(data);
         velkrin::RunSummary ran;
@@ -39,7 +41,8 @@ void BM_BotPlaysMission(benchmark::State& state) {
         int rc = velkrin::runGame({"--headless", "--mission", mission, "--autoplay", "--seed", "1",
                                    "--log-level", "warn", "--data-dir", data.string()},
                                   &ran);
-        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["completed"] = rc == 0;
         state.counters["simulated_s"] = ran.simulatedSeconds;
         state.counters["frames"] = ran.frames;
