@@ -377,12 +377,25 @@ void GlFrame::drawParticles(const Renderer::Lists& lists, const Camera& camera,
     Vec3 up{view[0][1], view[1][1], view[2][1]};
     particleScratch_.clear();
     spans_.clear();
+    // Systems of one material (a level's fires, its smoke) are laid out side by side and
+    // drawn as one; the materials keep the order in which they first come.
+    drawnSystems_.clear();
     for (const ParticleSystem* ps : lists.particles) {
         if (!ps->material || ps->particleCount() == 0 || !camera.layerVisible(ps->object().layer()))
             continue;
+        auto sameMaterial = std::find_if(
+            drawnSystems_.rbegin(), drawnSystems_.rend(),
+            [&](const ParticleSystem* drawn) { return drawn->material == ps->material; });
+        drawnSystems_.insert(
+            sameMaterial == drawnSystems_.rend() ? drawnSystems_.end() : sameMaterial.base(), ps);
+    }
+    for (const ParticleSystem* ps : drawnSystems_) {
         Mat4 pose = ps->worldSpace ? Mat4(1.0f) : ps->transform().localToWorld();
-        spans_.push_back(
-            {ps, uint32_t(particleScratch_.size() / 4), uint32_t(ps->particleCount())});
+        if (!spans_.empty() && spans_.back().system->material == ps->material)
+            spans_.back().quads += uint32_t(ps->particleCount());
+        else
+            spans_.push_back(
+                {ps, uint32_t(particleScratch_.size() / 4), uint32_t(ps->particleCount())});
         for (int i = 0; i < ps->particleCount(); ++i) {
             const ParticleSystem::Particle& p = ps->particles()[i];
             float t = p.age / p.lifetime;

@@ -78,6 +78,7 @@ private:
         uint32_t firstQuad, quads;
     };
     std::vector<ParticleSpan> spans_;
+    std::vector<const ParticleSystem*> drawnSystems_;
     DrawList2D list2D_;
     std::vector<const ScreenOverlay*> overlays_;
     size_t particleQuadCapacity_ = 0;
