@@ -1,7 +1,8 @@
-// One frame of 100 zombies hunting the player on one level, after they have closed in and
-// bite: the thinking (perception rays, routines, target choice), the crowd and the attacks,
-// beside the bare crowd update of the same 100 agents on the same navmesh. A third case
+// One frame of 10 to 200 zombies hunting the player on one level, after they have closed in
+// and bite: the thinking (perception rays, routines, target choice), the crowd and the
+// attacks, beside the bare crowd update of as many agents on the same navmesh. A third case
 // runs the full enemy template, with its animation and ragdoll bones, for the whole frame.
+// Compare the 50, 100 and 200 figures to see how the cost grows with the crowd.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -25,7 +26,6 @@ namespace {
 
 using namespace velkrin;
 
-constexpr int kZombies = 100;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kRetargetFrames = 18;  // the AI asks for a new path every 0.3 s
 constexpr double kCloseInSeconds = 15;
@@ -63,18 +63,20 @@ struct Level {
             at, math::angleAxis(math::degrees(yawRadians), math::kUp));
         o->addComponent<BoxCollider>()->setSize(size);
     }
-    static Vec3 ringPoint(int i) {
-        float a = 6.2831853f * float(i) / float(kZombies);
+    static Vec3 ringPoint(int i, int count) {
+        float a = 6.2831853f * float(i) / float(count);
         float r = 25 + float(i % 5) * 5;
         return {r * std::sin(a), 0, r * std::cos(a)};
     }
     void closeIn() {
         for (double t = 0; t < kCloseInSeconds; t += kFrame) engine.step(kFrame);
     }
-    /// How many hunters stand within biting reach of the player.
-    int inReach(const std::vector<AI*>& hunters) const {
+    /// How many hunters stand within biting reach of the player (the scene may have
+    /// destroyed some: they are held by handles).
+    int inReach(const std::vector<Ref<AI>>& hunters) const {
         int count = 0;
-        for (AI* ai : hunters) {
+        for (const Ref<AI>& ai : hunters) {
+            if (!ai) continue;
             Vec3 d = ai->transform().position() - player->transform().position();
             count += glm::length(Vec3(d.x, 0, d.z)) < ai->shootRange + 0.5f ? 1 : 0;
         }
@@ -108,23 +110,30 @@ AI* bareHunter(Engine& e, const Vec3& at) {
 }
 
 void BM_HuntersThinkWalkAndBite(benchmark::State& state) {
+    const int zombies = static_cast<int>(state.range(0));
     Level level;
-    std::vector<AI*> hunters;
-    for (int i = 0; i < kZombies; ++i)
-        hunters.push_back(bareHunter(level.engine, Level::ringPoint(i)));
+    std::vector<Ref<AI>> hunters;
+    for (int i = 0; i < zombies; ++i)
+        hunters.push_back(bareHunter(level.engine, Level::ringPoint(i, zombies)));
     level.closeIn();
     for (auto _ : state) level.engine.step(kFrame);
-    state.counters["zombies"] = kZombies;
+    state.counters["zombies"] = zombies;
     state.counters["inReach"] = level.inReach(hunters);
 }
-BENCHMARK(BM_HuntersThinkWalkAndBite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HuntersThinkWalkAndBite)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BareCrowd(benchmark::State& state) {
+    const int zombies = static_cast<int>(state.range(0));
     Level level;
-    std::vector<NavAgent*> agents;
-    for (int i = 0; i < kZombies; ++i) {
+    std::vector<Ref<NavAgent>> agents;
+    for (int i = 0; i < zombies; ++i) {
         Object* o = level.engine.createObject("Agent");
-        o->transform().setPosition(Level::ringPoint(i));
+        o->transform().setPosition(Level::ringPoint(i, zombies));
         auto* agent = o->addComponent<NavAgent>();
         agent->setRadius(0.35f);
         agent->setSpeed(3.4f);
@@ -133,28 +142,35 @@ void BM_BareCrowd(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         if (frame % kRetargetFrames == 0)
-            for (NavAgent* a : agents) a->setDestination(Vec3(0));
+            for (const Ref<NavAgent>& a : agents) a->setDestination(Vec3(0));
         level.nav.updateCrowd(static_cast<float>(kFrame));
         ++frame;
     }
-    state.counters["zombies"] = kZombies;
+    state.counters["zombies"] = zombies;
 }
-BENCHMARK(BM_BareCrowd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCrowd)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_FullEnemiesWholeFrame(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
     Level level;
-    std::vector<AI*> hunters;
-    for (int i = 0; i < kZombies; ++i) {
-        Object* o = level.engine.instantiate(content::kEnemyTemplates[0], Level::ringPoint(i));
+    std::vector<Ref<AI>> hunters;
+    for (int i = 0; i < enemies; ++i) {
+        Object* o =
+            level.engine.instantiate(content::kEnemyTemplates[0], Level::ringPoint(i, enemies));
         hunters.push_back(o->getComponent<AI>());
         hunters.back()->huntPlayer = true;
     }
     level.closeIn();
     for (auto _ : state) level.engine.step(kFrame);
-    state.counters["zombies"] = kZombies;
+    state.counters["zombies"] = enemies;
     state.counters["inReach"] = level.inReach(hunters);
 }
-BENCHMARK(BM_FullEnemiesWholeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullEnemiesWholeFrame)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // The navmesh bake of a 200 m level with 300 obstacles (tiles on every core, and on one
 // thread as Recast runs by itself), and the crowd update with 50, 100 and 200 agents
-// chasing one target: our service beside a bare dtCrowd on the same navmesh.
+// chasing one target: our service beside a bare dtCrowd on the same navmesh, apart and in
+// turns within one run.
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -68,64 +70,109 @@ std::vector<Vec3> startPoints(int count) {
     return points;
 }
 
-void BM_Crowd_Ours(benchmark::State& state) {
+/// Our service moving `count` agents after the circling target.
+struct OurCrowd {
     Engine engine;
-    auto& nav = engine.addService<NavigationService>();
-    nav.bake(geometry());
+    NavigationService& nav = engine.addService<NavigationService>();
     std::vector<NavAgent*> agents;
-    for (const Vec3& p : startPoints(static_cast<int>(state.range(0)))) {
-        Object* o = engine.createObject("zombie");
-        o->transform().setPosition(p);
-        auto* a = o->addComponent<NavAgent>();
-        a->setSpeed(4);
-        agents.push_back(a);
+
+    explicit OurCrowd(int count) {
+        nav.bake(geometry());
+        for (const Vec3& p : startPoints(count)) {
+            Object* o = engine.createObject("zombie");
+            o->transform().setPosition(p);
+            auto* a = o->addComponent<NavAgent>();
+            a->setSpeed(4);
+            agents.push_back(a);
+        }
     }
-    int frame = 0;
-    for (auto _ : state) {
+    void step(int frame) {
         if (frame % kRetargetFrames == 0)
             for (NavAgent* a : agents) a->setDestination(targetAt(frame));
         nav.updateCrowd(kFrame);
-        ++frame;
     }
-    state.counters["agents"] = static_cast<double>(agents.size());
-}
-BENCHMARK(BM_Crowd_Ours)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+};
 
-void BM_Crowd_BareDetour(benchmark::State& state) {
+/// A bare dtCrowd doing the same on the same navmesh, with the agents' settings of ours.
+struct BareCrowd {
     NavMesh mesh;
-    mesh.bake(geometry());
-    nav_detail::NavMeshNative& native = mesh.native();
-    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
-    crowd->init(512, 2, native.mesh.get());
-    dtCrowdAgentParams params;
-    std::memset(&params, 0, sizeof(params));
-    params.radius = 0.5f;
-    params.height = 2;
-    params.maxAcceleration = 8;
-    params.maxSpeed = 4;
-    params.collisionQueryRange = 6;
-    params.pathOptimizationRange = 15;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.separationWeight = 2;
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{dtAllocCrowd(), dtFreeCrowd};
     std::vector<int> agents;
-    for (const Vec3& p : startPoints(static_cast<int>(state.range(0))))
-        agents.push_back(crowd->addAgent(&p.x, &params));
-    const float extents[3] = {2, 4, 2};
-    int frame = 0;
-    for (auto _ : state) {
+
+    explicit BareCrowd(int count) {
+        mesh.bake(geometry());
+        crowd->init(512, 2, mesh.native().mesh.get());
+        dtCrowdAgentParams params;
+        std::memset(&params, 0, sizeof(params));
+        params.radius = 0.5f;
+        params.height = 2;
+        params.maxAcceleration = 8;
+        params.maxSpeed = 4;
+        params.collisionQueryRange = 6;
+        params.pathOptimizationRange = 15;
+        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                             DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                             DT_CROWD_SEPARATION;
+        params.separationWeight = 2;
+        for (const Vec3& p : startPoints(count)) agents.push_back(crowd->addAgent(&p.x, &params));
+    }
+    void step(int frame) {
         if (frame % kRetargetFrames == 0) {
+            nav_detail::NavMeshNative& native = mesh.native();
+            const float extents[3] = {2, 4, 2};
             Vec3 target = targetAt(frame), spot;
             dtPolyRef ref = 0;
             native.query->findNearestPoly(&target.x, extents, &native.filter, &ref, &spot.x);
             for (int a : agents) crowd->requestMoveTarget(a, ref, &spot.x);
         }
         crowd->update(kFrame, nullptr);
+    }
+};
+
+template <class Crowd>
+void runCrowd(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)));
+    int frame = 0;
+    for (auto _ : state) crowd.step(frame++);
+    state.counters["agents"] = static_cast<double>(state.range(0));
+}
+
+void BM_Crowd_Ours(benchmark::State& state) {
+    runCrowd<OurCrowd>(state);
+}
+void BM_Crowd_BareDetour(benchmark::State& state) {
+    runCrowd<BareCrowd>(state);
+}
+BENCHMARK(BM_Crowd_Ours)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd_BareDetour)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// Both crowds stepped in turn, each frame timed on this thread's CPU clock: the ratio then
+/// holds on a machine whose load changes while the benchmark runs.
+void BM_Crowd_OursOverBare(benchmark::State& state) {
+    OurCrowd ours(static_cast<int>(state.range(0)));
+    BareCrowd bare(static_cast<int>(state.range(0)));
+    double oursSeconds = 0, bareSeconds = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        double t0 = threadCpuSeconds();
+        ours.step(frame);
+        double t1 = threadCpuSeconds();
+        bare.step(frame);
+        bareSeconds += threadCpuSeconds() - t1;
+        oursSeconds += t1 - t0;
         ++frame;
     }
-    state.counters["agents"] = static_cast<double>(agents.size());
+    state.counters["ours_us"] = 1e6 * oursSeconds / frame;
+    state.counters["bare_us"] = 1e6 * bareSeconds / frame;
+    state.counters["ratio"] = oursSeconds / bareSeconds;
 }
-BENCHMARK(BM_Crowd_BareDetour)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd_OursOverBare)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // Ray casts against a level of 1 000 colliders: our cast beside Bullet's own rayTest on the
-// very same world, so the difference is what our filtering and hit building cost.
+// very same world, apart and in turns within one run, so the difference is what our
+// filtering and hit building cost.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -60,31 +62,63 @@ void finish(benchmark::State& state, long hits) {
     state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
-void BM_Raycast_Ours(benchmark::State& state) {
-    Level& l = level();
+long castOurs(Level& l) {
     long hits = 0;
-    for (auto _ : state)
-        for (auto& [origin, dir] : l.rays)
-            hits += l.physics.raycast(origin, dir, kRange, layers::kAll).has_value();
+    for (auto& [origin, dir] : l.rays)
+        hits += l.physics.raycast(origin, dir, kRange, layers::kAll).has_value();
+    return hits;
+}
+
+long castBare(Level& l) {
+    btCollisionWorld& world = l.physics.native().world;
+    long hits = 0;
+    for (auto& [origin, dir] : l.rays) {
+        btVector3 from = physics_detail::toBt(origin);
+        btVector3 to = physics_detail::toBt(origin + dir * kRange);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        world.rayTest(from, to, cb);
+        hits += cb.hasHit();
+    }
+    return hits;
+}
+
+void BM_Raycast_Ours(benchmark::State& state) {
+    long hits = 0;
+    for (auto _ : state) hits += castOurs(level());
     finish(state, hits);
 }
 BENCHMARK(BM_Raycast_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_Raycast_BulletRayTest(benchmark::State& state) {
-    Level& l = level();
-    btCollisionWorld& world = l.physics.native().world;
     long hits = 0;
-    for (auto _ : state)
-        for (auto& [origin, dir] : l.rays) {
-            btVector3 from = physics_detail::toBt(origin);
-            btVector3 to = physics_detail::toBt(origin + dir * kRange);
-            btCollisionWorld::ClosestRayResultCallback cb(from, to);
-            world.rayTest(from, to, cb);
-            hits += cb.hasHit();
-        }
+    for (auto _ : state) hits += castBare(level());
     finish(state, hits);
 }
 BENCHMARK(BM_Raycast_BulletRayTest)->Unit(benchmark::kMillisecond);
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// Both casts in turn, each timed on this thread's CPU clock: the ratio then holds on a
+/// machine whose load changes while the benchmark runs.
+void BM_Raycast_OursOverBullet(benchmark::State& state) {
+    double ours = 0, bare = 0;
+    long hits = 0;
+    for (auto _ : state) {
+        double t0 = threadCpuSeconds();
+        hits += castOurs(level());
+        double t1 = threadCpuSeconds();
+        castBare(level());
+        bare += threadCpuSeconds() - t1;
+        ours += t1 - t0;
+    }
+    finish(state, hits);
+    state.counters["ratio"] = ours / bare;
+}
+BENCHMARK(BM_Raycast_OursOverBullet)->Unit(benchmark::kMillisecond);
 
 void BM_RaycastAll_Ours(benchmark::State& state) {
     Level& l = level();

@@ -26,6 +26,10 @@ const Vec3 kStandingChest{0, 1.25f, 0};
 const Vec3 kStandingHead{0, 1.7f, 0};
 constexpr float kNarrowed = 4;  // degrees of field of view that aiming down the sights takes
 
+bool hasLife(const Object& o) {
+    return o.getComponent<AI_For_Zombie>() || o.getComponent<CharacterDamage>();
+}
+
 bool alive(Object& o) {
     if (auto* z = o.getComponent<AI_For_Zombie>()) return !z->Is_zombie_kill;
     if (auto* c = o.getComponent<CharacterDamage>()) return c->hitPoints > 0;
@@ -49,6 +53,8 @@ void BotSenses::forget() {
     eye_ = {};
     widestView_ = 0;
     bones_.clear();
+    enemyBodies_.clear();
+    bodiesOf_ = nullptr;
 }
 
 void BotSenses::lookAtHud() {
@@ -151,13 +157,25 @@ bool BotSenses::unobstructed(const Vec3& eye, const Vec3& point, Object& body) c
     return !hit || !hit->object || hit->object->transform().isChildOf(body.transform());
 }
 
+void BotSenses::findEnemyBodies() {
+    const Scene* scene = engine_.scenes().active();
+    if (scene == bodiesOf_ && scene->componentsAdded() == bodiesAtCount_) return;
+    bodiesOf_ = scene;
+    bodiesAtCount_ = scene->componentsAdded();
+    enemyBodies_.clear();
+    for (auto& o : scene->objects())
+        if (hasLife(*o)) enemyBodies_.push_back(o.get());
+}
+
 const std::vector<Sighting>& BotSenses::enemies(const Vec3& eye) {
     seen_.clear();
     if (!engine_.scenes().active()) return seen_;
-    for (auto& o : engine_.scenes().active()->objects()) {
-        if (!o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
+    findEnemyBodies();
+    for (const Ref<Object>& body : enemyBodies_) {
+        Object* o = body.get();
+        if (!o || !o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
         AimPoints at = aimPointsOf(*o);
-        Sighting s{o.get(), at.chest, at.head};
+        Sighting s{o, at.chest, at.head};
         s.distance = glm::distance(s.chest, eye);
         s.visible = unobstructed(eye, s.chest, *o);
         seen_.push_back(s);

@@ -9,6 +9,7 @@ namespace velkrin {
 
 class Engine;
 class Object;
+class Scene;
 
 /// An enemy as the autoplay bot sees it.
 struct Sighting {
@@ -60,6 +61,7 @@ private:
     };
     AimPoints aimPointsOf(Object& body);
     bool unobstructed(const Vec3& eye, const Vec3& point, Object& body) const;
+    void findEnemyBodies();
 
     Engine& engine_;
     bool hudFound_ = false;
@@ -70,6 +72,11 @@ private:
     };
     std::unordered_map<const Object*, Bones> bones_;
     std::vector<Sighting> seen_;  // kept between frames so its storage is reused
+    // Every object of the active scene with an enemy's life, in scene order, found again
+    // only when the scene gains components.
+    std::vector<Ref<Object>> enemyBodies_;
+    const Scene* bodiesOf_ = nullptr;
+    unsigned long bodiesAtCount_ = 0;
 };
 
 }  // namespace velkrin

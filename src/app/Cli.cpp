@@ -42,6 +42,8 @@ std::string CliOptions::usage() {
            "  --data-dir DIR       where the saved game lives\n"
            "  --config FILE        the settings file to read\n"
            "  --log-level LEVEL    debug, info, warn, error or off (default info)\n"
+           "  --stats              at the end, print frames, frame times, draw calls,\n"
+           "                       triangles and peak memory (F3 shows them in the window)\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -58,6 +60,7 @@ std::optional<std::string> CliOptions::parse(const std::vector<std::string>& arg
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--scene" || a == "--screenshot" || a == "--data-dir" || a == "--config" ||

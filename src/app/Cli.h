@@ -22,6 +22,7 @@ struct CliOptions {
     std::string dataDir;
     std::string config;
     std::string logLevel = "info";
+    bool stats = false;          // print the run's frame, draw and memory figures at its end
     bool help = false;
     bool version = false;
 

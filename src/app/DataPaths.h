@@ -12,6 +12,8 @@ struct DataPaths {
 
     static DataPaths resolve(const std::string& dataDirFlag, const std::string& configFlag);
     std::filesystem::path prefsFile() const { return dataDir / "prefs.db"; }
+    /// Work kept between runs (sounds, level bakes): deleting it only slows the next start.
+    std::filesystem::path cacheFolder() const { return dataDir / "cache"; }
     /// Creates the data folder and checks that it can be written; the message on failure.
     std::string prepare() const;
 };

@@ -17,10 +17,13 @@
 #include "app/DataPaths.h"
 #include "app/InputScript.h"
 #include "app/MissionReport.h"
+#include "app/RunStats.h"
 #include "app/Services.h"
+#include "app/StatsOverlay.h"
 #include "app/UiDump.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
+#include "content/sound/SoundLibrary.h"
 #include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -57,6 +60,7 @@ int configureEngine(Engine& engine, const CliOptions& cli, std::unique_ptr<Folde
         log::error(error);
         return 2;
     }
+    content::SoundLibrary::keepIn(paths.cacheFolder());
     auto opened = PreferenceStore::open(paths.prefsFile());
     if (!opened.store) {
         log::error(opened.error);
@@ -76,8 +80,10 @@ constexpr double kLongestWindowedFrame = 0.25;
 /// renderer frees its GL objects while the context still exists.
 class Display {
 public:
-    Display(Engine& engine, std::unique_ptr<Window> window)
-        : engine_(engine), window_(std::move(window)) {
+    Display(Engine& engine, std::unique_ptr<Window> window, const RunStats& stats)
+        : engine_(engine),
+          window_(std::move(window)),
+          overlay_(*engine.service<Renderer>(), stats) {
         Renderer* renderer = engine_.service<Renderer>();
         renderer->attachContext(window_->drawableWidth(), window_->drawableHeight());
         EventHub* hub = engine_.service<EventHub>();
@@ -85,6 +91,8 @@ public:
         listener_ = hub->subscribe([this, renderer](const InputEvent& e) {
             if (e.type == InputEvent::Type::Quit) engine_.quit();
             if (e.type == InputEvent::Type::WindowResized) renderer->resize(int(e.x), int(e.y));
+            if (e.type == InputEvent::Type::KeyDown && !e.repeat && e.name == "F3")
+                overlay_.toggle();
         });
     }
     ~Display() {
@@ -101,12 +109,14 @@ public:
 private:
     Engine& engine_;
     std::unique_ptr<Window> window_;
+    StatsOverlay overlay_;
     int listener_ = 0;
 };
 
 /// A window when playing; an off-screen surface for a headless run that saves a picture;
 /// nothing for any other headless run. Null with `rc` 2 when it cannot be opened.
-std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli, int& rc) {
+std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli, const RunStats& stats,
+                                     int& rc) {
     rc = 0;
     if (cli.headless && cli.screenshot.empty()) return nullptr;
     Window::Options options;
@@ -126,7 +136,7 @@ std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli, int&
         rc = 2;
         return nullptr;
     }
-    return std::make_unique<Display>(engine, std::move(window));
+    return std::make_unique<Display>(engine, std::move(window), stats);
 }
 
 /// Whether a screenshot can be written to `file`, tried before the run so that a bad path
@@ -154,7 +164,13 @@ int saveScreenshot(Engine& engine, const std::string& file) {
     return 0;
 }
 
-int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummary& summary) {
+int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummary& summary,
+              RunStats& stats) {
+    const Renderer& renderer = *engine.service<Renderer>();
+    // The figures go just before the headless result line, which stays the last line.
+    auto printStats = [&] {
+        if (cli.stats) std::printf("%s\n", stats.line().c_str());
+    };
     int limit = cli.frames >= 0 ? cli.frames : (cli.headless ? kHeadlessFrameLimit : -1);
     bool realTime = display && !display->window().offscreen();
     auto last = std::chrono::steady_clock::now();
@@ -167,6 +183,7 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
             dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestWindowedFrame);
             last = now;
         }
+        const auto frameBegan = std::chrono::steady_clock::now();
         engine.step(dt);
         ++frames;
         summary.frames = frames;
@@ -181,11 +198,16 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
         if (display && !cli.screenshot.empty() && (lastFrame || engine.quitRequested()))
             if (int rc = saveScreenshot(engine, cli.screenshot); rc != 0) return rc;
         if (display) display->window().swapBuffers();
+        stats.addFrame(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegan).count(),
+            renderer.stats());
         if (report) {
+            printStats();
             std::printf("%s\n", report->line.c_str());
             return report->exitCode;
         }
     }
+    printStats();
     if (cli.headless && controller) {
         std::printf("%s\n", MissionReport::unfinished().line.c_str());
         return MissionReport::unfinished().exitCode;
@@ -258,12 +280,13 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
         return 2;
     }
     int rc = 0;
-    std::unique_ptr<Display> display = openDisplay(engine, cli, rc);
+    RunStats stats;
+    std::unique_ptr<Display> display = openDisplay(engine, cli, stats, rc);
     if (rc != 0) return rc;
     engine.scenes().load(first);
     RunSummary ran;
     const auto began = std::chrono::steady_clock::now();
-    rc = runFrames(engine, cli, display.get(), ran);
+    rc = runFrames(engine, cli, display.get(), ran, stats);
     // The store has logged the first failed save; a headless run must not report success.
     if (rc == 0 && cli.headless && engine.prefs().saveFailed()) rc = 1;
     ran.frameSeconds =

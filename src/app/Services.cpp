@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Cli.h"
+#include "app/DataPaths.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
@@ -21,7 +22,9 @@ void installPlatformServices(Engine& engine, const CliOptions& cli) {
     engine.addService<EventHub>();
     engine.addService<InputService>();
     engine.addService<PhysicsWorld>();
-    engine.addService<NavigationService>();
+    // Level bakes are kept in the data folder: a level baked once loads its tiles after.
+    engine.addService<NavigationService>().setCacheFolder(
+        DataPaths::resolve(cli.dataDir, cli.config).cacheFolder());
     engine.addService<AnimationSystem>();
     engine.addService<TweenService>();
     engine.addService<ui::UiService>();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 
 #include "platform/physics/Joint.h"
@@ -60,6 +62,31 @@ TEST_F(RagdollTest, BonesFollowTheAnimationUntilTheRagdollFallsAndComesToRest) {
     // Joints hold the body together: the head is still near the torso.
     Object& head = ragdoll->bodies()[2]->object();
     EXPECT_LT(glm::distance(head.transform().position(), torso.transform().position()), 0.7f);
+}
+
+// An animated crowd must cost the world's pair search nothing: its bones are there to be
+// hit, not to push (the falling ragdoll's contacts are checked above).
+TEST_F(RagdollTest, AnimatedBonesAnswerCastsButTouchNothingUntilTheRagdollFalls) {
+    ground();
+    Ragdoll* ragdoll = character();
+    engine.step(0.02f);
+    Object& torso = ragdoll->bodies()[1]->object();
+    const Vec3 chest = torso.transform().transformPoint(Vec3(0, 0.2f, 0));
+    auto hit = physics.raycast(chest + Vec3(0, 0, -3), math::kForward, 5);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &torso) << "a ray finds the animated torso";
+    auto all = physics.raycastAll(chest + Vec3(0, 0, -3), math::kForward, 5);
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](auto& h) { return h.object == &torso; }));
+    EXPECT_TRUE(physics.sphereCast(chest + Vec3(0, 0, -3), 0.1f, math::kForward, 5));
+    EXPECT_FALSE(physics.overlapSphere(chest, 0.05f).empty());
+
+    Rigidbody* thrown = ball(chest + Vec3(0, 0, -1), 0.1f);
+    thrown->setUseGravity(false);
+    thrown->setVelocity(Vec3(0, 0, 4));
+    run(0.6f);
+    EXPECT_GT(thrown->transform().position().z, chest.z + 0.8f)
+        << "a thrown thing passes through an animated body";
+
 }
 
 TEST_F(RagdollTest, KneesBendBackwardAndElbowsForwardOnly) {

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/ColorCorrection.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/TextMesh.h"
@@ -121,6 +122,26 @@ TEST_F(RenderTest, AlikeRenderersShareOneDrawAndStaticOnesAreMerged) {
     EXPECT_EQ(renderer->stats().drawCalls, 2);
     EXPECT_EQ(renderer->stats().visibleRenderers, 101);
     EXPECT_EQ(renderer->stats().triangles, 150 * 12);
+}
+
+// A level's fires share one material: however many burn, their particles are one draw.
+TEST_F(RenderTest, ParticleSystemsOfOneMaterialAreOneDraw) {
+    auto fire = std::make_shared<Material>();
+    auto smoke = std::make_shared<Material>();
+    auto emitter = [&](float x, const std::shared_ptr<Material>& material) {
+        Object* o = engine.createObject("Emitter");
+        o->transform().setPosition({x, 0, 6});
+        auto* ps = o->addComponent<ParticleSystem>();
+        ps->material = material;
+        ps->lifetime = {10, 10};
+        ps->emit(5);
+    };
+    for (float x : {-1.5f, 0.0f, 1.5f}) emitter(x, fire);
+    emitter(0.5f, smoke);
+    emitter(-0.5f, fire);
+    frame();
+    EXPECT_EQ(renderer->stats().drawCalls, 2) << "one for the fires, one for the smoke";
+    EXPECT_EQ(renderer->stats().particles, 25);
 }
 
 TEST_F(RenderTest, TheScreenshotFileDecodesToTheFrame) {

@@ -2,22 +2,74 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "content/sound/SoundBuffer.h"
 #include "platform/core/Log.h"
+#include "platform/data/CacheFile.h"
 
 namespace velkrin::content {
+
+namespace {
+
+constexpr uint32_t kCacheFormat = 1;
+
+std::filesystem::path& cacheFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+/// The recipes are the program's code, so the program file stands for them: its path, size
+/// and time. Zero when it cannot be told (nothing is then kept).
+uint64_t recipeKey() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return 0;
+    const auto size = fs::file_size(program, ec);
+    if (ec) return 0;
+    const auto written = fs::last_write_time(program, ec).time_since_epoch().count();
+    if (ec) return 0;
+    Hash64 h;
+    h.add(program.string().data(), program.string().size());
+    h.add(size);
+    h.add(written);
+    return h.value();
+}
+
+}  // namespace
+
+void SoundLibrary::keepIn(std::filesystem::path folder) {
+    cacheFolder() = std::move(folder);
+}
 
 const SoundLibrary& SoundLibrary::shared() {
     static const SoundLibrary library;
     return library;
 }
 
-/// Each set of recipes is made on a thread of its own: they share nothing (every noise has
-/// its own seed), and together they are most of the game's start-up.
 SoundLibrary::SoundLibrary() {
     const auto began = std::chrono::steady_clock::now();
+    const uint64_t key = cacheFolder().empty() ? 0 : recipeKey();
+    std::optional<CacheFile> cache;
+    if (key) cache.emplace(cacheFolder(), "sounds", kCacheFormat, key);
+    std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr;
+    const bool readBackWhole = kept && readBack(*kept);
+    if (!readBackWhole) {
+        synthesise();
+        if (cache) save(*cache->create());
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    log::debug("sound: ", clips_.size(), " clips ", readBackWhole ? "read back" : "made", " in ",
+               static_cast<int>(took.count()), " ms");
+}
+
+/// Each set of recipes is made on a thread of its own: they share nothing (every noise has
+/// its own seed), and together they are most of the game's start-up.
+void SoundLibrary::synthesise() {
+    clips_.clear();
     std::vector<std::future<SoundLibrary>> sets;
     for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addWeaponSounds,
                          addSurfaceSounds, addCreatureSounds, addInterfaceSounds})
@@ -27,8 +79,44 @@ SoundLibrary::SoundLibrary() {
             return set;
         }));
     for (auto& set : sets) clips_.merge(set.get().clips_);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
-    log::debug("sound: ", clips_.size(), " clips made in ", static_cast<int>(took.count()), " ms");
+}
+
+// Per clip: its name (length, bytes), channels, sample rate, sample count, the samples.
+void SoundLibrary::save(CacheWriter& out) const {
+    out.write(static_cast<uint32_t>(clips_.size()));
+    for (const auto& [name, clip] : clips_) {
+        out.write(static_cast<uint32_t>(name.size()));
+        out.put(name.data(), name.size());
+        out.write(static_cast<int32_t>(clip->channels()));
+        out.write(static_cast<int32_t>(clip->sampleRate()));
+        out.write(static_cast<uint64_t>(clip->samples().size()));
+        out.put(clip->samples().data(), clip->samples().size() * sizeof(float));
+    }
+    out.commit();
+}
+
+bool SoundLibrary::readBack(CacheReader& in) {
+    uint32_t count = 0;
+    bool ok = in.read(count);
+    for (uint32_t i = 0; ok && i < count; ++i) {
+        uint32_t nameLength = 0;
+        int32_t channels = 0, rate = 0;
+        uint64_t samples = 0;
+        std::string name;
+        ok = in.read(nameLength) && nameLength <= in.left();
+        if (!ok) break;
+        name.resize(nameLength);
+        ok = in.take(name.data(), nameLength) && in.read(channels) && in.read(rate) &&
+             in.read(samples) && (channels == 1 || channels == 2) && rate > 0 &&
+             samples % static_cast<uint64_t>(channels) == 0 && samples <= in.left() / sizeof(float);
+        if (!ok) break;
+        std::vector<float> pcm(samples);
+        ok = in.take(pcm.data(), samples * sizeof(float));
+        clips_[name] = std::make_shared<AudioClip>(name, channels, rate, std::move(pcm));
+    }
+    if (in.finish() && ok) return true;
+    clips_.clear();
+    return false;
 }
 
 ClipRef SoundLibrary::get(std::string_view name) const {

@@ -1,16 +1,23 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
 
+namespace velkrin {
+class CacheReader;
+class CacheWriter;
+}
+
 namespace velkrin::content {
 
 class SoundBuffer;
 
 /// Every sound and music clip of the game, synthesised once when first asked for (well under
-/// a second) and shared from then on. Names:
+/// a second) and shared from then on; with a cache folder, a set made by this very build of
+/// the game is read back instead (the recipes are its code). Names:
 ///   shot.sniper, shot.rifle, shot.ak47, shot.shotgun, shot.pistol, shot.m1911, shot.fnp,
 ///   shot.smg, reload.last, ready, sights.up, sights.down, empty, pull.pin,
 ///   explosion.grenade, explosion.barrel;
@@ -28,6 +35,10 @@ public:
 
     SoundLibrary();
 
+    /// Where the made sounds are kept between runs; empty (the default): not kept. Set it
+    /// before the library is first used.
+    static void keepIn(std::filesystem::path folder);
+
     /// The clip with this name, or null (with a warning) when there is none.
     ClipRef get(std::string_view name) const;
     const std::map<std::string, ClipRef, std::less<>>& clips() const { return clips_; }
@@ -37,6 +48,9 @@ public:
 private:
     struct Empty {};
     explicit SoundLibrary(Empty) {}
+    void synthesise();
+    bool readBack(CacheReader& in);
+    void save(CacheWriter& out) const;
     std::map<std::string, ClipRef, std::less<>> clips_;
 };
 

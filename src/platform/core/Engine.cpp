@@ -127,6 +127,7 @@ std::vector<Object*> Engine::findObjectsWithTag(std::string_view tag) const {
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void Engine::componentAdded(Component& c) {
+    ++c.object().scene().componentsAdded_;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) c.object().scene().registerBehaviour(b);
     if (buildDepth_ > 0)
         pendingWake_.push_back(&c);

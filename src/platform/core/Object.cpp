@@ -88,13 +88,16 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     engine_.componentAdded(c);
 }
 
 void Object::destroyComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](auto& c) { return c.get() == component; });
-    if (it != components_.end()) components_.erase(it);
+    if (it == components_.end()) return;
+    components_.erase(it);
+    lookups_.clear();
 }
 
 }  // namespace velkrin

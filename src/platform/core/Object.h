@@ -57,11 +57,18 @@ public:
         attach(std::move(owned));
         return raw;
     }
+    /// The first T; what a type finds (nothing too) is kept until the components change,
+    /// so asking again each frame costs a short scan by type id, not a cast per component.
     template <class T>
     T* getComponent() const {
+        const void* type = &kTypeId<T>;
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -105,6 +112,13 @@ private:
         for (Transform* c : transform_.children())
             c->object().collectInChildren<T>(out, includeInactive);
     }
+    /// A distinct address per component type: its id for the lookups.
+    template <class T>
+    static constexpr char kTypeId = 0;
+    struct Lookup {
+        const void* type;
+        void* found;  // a T*, or null
+    };
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy();
     void destroyComponent(Component* component);
@@ -113,6 +127,7 @@ private:
     Scene* scene_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;  // cleared whenever components_ changes
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -100,8 +100,10 @@ void Scene::removeDestroyed() {
     behaviours_.resize(out);
     for (auto& o : objects_) {
         auto& comps = o->components_;
-        comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return !c->alive(); }),
-                    comps.end());
+        auto gone = std::remove_if(comps.begin(), comps.end(), [](auto& c) { return !c->alive(); });
+        if (gone == comps.end()) continue;
+        comps.erase(gone, comps.end());
+        o->lookups_.clear();
     }
     // Children go first so that no object outlives its parent's transform.
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)

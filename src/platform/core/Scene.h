@@ -35,6 +35,9 @@ public:
     Object* findIncludingInactive(std::string_view name) const;
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findObjectsWithTag(std::string_view tag) const;
+    /// Counts every component added to the scene's objects: a reader that keeps what it
+    /// found among them looks again only when this has moved on.
+    unsigned long componentsAdded() const { return componentsAdded_; }
 
 private:
     friend class Engine;
@@ -57,6 +60,7 @@ private:
     std::vector<Ref<Component>> deferredWake_;  // built before the scene was activated
     bool activated_ = false;
     bool hasDestroyed_ = false;
+    unsigned long componentsAdded_ = 0;
 };
 
 }  // namespace velkrin

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/nav/detail/NavMeshNative.h"
 #include "platform/nav/detail/TileBuilder.h"
+#include "platform/nav/detail/TileCache.h"
 
 namespace velkrin {
 
@@ -43,6 +44,16 @@ std::vector<TileData> buildAllTiles(const BakeInput& in) {
     for (int t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+    return tiles;
+}
+
+/// The tiles kept from an earlier bake of the same recipe, or else freshly built (and kept).
+std::vector<TileData> bakedTiles(const BakeInput& in) {
+    if (in.settings.cacheFolder.empty()) return buildAllTiles(in);
+    TileCache cache(in.settings.cacheFolder, in);
+    if (auto kept = cache.load()) return std::move(*kept);
+    std::vector<TileData> tiles = buildAllTiles(in);
+    cache.save(tiles);
     return tiles;
 }
 
@@ -127,7 +138,7 @@ bool NavMesh::bake(const TriangleMesh& geometry, const NavMeshSettings& settings
         clear();
         return false;
     }
-    for (TileData& tile : buildAllTiles(in))
+    for (TileData& tile : bakedTiles(in))
         native_->tiles += addTile(*native_->mesh, tile) ? 1 : 0;
     if (native_->tiles == 0) {
         clear();

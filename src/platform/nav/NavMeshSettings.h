@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+
 #include "platform/math/Math.h"
 
 namespace velkrin {
@@ -14,6 +16,9 @@ struct NavMeshSettings {
     float cellHeight = 0.1f;
     int tileSize = 48;  // cells along a tile's side
     int threads = 0;    // 0: as many as the machine has, up to 8
+    /// Where the baked tiles are kept for the next bake of the same geometry; empty: not
+    /// kept.
+    std::filesystem::path cacheFolder;
 };
 
 /// A box cut out of the navmesh by a carving obstacle; the bake grows it by the agent

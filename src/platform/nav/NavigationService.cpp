@@ -46,7 +46,10 @@ Vec3 destinationExtents(const NavAgent& a) {
     return {across, std::max(4.0f, 2 * a.height()), across};
 }
 
-dtCrowdAgentParams agentParams(NavAgent& a) {
+// An agent with nowhere to go keeps still and is steered around by the others: only a
+// walking one samples velocities to avoid them (the crowd's dearest work, and what grows
+// with a crowd pressing round the player).
+dtCrowdAgentParams agentParams(NavAgent& a, bool walking) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     p.radius = a.radius();
@@ -56,7 +59,7 @@ dtCrowdAgentParams agentParams(NavAgent& a) {
     p.collisionQueryRange = a.radius() * 12;
     p.pathOptimizationRange = a.radius() * 30;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_SEPARATION | (walking ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
     p.separationWeight = 2;
     p.userData = &a;
     return p;
@@ -117,7 +120,9 @@ bool NavigationService::bake(const TriangleMesh& geometry, const NavMeshSettings
     // to the scene being built.
     Scene* building = engine().buildTarget();
     bakedFor_ = building ? building : engine().scenes().active();
-    bool ok = navMesh_.bake(geometry, settings);
+    NavMeshSettings recipe = settings;
+    if (recipe.cacheFolder.empty()) recipe.cacheFolder = cacheFolder_;
+    bool ok = navMesh_.bake(geometry, recipe);
     if (!ok)
         log::warn("navigation: the level has no walkable surface (", geometry.triangleCount(),
                   " triangles); agents will stand still");
@@ -192,7 +197,7 @@ void NavigationService::placeAgent(NavAgent& a) {
         a.offMeshReported_ = true;
         return;
     }
-    dtCrowdAgentParams params = agentParams(a);
+    dtCrowdAgentParams params = agentParams(a, a.moving_);
     a.crowdIndex_ = crowd_->crowd->addAgent(&spot->x, &params);
     if (a.crowdIndex_ < 0) {
         log::warn("navigation: the crowd is full; agent \"", name, "\" stands still");
@@ -219,8 +224,14 @@ void NavigationService::agentDisabled(NavAgent& a) {
 
 void NavigationService::agentChanged(NavAgent& a) {
     if (a.crowdIndex_ < 0) return;
-    dtCrowdAgentParams params = agentParams(a);
+    dtCrowdAgentParams params = agentParams(a, a.moving_);
     crowd_->crowd->updateAgentParameters(a.crowdIndex_, &params);
+}
+
+void NavigationService::setWalking(NavAgent& a, bool walking) {
+    if (a.moving_ == walking) return;
+    a.moving_ = walking;
+    agentChanged(a);
 }
 
 bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
@@ -237,7 +248,7 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
     if (!ref) return false;
     crowd_->crowd->requestMoveTarget(a.crowdIndex_, ref, &spot.x);
     a.destination_ = spot;
-    a.moving_ = true;
+    setWalking(a, true);
     a.pathPending_ = true;
     a.hasPath_ = false;
     a.remainingDistance_ = std::numeric_limits<float>::infinity();
@@ -246,7 +257,8 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
 
 void NavigationService::resetPath(NavAgent& a) {
     if (a.crowdIndex_ >= 0) crowd_->crowd->resetMoveTarget(a.crowdIndex_);
-    a.moving_ = a.pathPending_ = a.hasPath_ = false;
+    setWalking(a, false);
+    a.pathPending_ = a.hasPath_ = false;
 }
 
 bool NavigationService::warp(NavAgent& a, const Vec3& position) {
@@ -325,22 +337,39 @@ void NavigationService::updateCrowd(float dt) {
 }
 
 // Two agents pressed onto the very same point get no direction to part in (the crowd's
-// separation divides by their distance), so they would walk on as one: each such pair is
-// parted by a small step, in a direction of its own.
+// separation divides by their distance), so they would walk on as one: of each such pair
+// the one with the lower crowd slot is parted by a small step, in a direction of its own.
+// Only the slots in use are visited, sorted along x, so a pair is found among neighbours
+// of that order instead of among every pair of the crowd's slots.
 void NavigationService::separateCoincident() {
     constexpr float kSamePoint = 1e-3f, kStep = 0.02f, kGoldenAngle = 2.39996f;
     dtCrowd& crowd = *crowd_->crowd;
-    const int count = crowd.getAgentCount();
-    for (int i = 0; i < count; ++i) {
-        dtCrowdAgent* a = crowd.getEditableAgent(i);
-        if (!a->active) continue;
-        for (int j = i + 1; j < count; ++j) {
-            const dtCrowdAgent* b = crowd.getAgent(j);
-            if (!b->active || dtVdist2DSqr(a->npos, b->npos) > kSamePoint * kSamePoint) continue;
-            float angle = kGoldenAngle * static_cast<float>(i);
-            a->npos[0] += kStep * std::cos(angle);
-            a->npos[2] += kStep * std::sin(angle);
-        }
+    std::vector<SlotAt>& slots = coincidentScratch_;
+    slots.clear();
+    auto add = [&](int slot) {
+        if (slot < 0) return;
+        const float* p = crowd.getAgent(slot)->npos;
+        slots.push_back({p[0], p[2], slot});
+    };
+    for (NavAgent* a : agents_) add(a->crowdIndex_);
+    for (NavObstacle* o : obstacles_) add(o->crowdIndex_);
+    std::sort(slots.begin(), slots.end(),
+              [](const SlotAt& a, const SlotAt& b) { return a.x < b.x; });
+    std::vector<int>& parted = partedScratch_;
+    parted.clear();
+    for (size_t i = 0; i < slots.size(); ++i)
+        for (size_t j = i + 1; j < slots.size() && slots[j].x - slots[i].x <= kSamePoint; ++j)
+            if (std::abs(slots[j].z - slots[i].z) <= kSamePoint &&
+                dtSqr(slots[j].x - slots[i].x) + dtSqr(slots[j].z - slots[i].z) <=
+                    kSamePoint * kSamePoint)
+                parted.push_back(std::min(slots[i].slot, slots[j].slot));
+    std::sort(parted.begin(), parted.end());
+    parted.erase(std::unique(parted.begin(), parted.end()), parted.end());
+    for (int slot : parted) {
+        dtCrowdAgent* a = crowd.getEditableAgent(slot);
+        float angle = kGoldenAngle * static_cast<float>(slot);
+        a->npos[0] += kStep * std::cos(angle);
+        a->npos[2] += kStep * std::sin(angle);
     }
 }
 
@@ -403,8 +432,8 @@ void NavigationService::track(NavAgent& a) {
             a.pathPending_ = false;
             break;
         default:
-            a.pathPending_ = false;
-            a.hasPath_ = a.moving_ = false;
+            a.pathPending_ = a.hasPath_ = false;
+            setWalking(a, false);
             return;
     }
     if (!a.moving_) return;
@@ -412,7 +441,8 @@ void NavigationService::track(NavAgent& a) {
     a.remainingDistance_ = remainingAlong(ag);
     if (a.remainingDistance_ <= std::max(a.stoppingDistance_, kArrivalDistance)) {
         crowd_->crowd->resetMoveTarget(a.crowdIndex_);
-        a.moving_ = a.hasPath_ = false;
+        a.hasPath_ = false;
+        setWalking(a, false);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     /// being built, or else the active one, on the given layers. The mesh goes when that
     /// scene is unloaded.
     bool bakeScene(const NavMeshSettings& settings = {}, LayerMask layers = layers::kAll);
+    /// Where bakes are kept for the next run when the settings name no folder of their
+    /// own; empty (the default): every bake starts afresh.
+    void setCacheFolder(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
     /// The static collider geometry that `bakeScene` uses, in world space.
     TriangleMesh collectStaticGeometry(LayerMask layers = layers::kAll) const;
 
@@ -67,11 +70,19 @@ private:
     void syncInbound();
     void syncOutbound(float dt);
     void track(NavAgent& agent);
+    void setWalking(NavAgent& agent, bool walking);
 
     NavMesh navMesh_;
     std::unique_ptr<nav_detail::CrowdNative> crowd_;
     std::vector<NavAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
+    struct SlotAt {
+        float x, z;
+        int slot;
+    };
+    std::vector<SlotAt> coincidentScratch_;  // kept between frames so its storage is reused
+    std::vector<int> partedScratch_;
+    std::filesystem::path cacheFolder_;
     const Scene* bakedFor_ = nullptr;  // the scene whose level the mesh was baked from
     bool carvesDirty_ = false;
 };

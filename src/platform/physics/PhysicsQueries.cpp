@@ -155,6 +155,7 @@ std::optional<RaycastHit> sweep(const WorldNative& w, const btConvexShape& shape
     btTransform to = toBt(origin + direction * (range / len), rotation);
     ClosestSweep cb(filter);
     w.world.convexSweepTest(&shape, from, to, cb);
+    w.queries.convexSweepTest(&shape, from, to, cb);
     if (!cb.object) return std::nullopt;
     return makeHit(w, cb.object, cb.child, cb.point, cb.normal, cb.m_closestHitFraction * range);
 }
@@ -166,6 +167,7 @@ std::vector<Collider*> overlap(WorldNative& w, btCollisionShape& shape, const bt
     probe.setWorldTransform(pose);
     Overlaps cb(filter, w);
     w.world.contactTest(&probe, cb);
+    w.queries.contactTest(&probe, cb);
     return std::move(cb.found);
 }
 
@@ -180,6 +182,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     btVector3 from = toBt(origin), to = toBt(origin + direction * (range / len));
     ClosestRay cb({mask, triggers});
     native_->world.rayTest(from, to, cb);
+    native_->queries.rayTest(from, to, cb);
     if (!cb.object) return std::nullopt;
     float f = cb.m_closestHitFraction;
     return makeHit(*native_, cb.object, cb.child, from.lerp(to, f), cb.normal, f * range);
@@ -194,6 +197,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
     btVector3 from = toBt(origin), to = toBt(origin + direction * (range / len));
     AllRays cb({mask, triggers});
     native_->world.rayTest(from, to, cb);
+    native_->queries.rayTest(from, to, cb);
     std::sort(cb.entries.begin(), cb.entries.end(),
               [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     std::vector<RaycastHit> hits;

@@ -158,6 +158,7 @@ void Ragdoll::build() {
         colliders_.push_back(addCollider(*node, bone));
         auto* body = node->getComponent<Rigidbody>();
         if (!body) body = node->addComponent<Rigidbody>();
+        body->setQueryOnlyWhileKinematic(true);
         body->setKinematic(!physical_);
         body->setMass(totalMass_ * bone.massShare);
         bodies_.push_back(body);

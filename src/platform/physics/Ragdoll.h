@@ -29,8 +29,9 @@ struct RagdollBone {
 };
 
 /// Bones as rigid bodies joined by cone-twist and hinge joints. While the animation drives
-/// the character the bones are kinematic and follow their nodes; `setPhysical(true)` hands
-/// them to the physics world, which then moves the nodes.
+/// the character the bones are kinematic and follow their nodes, answering casts only (a
+/// crowd of animated bodies then costs the world's pair search nothing);
+/// `setPhysical(true)` hands them to the physics world, which then moves the nodes.
 class Ragdoll : public Component {
 public:
     /// The bones of the game's humanoid rig — nodes at the joints, unrotated at rest, limbs

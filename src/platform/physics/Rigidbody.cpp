@@ -58,6 +58,12 @@ void Rigidbody::setKinematic(bool kinematic) {
     propertiesChanged();
 }
 
+void Rigidbody::setQueryOnlyWhileKinematic(bool queryOnly) {
+    if (queryOnlyWhileKinematic_ == queryOnly) return;
+    queryOnlyWhileKinematic_ = queryOnly;
+    propertiesChanged();
+}
+
 void Rigidbody::setUseGravity(bool use) {
     useGravity_ = use;
     propertiesChanged();

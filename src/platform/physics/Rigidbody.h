@@ -41,6 +41,11 @@ public:
     void setMass(float mass);
     bool isKinematic() const { return isKinematic_; }
     void setKinematic(bool kinematic);
+    /// While kinematic the body only answers casts and overlap tests and is kept out of the
+    /// world's search for touching pairs: it touches and pushes nothing. For a ragdoll's
+    /// animated bones, which are there to be hit, and many of which move every frame.
+    void setQueryOnlyWhileKinematic(bool queryOnly);
+    bool queryOnly() const { return queryOnlyWhileKinematic_ && isKinematic_; }
     bool useGravity() const { return useGravity_; }
     void setUseGravity(bool use);
     float drag() const { return drag_; }
@@ -95,6 +100,7 @@ private:
     float maxAngularVelocity_ = 401.07f;  // 7 radians per second
     uint32_t constraints_ = kFreezeNone;
     bool isKinematic_ = false;
+    bool queryOnlyWhileKinematic_ = false;
     bool useGravity_ = true;
 };
 

@@ -56,6 +56,7 @@ struct BodyNative {
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> colliders;  // in compound child order (one: the body's own shape)
     bool inWorld = false;
+    bool queryOnly = false;  // in the world of queries only, not the dynamics world
     bool gone = false;
     unsigned syncedVersion = ~0u;
     Vec3 builtScale{1};

@@ -79,6 +79,7 @@ WorldNative::WorldNative(Engine& e) : engine(e) {
     layerCollides.fill(0xFFFFFFFFu);
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getPairCache()->setOverlapFilterCallback(&broadphaseFilter);
+    queryBroadphase.m_deferedcollide = true;
     // Bullet has one friction value per object; ours are combined by the materials' rules.
     gCalculateCombinedFrictionCallback = combinedFriction;
     gCalculateCombinedRestitutionCallback = combinedBounce;
@@ -90,7 +91,7 @@ WorldNative::~WorldNative() {
     for (Joint* j : joints)
         if (auto& c = j->native().constraint) world.removeConstraint(c.get());
     for (Rigidbody* rb : bodies) {
-        world.removeRigidBody(rb->native().body.get());
+        worldOf(rb->native()).removeCollisionObject(rb->native().body.get());
         rb->native().inWorld = false;
     }
     for (Collider* c : standalone) {
@@ -204,7 +205,10 @@ void WorldNative::removeBody(Rigidbody& rb) {
     BodyNative& bn = rb.native();
     if (!bn.inWorld) return;
     dropJointsOf(bn.body.get());
-    world.removeRigidBody(bn.body.get());
+    if (bn.queryOnly)
+        queries.removeCollisionObject(bn.body.get());
+    else
+        world.removeRigidBody(bn.body.get());
     bn.inWorld = false;
     eraseValue(bodies, &rb);
 }
@@ -234,7 +238,11 @@ void WorldNative::addBody(Rigidbody& rb, std::vector<Collider*> colliders) {
     const PhysicsMaterial* material = bn.colliders.empty() ? nullptr : &bn.colliders[0]->material();
     bn.handle = Handle{&rb.object(), nullptr, &rb, false, !rb.isKinematic(), material};
     applyBodyProperties(rb);
-    world.addRigidBody(bn.body.get());
+    bn.queryOnly = rb.queryOnly();
+    if (bn.queryOnly)
+        queries.addCollisionObject(bn.body.get());
+    else
+        world.addRigidBody(bn.body.get());
     bn.inWorld = true;
     bn.syncedVersion = t.version();
     bn.depth = depthOf(t);
@@ -359,9 +367,13 @@ void WorldNative::syncBeforeStep() {
         // its velocity from the two, so it pushes what it moves into.
         if (!rb->isKinematic()) bn.body->setInterpolationWorldTransform(pose);
         bn.body->activate();
-        world.updateSingleAabb(bn.body.get());
+        worldOf(bn).updateSingleAabb(bn.body.get());
     }
     for (Object* o : rescaled) refresh(*o);
+}
+
+btCollisionWorld& WorldNative::worldOf(const BodyNative& body) {
+    return body.queryOnly ? queries : world;
 }
 
 void WorldNative::sortBodies() {

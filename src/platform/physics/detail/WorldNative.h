@@ -34,6 +34,11 @@ struct WorldNative {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     BroadphaseFilter broadphaseFilter;
+    // Query-only bodies: casts and overlap tests see them; their broadphase never looks for
+    // pairs (it defers that to a collide pass nobody runs), so moving them costs a tree
+    // update only.
+    btDbvtBroadphase queryBroadphase;
+    btCollisionWorld queries{&dispatcher, &queryBroadphase, &config};
 
     std::array<uint32_t, 32> layerCollides;  // bit b of entry a: layers a and b touch
     std::set<std::pair<const Collider*, const Collider*>> ignoredPairs;
@@ -52,6 +57,8 @@ struct WorldNative {
     /// components. `leaving` ones are treated as gone.
     void refresh(Object& object, const Collider* leavingCollider = nullptr,
                  const Rigidbody* leavingBody = nullptr);
+    /// The world a body is registered in.
+    btCollisionWorld& worldOf(const BodyNative& body);
     void syncBeforeStep();
     void syncAfterStep();
     /// Caps the spin of every body at its maximum angular velocity.

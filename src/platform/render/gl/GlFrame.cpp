@@ -98,6 +98,7 @@ RenderStats GlFrame::draw(const Renderer::Lists& lists, const RenderSettings& se
     int sceneW = std::max(1, int(float(width) * quality.resolutionScale));
     int sceneH = std::max(1, int(float(height) * quality.resolutionScale));
     shadowsOn_ = false;
+    instanceOrphanDue_ = true;
     if (!cameras_.empty()) {
         findLights(lists, cameras_.front()->transform().position(), quality.pointLights);
         if (quality.shadowMapSize > 0 && lights_.sun && lights_.sun->shadows)
@@ -308,16 +309,26 @@ void GlFrame::setFrameUniforms(const RenderSettings& s, const Mat4& viewProjecti
     glUniform2f(u_.fogRange, s.fogStart, std::max(s.fogEnd, s.fogStart + 0.01f));
 }
 
+// The passes of a frame append their instances to the one buffer, orphaned once a frame
+// (or when it must grow): the rasterizer then allocates fresh storage once a frame, not at
+// every pass.
 void GlFrame::uploadInstances(const std::vector<InstanceData>& instances) {
     size_t bytes = instances.size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    if (instanceUsed_ + bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(instanceUsed_ + bytes, instanceCapacity_ * 2);
+        instanceOrphanDue_ = true;
     }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+    if (instanceOrphanDue_) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+        instanceUsed_ = 0;
+        instanceOrphanDue_ = false;
+    }
+    instanceBase_ = instanceUsed_;
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(instanceBase_), GLsizeiptr(bytes),
+                        instances.data());
+    instanceUsed_ += bytes;
 }
 
 void GlFrame::applyMaterial(const Material& m, const RenderSettings& s) {
@@ -350,7 +361,8 @@ void GlFrame::drawRuns(const std::vector<DrawRun>& runs, const RenderSettings& s
         }
         const GpuCache::GpuMesh& mesh = gpu_.bindMesh(*run.mesh);
         if (mesh.indexCount == 0) continue;
-        GpuCache::setInstanceLayout(instanceBuffer_, run.firstInstance * sizeof(InstanceData));
+        GpuCache::setInstanceLayout(instanceBuffer_,
+                                    instanceBase_ + run.firstInstance * sizeof(InstanceData));
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 GLsizei(run.instanceCount));
         ++stats_.drawCalls;
@@ -365,12 +377,25 @@ void GlFrame::drawParticles(const Renderer::Lists& lists, const Camera& camera,
     Vec3 up{view[0][1], view[1][1], view[2][1]};
     particleScratch_.clear();
     spans_.clear();
+    // Systems of one material (a level's fires, its smoke) are laid out side by side and
+    // drawn as one; the materials keep the order in which they first come.
+    drawnSystems_.clear();
     for (const ParticleSystem* ps : lists.particles) {
         if (!ps->material || ps->particleCount() == 0 || !camera.layerVisible(ps->object().layer()))
             continue;
+        auto sameMaterial = std::find_if(
+            drawnSystems_.rbegin(), drawnSystems_.rend(),
+            [&](const ParticleSystem* drawn) { return drawn->material == ps->material; });
+        drawnSystems_.insert(
+            sameMaterial == drawnSystems_.rend() ? drawnSystems_.end() : sameMaterial.base(), ps);
+    }
+    for (const ParticleSystem* ps : drawnSystems_) {
         Mat4 pose = ps->worldSpace ? Mat4(1.0f) : ps->transform().localToWorld();
-        spans_.push_back(
-            {ps, uint32_t(particleScratch_.size() / 4), uint32_t(ps->particleCount())});
+        if (!spans_.empty() && spans_.back().system->material == ps->material)
+            spans_.back().quads += uint32_t(ps->particleCount());
+        else
+            spans_.push_back(
+                {ps, uint32_t(particleScratch_.size() / 4), uint32_t(ps->particleCount())});
         for (int i = 0; i < ps->particleCount(); ++i) {
             const ParticleSystem::Particle& p = ps->particles()[i];
             float t = p.age / p.lifetime;

@@ -68,6 +68,9 @@ private:
     float shadowTexel_ = 1.0f / 1024.0f;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
+    size_t instanceUsed_ = 0;  // bytes the frame's passes have written so far
+    size_t instanceBase_ = 0;  // where the current pass's instances start
+    bool instanceOrphanDue_ = true;
     GLuint particleVao_ = 0, particleVertices_ = 0, particleIndices_ = 0;
     std::vector<Vertex> particleScratch_;
     struct ParticleSpan {
@@ -75,6 +78,7 @@ private:
         uint32_t firstQuad, quads;
     };
     std::vector<ParticleSpan> spans_;
+    std::vector<const ParticleSystem*> drawnSystems_;
     DrawList2D list2D_;
     std::vector<const ScreenOverlay*> overlays_;
     size_t particleQuadCapacity_ = 0;

@@ -1,0 +1,137 @@
+#include "platform/data/CacheFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace velkrin {
+
+namespace {
+constexpr uint64_t kPrime = 1099511628211ull;
+}
+
+// Whole words straight from the bytes, a few milliseconds for a music clip of megabytes;
+// a word split between two pieces is gathered first.
+void Hash64::add(const void* data, size_t bytes) {
+    auto* p = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i < bytes && wordBytes_ > 0; ++i) {
+        word_ |= static_cast<uint64_t>(p[i]) << (8 * wordBytes_);
+        if (++wordBytes_ == 8) {
+            value_ = (value_ ^ word_) * kPrime;
+            word_ = 0;
+            wordBytes_ = 0;
+        }
+    }
+    for (; i + 8 <= bytes; i += 8) {
+        uint64_t word = 0;
+        for (int b = 0; b < 8; ++b) word |= static_cast<uint64_t>(p[i + b]) << (8 * b);
+        value_ = (value_ ^ word) * kPrime;
+    }
+    for (; i < bytes; ++i) word_ |= static_cast<uint64_t>(p[i]) << (8 * wordBytes_++);
+}
+
+uint64_t Hash64::value() const {
+    return wordBytes_ > 0 ? (value_ ^ word_ ^ (static_cast<uint64_t>(wordBytes_) << 56)) * kPrime
+                          : value_;
+}
+
+CacheFile::CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
+                     uint64_t key)
+    : kind_(kind), format_(format), key_(key) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s-%016llx.bin", kind_.c_str(),
+                  static_cast<unsigned long long>(key_));
+    file_ = folder / name;
+}
+
+std::string CacheFile::header() const {
+    std::string h = "VELKRIN " + kind_;
+    h.append(reinterpret_cast<const char*>(&format_), sizeof format_);
+    h.append(reinterpret_cast<const char*>(&key_), sizeof key_);
+    return h;
+}
+
+std::unique_ptr<CacheReader> CacheFile::open() const {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file_, ec);
+    std::ifstream in(file_, std::ios::binary);
+    if (ec || !in) return nullptr;
+    const std::string head = header();
+    std::string found(head.size(), '\0');
+    if (size < head.size() + sizeof(uint64_t) ||
+        !in.read(found.data(), static_cast<std::streamsize>(found.size())) || found != head) {
+        log::warn(kind_, ": the cached ", file_.string(), " is damaged; making it anew");
+        return nullptr;
+    }
+    return std::make_unique<CacheReader>(std::move(in), size - head.size() - sizeof(uint64_t),
+                                         file_.string(), kind_);
+}
+
+std::unique_ptr<CacheWriter> CacheFile::create() const {
+    return std::make_unique<CacheWriter>(file_, kind_, header());
+}
+
+CacheWriter::CacheWriter(std::filesystem::path file, std::string kind, const std::string& header)
+    : file_(std::move(file)), kind_(std::move(kind)) {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    partial_ = file_;
+    partial_ += ".partial";
+    out_.open(partial_, std::ios::binary | std::ios::trunc);
+    out_.write(header.data(), static_cast<std::streamsize>(header.size()));
+}
+
+CacheWriter::~CacheWriter() {
+    if (committed_) return;
+    out_.close();
+    std::error_code ec;
+    std::filesystem::remove(partial_, ec);
+}
+
+void CacheWriter::put(const void* data, size_t bytes) {
+    hash_.add(data, bytes);
+    out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));
+}
+
+void CacheWriter::commit() {
+    const uint64_t checksum = hash_.value();
+    out_.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    out_.close();
+    std::error_code ec;
+    if (out_) std::filesystem::rename(partial_, file_, ec);
+    if (!out_ || ec) {
+        log::warn(kind_, ": cannot keep ", file_.string(), ec ? ": " + ec.message() : "");
+        return;  // the destructor removes the partial file
+    }
+    committed_ = true;
+}
+
+CacheReader::CacheReader(std::ifstream in, uint64_t payloadBytes, std::string file,
+                         std::string kind)
+    : in_(std::move(in)), left_(payloadBytes), file_(std::move(file)), kind_(std::move(kind)) {}
+
+bool CacheReader::take(void* out, size_t bytes) {
+    if (failed_ || bytes > left_ ||
+        !in_.read(static_cast<char*>(out), static_cast<std::streamsize>(bytes))) {
+        failed_ = true;
+        return false;
+    }
+    hash_.add(out, bytes);
+    left_ -= bytes;
+    return true;
+}
+
+bool CacheReader::finish() {
+    uint64_t checksum = 0;
+    bool whole = !failed_ && left_ == 0 &&
+                 in_.read(reinterpret_cast<char*>(&checksum), sizeof checksum) &&
+                 checksum == hash_.value();
+    if (!whole) log::warn(kind_, ": the cached ", file_, " is damaged; making it anew");
+    return whole;
+}
+
+}  // namespace velkrin

@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace velkrin {
+
+/// FNV-1a over 64-bit words: quick, and plenty to tell recipes and damaged bytes apart. The
+/// bytes are taken as one stream, so adding them in any pieces gives the same value.
+class Hash64 {
+public:
+    void add(const void* data, size_t bytes);
+    template <class T>
+    void add(const T& plain) {
+        add(&plain, sizeof plain);
+    }
+    uint64_t value() const;
+
+private:
+    uint64_t value_ = 1469598103934665603ull;
+    uint64_t word_ = 0;  // the bytes of a word not yet complete
+    int wordBytes_ = 0;
+};
+
+/// Reads a kept payload straight into its final place (no copy of the whole file is held),
+/// never past the payload's end, hashing as it goes; `finish` then says whether all of it
+/// was read and its checksum agrees. Until then nothing read may be trusted.
+class CacheReader {
+public:
+    CacheReader(std::ifstream in, uint64_t payloadBytes, std::string file, std::string kind);
+
+    bool take(void* out, size_t bytes);
+    template <class T>
+    bool read(T& out) {
+        return take(&out, sizeof out);
+    }
+    uint64_t left() const { return left_; }
+    /// True when the whole payload was read and matches its checksum; else reports the
+    /// file as damaged.
+    bool finish();
+
+private:
+    std::ifstream in_;
+    uint64_t left_;
+    Hash64 hash_;
+    bool failed_ = false;
+    std::string file_, kind_;
+};
+
+/// Writes a payload under a temporary name, hashing as it goes (nothing of it is held in
+/// memory); `commit` adds the checksum and renames the file into place, so a reader never
+/// sees half of one. Dropped without a commit, it leaves nothing behind.
+class CacheWriter {
+public:
+    CacheWriter(std::filesystem::path file, std::string kind, const std::string& header);
+    ~CacheWriter();
+    CacheWriter(const CacheWriter&) = delete;
+    CacheWriter& operator=(const CacheWriter&) = delete;
+
+    void put(const void* data, size_t bytes);
+    template <class T>
+    void write(const T& plain) {
+        put(&plain, sizeof plain);
+    }
+    /// A failure is logged and only costs the next run its work.
+    void commit();
+
+private:
+    std::filesystem::path file_, partial_;
+    std::string kind_;
+    std::ofstream out_;
+    Hash64 hash_;
+    bool committed_ = false;
+};
+
+/// Work kept on disk between runs (a bake, synthesised sounds): one file per recipe, its
+/// key (the recipe's hash) in the name and the header, a checksum of the payload at the
+/// end. A file is used only when its format, its key and its checksum all agree and its
+/// payload parses whole; a damaged, cut short or stale one is reported and ignored, and the
+/// work is done anew.
+class CacheFile {
+public:
+    /// `kind` names the file ("navmesh", "sounds") and tells formats apart with `format`.
+    CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
+              uint64_t key);
+
+    const std::filesystem::path& path() const { return file_; }
+    /// A reader of the payload, or null when there is no file or its header does not agree.
+    std::unique_ptr<CacheReader> open() const;
+    /// A writer of a new payload for this recipe.
+    std::unique_ptr<CacheWriter> create() const;
+
+private:
+    std::string header() const;
+
+    std::filesystem::path file_;
+    std::string kind_;
+    uint32_t format_;
+    uint64_t key_;
+};
+
+}  // namespace velkrin
