@@ -75,7 +75,7 @@ TEST(MenuRunTest, ABadScriptLineStopsTheRunWithExitTwo) {
 
 TEST(MenuRunTest, TheLevelMapShowsTenCardsWithNamesTasksAndLocks) {
     test::TempDir dir;
-    auto dump = runScript(dir, "1 tap Yes\n4 tap Play\n", 330);
+    auto dump = runScript(dir, "1 tap Yes\n3.5 tap Close\n4 tap Play\n", 330);
     auto names = under(dump, "/LevelName");
     auto tasks = under(dump, "/TargetTask");
     ASSERT_EQ(names.size(), 10u);
@@ -102,11 +102,13 @@ TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
     int rc = -1;
     auto dump = runScript(dir,
                           "1 tap Yes\n"
+                          "3.2 tap Close\n"  // the first visit's daily reward
                           "3.5 tap Play\n"
                           "4.5 tap Level1\n"
                           "12 tap SkipFlyCamera\n"
                           "13 tap PauseButton\n"
-                          "14 tap HOME\n",
+                          "14 tap HOME\n"
+                          "16.5 tap Close\n",  // still unclaimed, it opens again
                           60 * 18, &rc);
     EXPECT_EQ(rc, 0);
     auto play = under(dump, "MenuCanvas/MainMenu/Buttons/Play");
