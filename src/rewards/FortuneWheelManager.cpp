@@ -34,6 +34,14 @@ void setShown(const Ref<ui::Text>& text, bool shown) {
     if (ui::Text* t = text.get()) t->object().setActive(shown);
 }
 
+/// "+5 MEDALS": a sign or prefix, the amount and, when given, its unit.
+std::string amountText(const char* prefix, int amount, const char* unit = "") {
+    std::string text = prefix;
+    text += std::to_string(amount);
+    text += unit;
+    return text;
+}
+
 std::optional<long long> parseTicks(const std::string& text) {
     long long value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -111,9 +119,7 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
         return;
     }
     _currentLerpRotationTime = 0;
-    int total = 0;
-    for (const FortuneWheelSector& sector : Sectors) total += sector.Probability;
-    int winner = sectorForDraw(Sectors, engine().random().range(1, total));
+    int winner = drawSector();
     _finalAngle = kFullTurns + static_cast<float>(sectorAngle(winner, static_cast<int>(Sectors.size())));
     _finalSector = winner;
     _isStarted = true;
@@ -127,10 +133,17 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
     }
     _currentCoinsAmount -= TurnCost;
     storeCash();
-    showDelta("-" + std::to_string(TurnCost));
+    showDelta(amountText("-", TurnCost));
     startRoutine("HideCoinsDelta", HideCoinsDelta());
     stopRoutine("UpdateCoinsAmount");
     startRoutine("UpdateCoinsAmount", UpdateCoinsAmount());
+}
+
+int FortuneWheelManager::drawSector() {
+    int total = 0;
+    for (const FortuneWheelSector& sector : Sectors) total += sector.Probability;
+    // The total itself is never drawn.
+    return sectorForDraw(Sectors, engine().random().range(1, total));
 }
 
 void FortuneWheelManager::finishSpin() {
@@ -149,8 +162,8 @@ void FortuneWheelManager::finishSpin() {
 void FortuneWheelManager::RewardCoins(int awardCoins) {
     _currentCoinsAmount += awardCoins;
     storeCash();
-    showDelta("+" + std::to_string(awardCoins));
-    announce("+$" + std::to_string(awardCoins));
+    showDelta(amountText("+", awardCoins));
+    announce(amountText("+$", awardCoins));
     if (!object().activeInHierarchy()) {
         _previousCoinsAmount = _currentCoinsAmount;
         return;
@@ -163,7 +176,7 @@ void FortuneWheelManager::RewardMedals(int medals) {
     PreferenceStore& prefs = engine().prefs();
     PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal) + medals;
     prefs.setInt(keys::kTotalMedal, PlayerPref::TotalMedal);
-    announce("+" + std::to_string(medals) + (medals == 1 ? " MEDAL" : " MEDALS"));
+    announce(amountText("+", medals, medals == 1 ? " MEDAL" : " MEDALS"));
     balanceChanged();
 }
 
@@ -171,7 +184,7 @@ void FortuneWheelManager::RewardGrenades(int grenades) {
     PreferenceStore& prefs = engine().prefs();
     PlayerPref::TotalGrenade = prefs.getInt(keys::kTotalGarnade) + grenades;
     prefs.setInt(keys::kTotalGarnade, PlayerPref::TotalGrenade);
-    announce("+" + std::to_string(grenades) + (grenades == 1 ? " GRENADE" : " GRENADES"));
+    announce(amountText("+", grenades, grenades == 1 ? " GRENADE" : " GRENADES"));
     balanceChanged();
 }
 
@@ -179,7 +192,7 @@ void FortuneWheelManager::RewardArmor(int kits) {
     PreferenceStore& prefs = engine().prefs();
     PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor) + kits;
     prefs.setInt(keys::kTotalArmor, PlayerPref::TotalArmor);
-    announce("+" + std::to_string(kits) + (kits == 1 ? " ARMOR KIT" : " ARMOR KITS"));
+    announce(amountText("+", kits, kits == 1 ? " ARMOR KIT" : " ARMOR KITS"));
     balanceChanged();
 }
 

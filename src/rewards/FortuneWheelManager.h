@@ -71,6 +71,8 @@ public:
     void TurnWheelForFree();
     void TurnWheelForCoins();
     void TurnWheel(bool isFree);
+    /// Draws the winning sector by weight from the game's random engine.
+    int drawSector();
 
     // The sectors' reward actions: each stores what it pays at once.
     void RewardCoins(int awardCoins);

@@ -153,8 +153,9 @@ void buildControls(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
     };
     Place buttonPlace = Place::at({0.5f, 1}, {0, -96}, {230, 72});
     wheel.FreeTurnButton = menuButton(b, "FreeTurn", side, buttonPlace, "FREE SPIN", spin, theme::kGood);
-    wheel.PaidTurnButton = menuButton(b, "PaidTurn", side, buttonPlace,
-                                      "SPIN  $" + std::to_string(wheel.TurnCost), spin, theme::kAccent);
+    std::string price = "SPIN  $";
+    price += std::to_string(wheel.TurnCost);
+    wheel.PaidTurnButton = menuButton(b, "PaidTurn", side, buttonPlace, price, spin, theme::kAccent);
     Object* timer = ui.node("NextTurnTimer", side, Place::at({0.5f, 1}, {0, -14}, {230, 70}));
     ui.text("Caption", timer, Place::at({0.5f, 0}, {0, 0}, {230, 28}), "FREE SPIN IN",
             TextStyle::of(18, theme::kTextDim));
