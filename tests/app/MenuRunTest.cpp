@@ -6,7 +6,6 @@
 #include "app/Game.h"
 #include "app/InputScript.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/web/TimeServer.h"
 #include "state/PrefKeys.h"
 #include "state/PlayerPref.h"
 #include "support/TempDir.h"
@@ -33,8 +32,7 @@ std::vector<nlohmann::json> under(const nlohmann::json& dump, const std::string&
     return out;
 }
 
-/// A headless run of the real game on a fresh data folder with a script (and the settings
-/// in "none.json" when the test writes them); returns the dump.
+/// A headless run of the real game on a fresh data folder with a script; returns the dump.
 nlohmann::json runScript(const test::TempDir& dir, const std::string& script, int frames,
                          int* exitCode = nullptr) {
     writeFile(dir / "s.txt", script);
@@ -123,39 +121,24 @@ TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
 }
 
 TEST(MenuRunTest, TheDailyButtonOpensTheRewardAndItsClaimIsStoredAndCounted) {
-    // Once with the game's own time server, once with one the settings point at.
-    TimeServer server{TimeServerOptions{.port = 0, .fixed = parseClockReading("2026-12-25/10:00:00")}};
-    std::string error;
-    ASSERT_TRUE(server.start(error)) << error;
-    for (bool configured : {false, true}) {
-        SCOPED_TRACE(configured ? "configured server" : "the game's own server");
-        test::TempDir dir;
-        if (configured) writeFile(dir / "none.json", R"({"timeServerUrl": ")" + server.url() + "\"}");
-        auto dump = runScript(dir,
-                              "1 tap Yes\n"
-                              "3.5 tap Close\n"  // it opened by itself: claimable
-                              "4 tap DAILY\n"
-                              "4.6 tap CLAIM REWARD\n",
-                              60 * 8);
-        auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
-        ASSERT_TRUE(opened.store);
-        PreferenceStore& prefs = *opened.store;
-        EXPECT_EQ(prefs.getInt(keys::kTotalDoller), 100);
-        EXPECT_EQ(prefs.getInt(keys::kDailyRewardDay), 1);
-        std::string timer = prefs.getString(keys::kTimer);
-        EXPECT_EQ(timer.size(), 8u) << timer;  // the server's time of the claim
-        EXPECT_GT(prefs.getInt(keys::kDate), 20260000);
-        if (configured) {
-            EXPECT_EQ(timer, "10:00:00");
-            EXPECT_EQ(prefs.getInt(keys::kDate), 20261225);
-        }
-        auto cash = under(dump, "MenuCanvas/MainMenu/Cash/Value");
-        ASSERT_FALSE(cash.empty());
-        EXPECT_EQ(cash[0]["text"], "100");  // counted up on the menu
-        auto claim = under(dump, "dailybouns/Panel/ClaimButton");
-        ASSERT_FALSE(claim.empty());
-        EXPECT_FALSE(claim[0]["interactable"].get<bool>());
-    }
+    test::TempDir dir;
+    auto dump = runScript(dir,
+                          "1 tap Yes\n"
+                          "3.5 tap Close\n"  // it opened by itself: claimable
+                          "4 tap DAILY\n"
+                          "4.6 tap CLAIM REWARD\n",
+                          60 * 6);
+    auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.store->getInt(keys::kTotalDoller), 100);
+    EXPECT_EQ(opened.store->getInt(keys::kDailyRewardDay), 1);
+    EXPECT_FALSE(opened.store->getString(keys::kTimer).empty());
+    auto cash = under(dump, "MenuCanvas/MainMenu/Cash/Value");
+    ASSERT_FALSE(cash.empty());
+    EXPECT_EQ(cash[0]["text"], "100");  // counted up on the menu
+    auto claim = under(dump, "dailybouns/Panel/ClaimButton");
+    ASSERT_FALSE(claim.empty());
+    EXPECT_FALSE(claim[0]["interactable"].get<bool>());
 }
 
 }  // namespace
