@@ -85,6 +85,15 @@ TEST_F(FortuneWheelMenuTest, AReopenedWheelGivesNothingForFreeAndAClosedSpinStil
     closeWheel();  // mid-spin
     EXPECT_EQ(gainSince(afterCost), won);
 
+    openWheel();
+    paidSpin();
+    afterCost = stored();
+    won = wheel->Sectors[size_t(wheel->_finalSector)].RewardValue;
+    load("menu");  // the menu goes with the wheel still turning
+    EXPECT_EQ(gainSince(afterCost), won);
+    wheel = at(kWheel)->getComponent<FortuneWheelManager>();
+    wheel->now = [this] { return clock; };
+
     Stock before = stored();
     openWheel();
     EXPECT_EQ(wheel->_currentCoinsAmount, before.cash);

@@ -174,8 +174,11 @@ Object* buildWheelPanel(MenuBuild& b) {
     Object* content = contentOf(window);
     buildWheel(b, content, *wheel);
     buildControls(b, content, *wheel);
-    MM_manager& manager = b.manager;
-    wheel->onBalanceChanged.push_back([&manager] { manager.ResetDoler(); });
+    // A spin closed with the menu pays as the menu goes, so the menu may be gone already.
+    Ref<MM_manager> manager(&b.manager);
+    wheel->onBalanceChanged.push_back([manager] {
+        if (manager) manager->ResetDoler();
+    });
     return window;
 }
 
