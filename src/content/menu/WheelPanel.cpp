@@ -157,7 +157,7 @@ void buildControls(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
     price += std::to_string(wheel.TurnCost);
     wheel.PaidTurnButton = menuButton(b, "PaidTurn", side, buttonPlace, price, spin, theme::kAccent);
     Object* timer = ui.node("NextTurnTimer", side, Place::at({0.5f, 1}, {0, -14}, {230, 70}));
-    ui.text("Caption", timer, Place::at({0.5f, 0}, {0, 0}, {230, 28}), "FREE SPIN IN",
+    ui.text("Caption", timer, Place::at({0.5f, 0}, {0, 0}, {230, 28}), "NEXT FREE SPIN",
             TextStyle::of(18, theme::kTextDim));
     wheel.NextFreeTurnTimerText = ui.text("Time", timer, Place::at({0.5f, 1}, {0, 0}, {230, 40}), "",
                                           TextStyle::of(30, theme::kText, HorizontalAlign::Center, true));
