@@ -155,6 +155,7 @@ void FortuneWheelManager::finishSpin() {
     const FortuneWheelSector& sector = Sectors[static_cast<size_t>(_finalSector)];
     if (sector.RewardCallback) sector.RewardCallback();
     if (!shown) return;
+    if (AudioSource* sound = WinSound.get(); sound && PlayerPref::IsSoundOn) sound->play();
     startRoutine("HideCoinsDelta", HideCoinsDelta());
     startRoutine("FlashWin", FlashWin());
 }

@@ -50,6 +50,7 @@ public:
     // The show around the draw; each is optional.
     Ref<Object> Pointer;             // tips back at each peg it passes
     Ref<AudioSource> PegClick;       // clicks at each peg
+    Ref<AudioSource> WinSound;       // plays when the wheel stops
     Ref<Object> WinFlash;            // blinks over the winning sector
     Ref<ui::Text> WinText;           // names what was won
     /// Called after a spin or a win changed a stored balance (the menu refreshes its own).

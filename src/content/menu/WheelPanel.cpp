@@ -111,6 +111,14 @@ void buildSectors(UiFactory& ui, Object* circle, FortuneWheelManager& wheel) {
     }
 }
 
+AudioSource* sound(Object* owner, const char* clip, float volume) {
+    auto* source = owner->addComponent<AudioSource>();
+    source->clip = SoundLibrary::shared().get(clip);
+    source->playOnAwake = false;
+    source->volume = volume;
+    return source;
+}
+
 /// The wheel: rim, turning sectors, hub, the win flash over the top sector and the pointer.
 void buildWheel(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
     UiFactory& ui = b.ui;
@@ -130,12 +138,8 @@ void buildWheel(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
     arrow->raycastTarget = false;
     arrow->object().transform().setLocalEulerAngles({0, 0, -90});
     wheel.Pointer = pointer;
-    auto* click = pointer->addComponent<AudioSource>();
-    click->clip = SoundLibrary::shared().get("ui.click");
-    click->playOnAwake = false;
-    click->volume = 0.55f;
-    click->pitch = 1.6f;
-    wheel.PegClick = click;
+    wheel.PegClick = sound(pointer, "ui.peg", 0.6f);
+    wheel.WinSound = sound(holder, "ui.win", 0.8f);
 }
 
 /// The balance, its change, the prize won, the two spin buttons and the free-turn timer.
