@@ -19,10 +19,10 @@
 namespace velkrin {
 namespace {
 
-constexpr float kDeltaSeconds = 1.0f;     // the balance's change stays up this long
-constexpr float kCountSeconds = 0.5f;     // the balance counts to its new value this fast
-constexpr float kPointerKick = 22.0f;     // degrees the pointer tips back at a peg
-constexpr float kPointerRelax = 160.0f;   // degrees per second it falls back
+constexpr float kDeltaSeconds = 1.0f;    // the balance's change stays up this long
+constexpr float kCountSeconds = 0.5f;    // the balance counts to its new value this fast
+constexpr float kPointerKick = 22.0f;    // degrees the pointer tips back at a peg
+constexpr float kPointerRelax = 160.0f;  // degrees per second it falls back
 constexpr int kFlashes = 4;
 constexpr float kFlashSeconds = 0.14f;
 
@@ -60,7 +60,8 @@ void FortuneWheelManager::onEnable() {
     _previousCoinsAmount = _currentCoinsAmount;
     if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(_currentCoinsAmount);
     for (FortuneWheelSector& sector : Sectors)
-        if (sector.ValueTextObject) sector.ValueTextObject->text = std::to_string(sector.RewardValue);
+        if (sector.ValueTextObject)
+            sector.ValueTextObject->text = std::to_string(sector.RewardValue);
     setShown(DeltaCoinsText, false);
     setShown(WinText, false);
     setShown(WinFlash.get(), false);
@@ -71,7 +72,8 @@ void FortuneWheelManager::onEnable() {
     std::string stored = prefs.getString(LAST_FREE_TURN_TIME_NAME);
     bool readable = parseTicks(stored).has_value();
     if (prefs.hasKey(LAST_FREE_TURN_TIME_NAME) && !readable)
-        log::warn("the wheel's last free turn \"", stored, "\" is not a time; its period starts now");
+        log::warn("the wheel's last free turn \"", stored,
+                  "\" is not a time; its period starts now");
     if (!readable) prefs.setString(LAST_FREE_TURN_TIME_NAME, std::to_string(now()));
     SetNextFreeTime();
 }
@@ -107,20 +109,26 @@ void FortuneWheelManager::TurnWheelButtonClick() {
         TurnWheelForCoins();
 }
 
-void FortuneWheelManager::TurnWheelForFree() { TurnWheel(true); }
-void FortuneWheelManager::TurnWheelForCoins() { TurnWheel(false); }
+void FortuneWheelManager::TurnWheelForFree() {
+    TurnWheel(true);
+}
+void FortuneWheelManager::TurnWheelForCoins() {
+    TurnWheel(false);
+}
 
 void FortuneWheelManager::TurnWheel(bool isFree) {
     // The buttons guard these, but the balance is the player's stored cash: never let a
     // second spin cut one short or a paid spin take the cash below zero.
     if (Sectors.empty() || _isStarted) return;
     if (isFree ? !_isFreeTurnAvailable : _currentCoinsAmount < TurnCost) {
-        log::info("the wheel refuses a ", isFree ? "free turn before its time" : "paid turn: too few coins");
+        log::info("the wheel refuses a ",
+                  isFree ? "free turn before its time" : "paid turn: too few coins");
         return;
     }
     _currentLerpRotationTime = 0;
     int winner = drawSector();
-    _finalAngle = kFullTurns + static_cast<float>(sectorAngle(winner, static_cast<int>(Sectors.size())));
+    _finalAngle =
+        kFullTurns + static_cast<float>(sectorAngle(winner, static_cast<int>(Sectors.size())));
     _finalSector = winner;
     _isStarted = true;
     _previousCoinsAmount = _currentCoinsAmount;
@@ -201,7 +209,8 @@ void FortuneWheelManager::SetNextFreeTime() {
     _timerRemainingHours = TimerMaxHours;
     _timerRemainingMinutes = TimerMaxMinutes;
     _timerRemainingSeconds = TimerMaxSeconds;
-    long long last = parseTicks(engine().prefs().getString(LAST_FREE_TURN_TIME_NAME)).value_or(now());
+    long long last =
+        parseTicks(engine().prefs().getString(LAST_FREE_TURN_TIME_NAME)).value_or(now());
     long long period = TimerMaxHours * 3600LL + TimerMaxMinutes * 60LL + TimerMaxSeconds;
     _nextFreeTurnTime = last + period * kTicksPerSecond;
     _isFreeTurnAvailable = false;
@@ -221,8 +230,8 @@ void FortuneWheelManager::UpdateFreeTurnTimer() {
     }
     if (!NextFreeTurnTimerText) return;
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", _timerRemainingHours,
-                  _timerRemainingMinutes, _timerRemainingSeconds);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", _timerRemainingHours, _timerRemainingMinutes,
+                  _timerRemainingSeconds);
     NextFreeTurnTimerText->text = text;
 }
 
@@ -264,12 +273,22 @@ void FortuneWheelManager::DisableButton(ui::Button* button) {
     button->disabledColor = {1, 1, 1, 0.5f};
 }
 
-void FortuneWheelManager::EnableFreeTurnButton() { EnableButton(FreeTurnButton.get()); }
-void FortuneWheelManager::DisableFreeTurnButton() { DisableButton(FreeTurnButton.get()); }
-void FortuneWheelManager::EnablePaidTurnButton() { EnableButton(PaidTurnButton.get()); }
-void FortuneWheelManager::DisablePaidTurnButton() { DisableButton(PaidTurnButton.get()); }
+void FortuneWheelManager::EnableFreeTurnButton() {
+    EnableButton(FreeTurnButton.get());
+}
+void FortuneWheelManager::DisableFreeTurnButton() {
+    DisableButton(FreeTurnButton.get());
+}
+void FortuneWheelManager::EnablePaidTurnButton() {
+    EnableButton(PaidTurnButton.get());
+}
+void FortuneWheelManager::DisablePaidTurnButton() {
+    DisableButton(PaidTurnButton.get());
+}
 
-void FortuneWheelManager::ResetTimer() { engine().prefs().deleteKey(LAST_FREE_TURN_TIME_NAME); }
+void FortuneWheelManager::ResetTimer() {
+    engine().prefs().deleteKey(LAST_FREE_TURN_TIME_NAME);
+}
 
 Routine FortuneWheelManager::HideCoinsDelta() {
     co_await wait(kDeltaSeconds);
@@ -279,9 +298,9 @@ Routine FortuneWheelManager::HideCoinsDelta() {
 Routine FortuneWheelManager::UpdateCoinsAmount() {
     for (float elapsed = 0; elapsed < kCountSeconds; elapsed += engine().time().deltaTime) {
         float share = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
-        int shown = static_cast<int>(std::floor(
-            static_cast<float>(_previousCoinsAmount) +
-            static_cast<float>(_currentCoinsAmount - _previousCoinsAmount) * share));
+        int shown = static_cast<int>(
+            std::floor(static_cast<float>(_previousCoinsAmount) +
+                       static_cast<float>(_currentCoinsAmount - _previousCoinsAmount) * share));
         if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(shown);
         co_await endOfFrame();
     }

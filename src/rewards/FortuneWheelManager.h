@@ -48,11 +48,11 @@ public:
     int _finalSector = -1;
 
     // The show around the draw; each is optional.
-    Ref<Object> Pointer;             // tips back at each peg it passes
-    Ref<AudioSource> PegClick;       // clicks at each peg
-    Ref<AudioSource> WinSound;       // plays when the wheel stops
-    Ref<Object> WinFlash;            // blinks over the winning sector
-    Ref<ui::Text> WinText;           // names what was won
+    Ref<Object> Pointer;        // tips back at each peg it passes
+    Ref<AudioSource> PegClick;  // clicks at each peg
+    Ref<AudioSource> WinSound;  // plays when the wheel stops
+    Ref<Object> WinFlash;       // blinks over the winning sector
+    Ref<ui::Text> WinText;      // names what was won
     /// Called after a spin or a win changed a stored balance (the menu refreshes its own).
     std::vector<std::function<void()>> onBalanceChanged;
 

@@ -9,8 +9,8 @@ constexpr long long kSecondsFromYearOneTo1970 = 62'135'596'800;
 
 long long localTicks(std::chrono::system_clock::time_point when) {
     using namespace std::chrono;
-    auto sinceEpoch = duration_cast<duration<long long, std::ratio<1, kTicksPerSecond>>>(
-        when.time_since_epoch());
+    auto sinceEpoch =
+        duration_cast<duration<long long, std::ratio<1, kTicksPerSecond>>>(when.time_since_epoch());
     std::time_t seconds = system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&seconds, &local);

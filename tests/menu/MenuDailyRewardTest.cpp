@@ -49,7 +49,9 @@ protected:
         ADD_FAILURE() << "the time check did not finish";
     }
     bool claimable() const {
-        return at(std::string(kPanel) + "/Panel/ClaimButton")->getComponent<ui::Button>()->interactable;
+        return at(std::string(kPanel) + "/Panel/ClaimButton")
+            ->getComponent<ui::Button>()
+            ->interactable;
     }
 
     TimeServer server{TimeServerOptions{.port = 0}};

@@ -40,7 +40,8 @@ WheelRun wheelRun(bool spin) {
         EXPECT_TRUE(opened.store) << opened.error;
         opened.store->setInt(keys::kTotalDoller, 1000);
     }
-    std::ofstream(dir / "s.txt") << "0.5 tap Close\n1 tap WHEEL\n" << (spin ? "1.6 tap PaidTurn\n" : "");
+    std::ofstream(dir / "s.txt") << "0.5 tap Close\n1 tap WHEEL\n"
+                                 << (spin ? "1.6 tap PaidTurn\n" : "");
     std::ofstream(dir / "settings.json") << "{}";
     std::string shot = (dir / "wheel.png").string();
     PlayerPref::resetToInitial();

@@ -90,11 +90,15 @@ TEST(FortuneWheelSectorTest, ADrawLandsOnTheFirstSectorWhoseRunningWeightReaches
         int sector;
     };
     const Case cases[] = {
-        {std::vector<int>(8, 100), 1, 0},   {std::vector<int>(8, 100), 100, 0},
-        {std::vector<int>(8, 100), 101, 1}, {std::vector<int>(8, 100), 700, 6},
-        {std::vector<int>(8, 100), 701, 7}, {std::vector<int>(8, 100), 799, 7},  // the top draw
-        {{10, 0, 30}, 10, 0},               {{10, 0, 30}, 11, 2},  // a weight of 0 never wins
-        {{0, 0, 0}, 1, 0},                  // nothing to draw: the first sector
+        {std::vector<int>(8, 100), 1, 0},
+        {std::vector<int>(8, 100), 100, 0},
+        {std::vector<int>(8, 100), 101, 1},
+        {std::vector<int>(8, 100), 700, 6},
+        {std::vector<int>(8, 100), 701, 7},
+        {std::vector<int>(8, 100), 799, 7},  // the top draw
+        {{10, 0, 30}, 10, 0},
+        {{10, 0, 30}, 11, 2},  // a weight of 0 never wins
+        {{0, 0, 0}, 1, 0},     // nothing to draw: the first sector
     };
     for (const Case& c : cases)
         EXPECT_EQ(FortuneWheelManager::sectorForDraw(sectors(c.weights), c.draw), c.sector)
@@ -212,8 +216,8 @@ TEST_F(FortuneWheelTest, TheButtonsShowWhatTheWheelCanDoEveryFrame) {
         bool interactable;
     };
     const Case cases[] = {
-        {true, true, false, 0, "Free", true},    {false, true, false, 300, "Paid", true},
-        {false, true, false, 299, "Paid", false}, {false, true, true, 5000, "Paid", false},
+        {true, true, false, 0, "Free", true},       {false, true, false, 300, "Paid", true},
+        {false, true, false, 299, "Paid", false},   {false, true, true, 5000, "Paid", false},
         {false, false, false, 5000, "Free", false},
     };
     for (const Case& c : cases) {

@@ -29,8 +29,8 @@ struct PrizeSector {
 
 // Round the wheel from the first sector; the weights make the big prizes rare.
 constexpr PrizeSector kPrizes[] = {
-    {Prize::Cash, 100, 180},   {Prize::Medals, 2, 100}, {Prize::Cash, 250, 140},
-    {Prize::Grenades, 1, 100}, {Prize::Cash, 500, 90},  {Prize::Armor, 1, 90},
+    {Prize::Cash, 100, 180},   {Prize::Medals, 2, 100},    {Prize::Cash, 250, 140},
+    {Prize::Grenades, 1, 100}, {Prize::Cash, 500, 90},     {Prize::Armor, 1, 90},
     {Prize::Cash, 1000, 50},   {Prize::Jackpot, 5000, 10},
 };
 
@@ -43,11 +43,16 @@ PrizeLook lookOf(Prize prize, size_t index) {
     float shade = index % 2 ? 0.86f : 1.0f;  // neighbours of one kind still part
     auto tint = [shade](Color c) { return Color{c.r * shade, c.g * shade, c.b * shade, 1}; };
     switch (prize) {
-        case Prize::Cash: return {tint({0.26f, 0.55f, 0.24f, 1}), "cash"};
-        case Prize::Medals: return {tint({0.78f, 0.6f, 0.16f, 1}), "medal"};
-        case Prize::Grenades: return {tint({0.4f, 0.45f, 0.25f, 1}), "grenade"};
-        case Prize::Armor: return {tint({0.24f, 0.44f, 0.7f, 1}), "armor"};
-        case Prize::Jackpot: return {{0.74f, 0.14f, 0.12f, 1}, "star"};
+        case Prize::Cash:
+            return {tint({0.26f, 0.55f, 0.24f, 1}), "cash"};
+        case Prize::Medals:
+            return {tint({0.78f, 0.6f, 0.16f, 1}), "medal"};
+        case Prize::Grenades:
+            return {tint({0.4f, 0.45f, 0.25f, 1}), "grenade"};
+        case Prize::Armor:
+            return {tint({0.24f, 0.44f, 0.7f, 1}), "armor"};
+        case Prize::Jackpot:
+            return {{0.74f, 0.14f, 0.12f, 1}, "star"};
     }
     return {theme::kPanelLight, "cash"};
 }
@@ -56,13 +61,25 @@ std::function<void()> payout(FortuneWheelManager& wheel, const PrizeSector& p) {
     Ref<FortuneWheelManager> ref(&wheel);
     int n = p.amount;
     switch (p.prize) {
-        case Prize::Medals: return [ref, n] { if (ref) ref->RewardMedals(n); };
-        case Prize::Grenades: return [ref, n] { if (ref) ref->RewardGrenades(n); };
-        case Prize::Armor: return [ref, n] { if (ref) ref->RewardArmor(n); };
+        case Prize::Medals:
+            return [ref, n] {
+                if (ref) ref->RewardMedals(n);
+            };
+        case Prize::Grenades:
+            return [ref, n] {
+                if (ref) ref->RewardGrenades(n);
+            };
+        case Prize::Armor:
+            return [ref, n] {
+                if (ref) ref->RewardArmor(n);
+            };
         case Prize::Cash:
-        case Prize::Jackpot: break;
+        case Prize::Jackpot:
+            break;
     }
-    return [ref, n] { if (ref) ref->RewardCoins(n); };
+    return [ref, n] {
+        if (ref) ref->RewardCoins(n);
+    };
 }
 
 /// A point at `radius` from the wheel's centre, `degrees` clockwise from twelve o'clock.
@@ -122,16 +139,20 @@ AudioSource* sound(Object* owner, const char* clip, float volume) {
 /// The wheel: rim, turning sectors, hub, the win flash over the top sector and the pointer.
 void buildWheel(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
     UiFactory& ui = b.ui;
-    Object* holder = ui.node("Wheel", content, Place::at({0, 0.5f}, {10, 8}, {kWheelSize, kWheelSize}));
-    ui.image("Rim", holder, Place::fill(-10), {0.2f, 0.16f, 0.1f, 1}, "circle")->raycastTarget = false;
+    Object* holder =
+        ui.node("Wheel", content, Place::at({0, 0.5f}, {10, 8}, {kWheelSize, kWheelSize}));
+    ui.image("Rim", holder, Place::fill(-10), {0.2f, 0.16f, 0.1f, 1}, "circle")->raycastTarget =
+        false;
     Object* circle = ui.node("Circle", holder, Place::fill());
     buildSectors(ui, circle, wheel);
     wheel.Circle = circle;
     float span = 360.0f / static_cast<float>(std::size(kPrizes));
     ui::Image* flash = slice(ui, "WinFlash", holder, -span / 2, span, {1, 1, 0.85f, 0.45f});
     wheel.WinFlash = &flash->object();
-    ui.image("Hub", holder, Place::centre({74, 74}), {0.2f, 0.16f, 0.1f, 1}, "circle")->raycastTarget = false;
-    ui.image("HubCap", holder, Place::centre({46, 46}), theme::kAccent, "circle")->raycastTarget = false;
+    ui.image("Hub", holder, Place::centre({74, 74}), {0.2f, 0.16f, 0.1f, 1}, "circle")
+        ->raycastTarget = false;
+    ui.image("HubCap", holder, Place::centre({46, 46}), theme::kAccent, "circle")->raycastTarget =
+        false;
     // The pointer hangs from its top over the rim; each peg tips it back.
     Object* pointer = ui.node("Pointer", holder, Place::at({0.5f, 0}, {0, -26}, {56, 64}));
     ui::Image* arrow = ui.image("Arrow", pointer, Place::fill(), theme::kDanger, "arrow");
@@ -146,9 +167,11 @@ void buildWheel(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
 void buildControls(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
     UiFactory& ui = b.ui;
     Object* side = ui.node("Controls", content, Place::at({1, 0.5f}, {-6, 0}, {250, 460}));
-    wheel.CurrentCoinsText = buildBalance(b, side, "Coins", Place::at({0.5f, 0}, {0, 10}, {230, 60}), "cash").value;
-    wheel.DeltaCoinsText = ui.text("DeltaCoins", side, Place::at({0.5f, 0}, {0, 76}, {230, 40}), "",
-                                   TextStyle::of(30, theme::kAccent, HorizontalAlign::Center, true));
+    wheel.CurrentCoinsText =
+        buildBalance(b, side, "Coins", Place::at({0.5f, 0}, {0, 10}, {230, 60}), "cash").value;
+    wheel.DeltaCoinsText =
+        ui.text("DeltaCoins", side, Place::at({0.5f, 0}, {0, 76}, {230, 40}), "",
+                TextStyle::of(30, theme::kAccent, HorizontalAlign::Center, true));
     wheel.WinText = ui.text("Won", side, Place::at({0.5f, 0}, {0, 140}, {250, 50}), "",
                             TextStyle::of(32, theme::kGood, HorizontalAlign::Center, true));
     Ref<FortuneWheelManager> ref(&wheel);
@@ -156,15 +179,18 @@ void buildControls(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
         if (ref) ref->TurnWheelButtonClick();
     };
     Place buttonPlace = Place::at({0.5f, 1}, {0, -96}, {230, 72});
-    wheel.FreeTurnButton = menuButton(b, "FreeTurn", side, buttonPlace, "FREE SPIN", spin, theme::kGood);
+    wheel.FreeTurnButton =
+        menuButton(b, "FreeTurn", side, buttonPlace, "FREE SPIN", spin, theme::kGood);
     std::string price = "SPIN  $";
     price += std::to_string(wheel.TurnCost);
-    wheel.PaidTurnButton = menuButton(b, "PaidTurn", side, buttonPlace, price, spin, theme::kAccent);
+    wheel.PaidTurnButton =
+        menuButton(b, "PaidTurn", side, buttonPlace, price, spin, theme::kAccent);
     Object* timer = ui.node("NextTurnTimer", side, Place::at({0.5f, 1}, {0, -14}, {230, 70}));
     ui.text("Caption", timer, Place::at({0.5f, 0}, {0, 0}, {230, 28}), "NEXT FREE SPIN",
             TextStyle::of(18, theme::kTextDim));
-    wheel.NextFreeTurnTimerText = ui.text("Time", timer, Place::at({0.5f, 1}, {0, 0}, {230, 40}), "",
-                                          TextStyle::of(30, theme::kText, HorizontalAlign::Center, true));
+    wheel.NextFreeTurnTimerText =
+        ui.text("Time", timer, Place::at({0.5f, 1}, {0, 0}, {230, 40}), "",
+                TextStyle::of(30, theme::kText, HorizontalAlign::Center, true));
     wheel.NextTurnTimerWrapper = timer;
 }
 

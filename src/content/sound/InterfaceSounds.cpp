@@ -65,9 +65,11 @@ SoundBuffer headShotSting() {
 SoundBuffer winChime() {
     SoundBuffer out(1.4f, 2);
     const float notes[] = {84, 88, 91, 96};
-    for (int i = 0; i < 4; ++i)
-        out.mix(ping(0.9f, noteHz(notes[i]), {1.0f, 2.0f, 3.0f}, 0.22f), 0.09f * static_cast<float>(i),
-                0.6f, -0.3f + 0.2f * static_cast<float>(i));
+    for (int i = 0; i < 4; ++i) {
+        float step = static_cast<float>(i);
+        out.mix(ping(0.9f, noteHz(notes[i]), {1.0f, 2.0f, 3.0f}, 0.22f), 0.09f * step, 0.6f,
+                -0.3f + 0.2f * step);
+    }
     return finish(std::move(out), 0.7f, 0.3f);
 }
 
