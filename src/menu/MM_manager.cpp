@@ -158,6 +158,7 @@ void MM_manager::animation_number(float from_value, float to_value,
     if (updatefunction == "questmadal") handler = &MM_manager::questmadal;
     if (updatefunction == "shopCashAnaimation") handler = &MM_manager::shopCashAnaimation;
     if (updatefunction == "shopMedalAnaimation") handler = &MM_manager::shopMedalAnaimation;
+    if (updatefunction == "menuCashAnimation") handler = &MM_manager::menuCashAnimation;
     if (!handler) {
         log::warn("no counting handler named ", updatefunction);
         return;
@@ -198,6 +199,10 @@ void MM_manager::shopCashAnaimation(float newvalue) {
 void MM_manager::shopMedalAnaimation(float newvalue) {
     show(OBWeapon.TxtTotalMedal, wholePart(newvalue));
     if (auto* a = animationOf(object())) a->ShopMedalA();
+}
+
+void MM_manager::menuCashAnimation(float newvalue) {
+    show(OBMenu.TxtCash, wholePart(newvalue));
 }
 
 void MM_manager::stopsound() {

@@ -91,11 +91,13 @@ public:
     void ShareLink(const std::string& body);
 
     /// Counts a displayed number from one value to another through the named step handler
-    /// ("questmadal", "shopCashAnaimation" or "shopMedalAnaimation").
+    /// ("questmadal", "shopCashAnaimation", "shopMedalAnaimation" or, for a reward the menu
+    /// itself pays, "menuCashAnimation").
     void animation_number(float from_value, float to_value, const std::string& updatefunction);
     void questmadal(float newvalue);
     void shopCashAnaimation(float newvalue);
     void shopMedalAnaimation(float newvalue);
+    void menuCashAnimation(float newvalue);
     void stopsound();
 
     void ResetDoler();

@@ -5,6 +5,8 @@
 
 #include "app/Game.h"
 #include "app/InputScript.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/PrefKeys.h"
 #include "state/PlayerPref.h"
 #include "support/TempDir.h"
 
@@ -75,7 +77,7 @@ TEST(MenuRunTest, ABadScriptLineStopsTheRunWithExitTwo) {
 
 TEST(MenuRunTest, TheLevelMapShowsTenCardsWithNamesTasksAndLocks) {
     test::TempDir dir;
-    auto dump = runScript(dir, "1 tap Yes\n4 tap Play\n", 330);
+    auto dump = runScript(dir, "1 tap Yes\n3.5 tap Close\n4 tap Play\n", 330);
     auto names = under(dump, "/LevelName");
     auto tasks = under(dump, "/TargetTask");
     ASSERT_EQ(names.size(), 10u);
@@ -102,11 +104,13 @@ TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
     int rc = -1;
     auto dump = runScript(dir,
                           "1 tap Yes\n"
+                          "3.2 tap Close\n"  // the first visit's daily reward
                           "3.5 tap Play\n"
                           "4.5 tap Level1\n"
                           "12 tap SkipFlyCamera\n"
                           "13 tap PauseButton\n"
-                          "14 tap HOME\n",
+                          "14 tap HOME\n"
+                          "16.5 tap Close\n",  // still unclaimed, it opens again
                           60 * 18, &rc);
     EXPECT_EQ(rc, 0);
     auto play = under(dump, "MenuCanvas/MainMenu/Buttons/Play");
@@ -114,6 +118,27 @@ TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
     EXPECT_TRUE(play[0]["interactable"].get<bool>());
     EXPECT_EQ(play[0]["text"], "PLAY");
     EXPECT_TRUE(under(dump, "GP_Manager").empty());
+}
+
+TEST(MenuRunTest, TheDailyButtonOpensTheRewardAndItsClaimIsStoredAndCounted) {
+    test::TempDir dir;
+    auto dump = runScript(dir,
+                          "1 tap Yes\n"
+                          "3.5 tap Close\n"  // it opened by itself: claimable
+                          "4 tap DAILY\n"
+                          "4.6 tap CLAIM REWARD\n",
+                          60 * 6);
+    auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.store->getInt(keys::kTotalDoller), 100);
+    EXPECT_EQ(opened.store->getInt(keys::kDailyRewardDay), 1);
+    EXPECT_FALSE(opened.store->getString(keys::kTimer).empty());
+    auto cash = under(dump, "MenuCanvas/MainMenu/Cash/Value");
+    ASSERT_FALSE(cash.empty());
+    EXPECT_EQ(cash[0]["text"], "100");  // counted up on the menu
+    auto claim = under(dump, "dailybouns/Panel/ClaimButton");
+    ASSERT_FALSE(claim.empty());
+    EXPECT_FALSE(claim[0]["interactable"].get<bool>());
 }
 
 }  // namespace

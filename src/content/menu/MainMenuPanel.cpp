@@ -94,7 +94,7 @@ Object* buildMainMenuPanel(MenuBuild& b) {
         return [&animation, canvas, name] { animation.ShowWindow(canvas->find(name)); };
     };
     const Extra items[] = {
-        {"DailyReward", "DAILY", window("DailyReward")},
+        {"DailyReward", "DAILY", window("DailyReward/dailybouns")},
         {"Wheel", "WHEEL", window("FortuneWheel")},
         {"Garage", "GARAGE", [&manager] { manager.engine().scenes().load("garage"); }},
         {"Share", "SHARE", [&manager] { manager.ShareLink(kShareBody); }},

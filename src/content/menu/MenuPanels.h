@@ -17,8 +17,8 @@ Object* buildQuestPanel(MenuBuild& b);
 Object* buildScorePanel(MenuBuild& b);
 /// "Setting": sound, music, controls and quality.
 Object* buildSettingsPanel(MenuBuild& b);
-/// "DailyReward": the once-a-day reward window.
-Object* buildDailyRewardPanel(MenuBuild& b);
+/// "DailyReward": the once-a-day reward window (its panel "dailybouns" pops over the menu).
+Object* buildDailyRewardWindow(MenuBuild& b);
 /// "FortuneWheel": the fortune wheel window.
 Object* buildWheelPanel(MenuBuild& b);
 /// "Exit_window": asks whether to leave the game.

@@ -78,7 +78,7 @@ void buildMenuScene(SceneBuild& build) {
     animation->Quest = buildQuestPanel(b);
     animation->Score = buildScorePanel(b);
     animation->Setting = buildSettingsPanel(b);
-    buildDailyRewardPanel(b);
+    buildDailyRewardWindow(b);
     buildWheelPanel(b);
     buildExitWindow(b);
     buildFocus(ui, root);

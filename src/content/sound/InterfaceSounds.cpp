@@ -61,6 +61,18 @@ SoundBuffer headShotSting() {
     return finish(std::move(out), 0.8f, 0.35f);
 }
 
+/// A prize on the fortune wheel: four rising notes in a small room.
+SoundBuffer winChime() {
+    SoundBuffer out(1.4f, 2);
+    const float notes[] = {84, 88, 91, 96};
+    for (int i = 0; i < 4; ++i) {
+        float step = static_cast<float>(i);
+        out.mix(ping(0.9f, noteHz(notes[i]), {1.0f, 2.0f, 3.0f}, 0.22f), 0.09f * step, 0.6f,
+                -0.3f + 0.2f * step);
+    }
+    return finish(std::move(out), 0.7f, 0.3f);
+}
+
 SoundBuffer heartbeat() {
     SoundBuffer out(0.8f);  // 75 beats a minute when looped
     out.mix(thump(0.3f, 70, 42, 0.07f), 0.0f, 1.0f);
@@ -87,6 +99,8 @@ void addInterfaceSounds(SoundLibrary& library) {
                 }));
     library.add("ui.swipe", swipe());
     library.add("ui.headshot", headShotSting());
+    library.add("ui.peg", finish(clack(1900, 0.004f, 89), 0.45f));
+    library.add("ui.win", winChime());
     library.add("heartbeat", heartbeat());
 }
 

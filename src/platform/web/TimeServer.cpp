@@ -158,10 +158,11 @@ bool TimeServer::start(std::string& error) {
         res.set_content(answer() + "\n", "text/plain");
     });
     server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        if (options_.requestLog)
-            options_.requestLog(req.remote_addr + " " + req.method + " " + req.path + " " +
-                                std::to_string(res.status) +
-                                (res.status == 200 ? " " + res.body.substr(0, 19) : ""));
+        if (!options_.requestLog) return;
+        std::string line = req.remote_addr + " " + req.method + " " + req.path + " " +
+                           std::to_string(res.status);
+        if (res.status == 200) line.append(" ").append(res.body, 0, 19);
+        options_.requestLog(line);
     });
     server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         res.set_content("not found\n", "text/plain");
