@@ -1,5 +1,6 @@
 #include "mission/GP_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
+#include "rewards/QuestProgress.h"
 #include "state/AllMissionInfo.h"
 #include "state/GameLayers.h"
 #include "state/MissionChoice.h"
@@ -44,6 +46,12 @@ std::string twoDigits(int value) {
     return buf;
 }
 AdsManager& ads(Engine& engine) { return AdsManager::Instance(engine); }
+/// Counts the quests this mission's statistics have made ready, as the menu will, and shows
+/// the count.
+void showQuestsReady(Engine& engine, const QuestTable& quests, const Ref<ui::Text>& text) {
+    PlayerPref::TotalQuest = countReadyQuests(engine.prefs(), quests.Target);
+    setText(text, std::to_string(PlayerPref::TotalQuest));
+}
 }  // namespace
 
 std::string GP_manager::clockText(float minutes, float seconds) {
@@ -106,7 +114,7 @@ void GP_manager::update() {
 
 // ---- kills and completion ----------------------------------------------------------------
 
-void GP_manager::KillEnemy() {
+void GP_manager::KillEnemy(float shotDistance) {
     setText(GPMain.TxtKill,
             std::to_string(PlayerPref::KillEnemy) + "/" + std::to_string(PlayerPref::TotalEnemy));
     PreferenceStore& prefs = engine().prefs();
@@ -115,6 +123,9 @@ void GP_manager::KillEnemy() {
     prefs.setInt(keys::kTotalKillsAllMissions, prefs.getInt(keys::kTotalKillsAllMissions) + 1);
     std::string byWeapon = keys::killsByWeapon(PlayerPref::CurrentWeaponName);
     prefs.setInt(byWeapon, prefs.getInt(byWeapon) + 1);
+    int metres = static_cast<int>(std::min(shotDistance, 1e6f));  // whole metres
+    if (metres > prefs.getInt(keys::kTotalDistanceShot))
+        prefs.setInt(keys::kTotalDistanceShot, metres);
     CheckMissionCompleteCondition();
 }
 
@@ -166,7 +177,7 @@ void GP_manager::GameCompleted() {
     show(GPMain.Menu, false);
     show(GPMain.FPSMenu, false);
     setText(GPGameCompleted.Hint, randomHint());
-    setText(GPGameCompleted.TxtQuest, std::to_string(PlayerPref::TotalQuest));
+    showQuestsReady(engine(), quests, GPGameCompleted.TxtQuest);
     result.completed = true;
     payReward(GPGameCompleted.TxtCash1);
     setTimeScale(0);
@@ -210,7 +221,7 @@ void GP_manager::GameOver() {
     show(GPMain.FPSMenu, false);
     show(GPGameOver.GameOver, true);
     setText(GPGameOver.Hint, randomHint());
-    setText(GPGameOver.Quest, std::to_string(PlayerPref::TotalQuest));
+    showQuestsReady(engine(), quests, GPGameOver.Quest);
     payReward(GPGameOver.Cash);
     setTimeScale(0);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "rewards/QuestTable.h"
 #include "state/MissionEvents.h"
 
 namespace velkrin {
@@ -68,6 +69,8 @@ public:
 
     bool is_apply_change = true;
     std::vector<std::string> hints;
+    /// The quests' targets, for the count of quests ready that the result panels show.
+    QuestTable quests;
     Ref<AllMissionInfo> info;
     Ref<Object> aftrlvl;
     Ref<Object> rfpscamera;
@@ -89,7 +92,7 @@ public:
     void update() override;
 
     // What the player, weapons and enemies report (see MissionEvents).
-    void KillEnemy() override;
+    void KillEnemy(float shotDistance) override;
     void CheckMissionCompleteCondition();
     void Health(float health) override;
     void Timeover(const Vec3& point);
