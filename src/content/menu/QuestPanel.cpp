@@ -61,8 +61,11 @@ void buildRow(MenuBuild& b, Object* list, int k) {
     b.ui.text("Task", row, Place::at({0, 0.5f}, {24, 0}, {560, kRowHeight - 8}), "",
               TextStyle::of(27, theme::kText, HorizontalAlign::Left, true));
     ui::Slider* bar = b.ui.slider("slider_percentage", row,
-                                  Place::at({0, 0.5f}, {604, 0}, {272, 18}), 0, 100, 0, true);
+                                  Place::at({0, 0.5f}, {604, 0}, {272, 32}), 0, 100, 0, true);
     bar->interactable = false;
+    // A progress bar, not a control: a dark track and no handle.
+    bar->object().find("Background")->getComponent<ui::Image>()->color = {0, 0, 0, 0.5f};
+    bar->object().find("Handle Slide Area")->setActive(false);
     b.ui.text("Txt_percent", row, Place::at({0, 0.5f}, {888, 0}, {96, 40}), "0%",
               TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right, true));
     ui::Text* reward = b.ui.text("Text_medal", row, Place::at({1, 0.5f}, {-20, 0}, {72, 44}), "+0",

@@ -30,6 +30,9 @@ void ScrollKeys::receive(const InputEvent& e) {
     bool key = e.type == T::KeyDown, pad = e.type == T::ControllerButtonDown;
     if ((key && e.name == "PageDown") || (pad && e.name == "rightshoulder")) page(1);
     if ((key && e.name == "PageUp") || (pad && e.name == "leftshoulder")) page(-1);
+    auto* list = object().getComponent<ScrollView>();
+    if (list && key && e.name == "Home") list->setScrollPosition(0);
+    if (list && key && e.name == "End") list->setScrollPosition(1);
 }
 
 void ScrollKeys::page(float direction) {

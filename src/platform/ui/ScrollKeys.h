@@ -8,8 +8,8 @@ struct InputEvent;
 namespace velkrin::ui {
 
 /// Scrolls the `ScrollView` on its object without a pointer while it is shown: Page Up and
-/// Page Down or the pad's shoulder buttons by most of a frame, the pad's right stick
-/// smoothly.
+/// Page Down or the pad's shoulder buttons by most of a frame, Home and End to either end,
+/// the pad's right stick smoothly.
 class ScrollKeys : public Behaviour {
 public:
     /// Reference pixels a second with the stick pushed fully.
