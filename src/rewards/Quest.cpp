@@ -29,7 +29,9 @@ int at(const std::vector<int>& values, int i) {
 }
 }  // namespace
 
-std::string Quest::rowName(int k) { return "quest1 (" + std::to_string(k) + ")"; }
+std::string Quest::rowName(int k) {
+    return "quest1 (" + std::to_string(k) + ")";
+}
 
 template <class Visit>
 void Quest::walkRows(Visit visit) {
@@ -42,7 +44,9 @@ void Quest::walkRows(Visit visit) {
     }
 }
 
-void Quest::start() { prepareList(); }
+void Quest::start() {
+    prepareList();
+}
 
 void Quest::prepareList() {
     if (prepared_) return;
@@ -65,8 +69,8 @@ void Quest::resetQuest() {
     walkRows([this, &prefs](Object& row, int n) {
         QuestItem item;
         item.No = n;
-        item.Percentage = questClaimed(prefs, n) ? QuestItem::kClaimed
-                                                 : prefs.getInt(keys::tempPercentage(n));
+        item.Percentage =
+            questClaimed(prefs, n) ? QuestItem::kClaimed : prefs.getInt(keys::tempPercentage(n));
         item.Task = n < static_cast<int>(QuestTask.size()) ? QuestTask[static_cast<size_t>(n)]
                                                            : std::string();
         item.medal = at(medal, n);

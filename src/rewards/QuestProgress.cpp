@@ -18,13 +18,19 @@ enum class Measure { Kills, Minutes, Mission, HeadShots, Gun, Distance };
 
 Measure measureOf(int column) {
     switch (column) {
-        case 0: return Measure::Kills;
-        case 1: return Measure::Minutes;
+        case 0:
+            return Measure::Kills;
+        case 1:
+            return Measure::Minutes;
         case 2:
-        case 8: return Measure::Mission;
-        case 3: return Measure::HeadShots;
-        case 9: return Measure::Distance;
-        default: return Measure::Gun;
+        case 8:
+            return Measure::Mission;
+        case 3:
+            return Measure::HeadShots;
+        case 9:
+            return Measure::Distance;
+        default:
+            return Measure::Gun;
     }
 }
 
@@ -38,20 +44,28 @@ int missionOf(int quest) {
 const char* gunTitle(int quest) {
     bool early = quest < 50;
     switch (quest % 10) {
-        case 4: return "Sniper";
-        case 5: return early ? "ShotGun" : "M4";
-        case 6: return early ? "AK-47" : "M9";
-        default: return early ? "MP5" : "FNP-90";
+        case 4:
+            return "Sniper";
+        case 5:
+            return early ? "ShotGun" : "M4";
+        case 6:
+            return early ? "AK-47" : "M9";
+        default:
+            return early ? "MP5" : "FNP-90";
     }
 }
 
 int gunKills(int quest, const QuestStatistics& s) {
     bool early = quest < 50;
     switch (quest % 10) {
-        case 4: return s.sniper;
-        case 5: return early ? s.shotgun : s.m4;
-        case 6: return early ? s.ak47 : s.m1911;
-        default: return early ? s.mp5 : s.fnp;
+        case 4:
+            return s.sniper;
+        case 5:
+            return early ? s.shotgun : s.m4;
+        case 6:
+            return early ? s.ak47 : s.m1911;
+        default:
+            return early ? s.mp5 : s.fnp;
     }
 }
 
@@ -59,8 +73,8 @@ int gunKills(int quest, const QuestStatistics& s) {
 int percentOf(int count, int target) {
     if (target == 0) return 0;
     int64_t p = static_cast<int64_t>(count) * 100 / target;
-    return static_cast<int>(std::clamp<int64_t>(p, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -68,12 +82,18 @@ int percentOf(int count, int target) {
 std::string questTask(int quest, int target) {
     std::string t = std::to_string(target);
     switch (measureOf(quest % 10)) {
-        case Measure::Kills: return "Kill " + t + " Zombies";
-        case Measure::Minutes: return "Loyalty Bonus  " + t + "(MINUTE)";
-        case Measure::Mission: return "Clear Mission " + std::to_string(missionOf(quest));
-        case Measure::HeadShots: return t + " HeadShots";
-        case Measure::Distance: return "DISTANCE SHOT " + t + "(METERS)";
-        case Measure::Gun: break;
+        case Measure::Kills:
+            return "Kill " + t + " Zombies";
+        case Measure::Minutes:
+            return "Loyalty Bonus  " + t + "(MINUTE)";
+        case Measure::Mission:
+            return "Clear Mission " + std::to_string(missionOf(quest));
+        case Measure::HeadShots:
+            return t + " HeadShots";
+        case Measure::Distance:
+            return "DISTANCE SHOT " + t + "(METERS)";
+        case Measure::Gun:
+            break;
     }
     return std::string(gunTitle(quest)) + " [" + t + "] Kills";
 }
@@ -97,14 +117,19 @@ QuestStatistics QuestStatistics::read(const PreferenceStore& prefs) {
 std::optional<int> questProgress(int quest, int target, const QuestStatistics& stats,
                                  const PreferenceStore& prefs) {
     switch (measureOf(quest % 10)) {
-        case Measure::Kills: return percentOf(stats.kills, target);
-        case Measure::HeadShots: return percentOf(stats.headShots, target);
-        case Measure::Distance: return percentOf(stats.longestShot, target);
-        case Measure::Gun: return percentOf(gunKills(quest, stats), target);
+        case Measure::Kills:
+            return percentOf(stats.kills, target);
+        case Measure::HeadShots:
+            return percentOf(stats.headShots, target);
+        case Measure::Distance:
+            return percentOf(stats.longestShot, target);
+        case Measure::Gun:
+            return percentOf(gunKills(quest, stats), target);
         case Measure::Minutes:
             if (target == 0) return 0;
             return static_cast<int>(std::clamp(stats.minutesPlayed * 100.0 / target, -1e9, 1e9));
-        case Measure::Mission: break;
+        case Measure::Mission:
+            break;
     }
     int mission = missionOf(quest);
     int killTarget = prefs.getInt(keys::totalEnemyInMission(mission));

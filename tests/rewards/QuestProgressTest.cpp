@@ -28,9 +28,10 @@ TEST_F(QuestProgressTest, TextsFollowTheTableToTheSpace) {
                    Case{12, 7, "Clear Mission 2"}, Case{23, 25, "25 HeadShots"},
                    Case{34, 60, "Sniper [60] Kills"}, Case{45, 5, "ShotGun [5] Kills"},
                    Case{46, 5, "AK-47 [5] Kills"}, Case{47, 5, "MP5 [5] Kills"},
-                   Case{55, 40, "M4 [40] Kills"}, Case{65, 10, "M4 [10] Kills"}, Case{66, 10, "M9 [10] Kills"},
-                   Case{75, 20, "M4 [20] Kills"}, Case{77, 50, "FNP-90 [50] Kills"},
-                   Case{89, 110, "DISTANCE SHOT 110(METERS)"}, Case{98, 1, "Clear Mission 20"}})
+                   Case{55, 40, "M4 [40] Kills"}, Case{65, 10, "M4 [10] Kills"},
+                   Case{66, 10, "M9 [10] Kills"}, Case{75, 20, "M4 [20] Kills"},
+                   Case{77, 50, "FNP-90 [50] Kills"}, Case{89, 110, "DISTANCE SHOT 110(METERS)"},
+                   Case{98, 1, "Clear Mission 20"}})
         EXPECT_EQ(questTask(c.quest, c.target), c.text) << c.quest;
 }
 
@@ -53,15 +54,15 @@ TEST_F(QuestProgressTest, EachColumnReadsItsOwnStatistic) {
         const char* key;
         int first, last;
     };
-    for (Case c : {Case{keys::kTotalHeadShot, 3, 93},
-                   Case{"Total Enemies Kills By Weapon Sniper", 4, 94},
-                   Case{"Total Enemies Kills By Weapon Shotgun", 5, 45},
-                   Case{"Total Enemies Kills By Weapon AK47", 6, 46},
-                   Case{"Total Enemies Kills By Weapon MP5", 7, 47},
-                   Case{"Total Enemies Kills By Weapon M4", 55, 95},
-                   Case{"Total Enemies Kills By Weapon M1911", 56, 96},
-                   Case{"Total Enemies Kills By Weapon FNP", 57, 97},
-                   Case{keys::kTotalDistanceShot, 9, 99}}) {
+    for (Case c :
+         {Case{keys::kTotalHeadShot, 3, 93}, Case{"Total Enemies Kills By Weapon Sniper", 4, 94},
+          Case{"Total Enemies Kills By Weapon Shotgun", 5, 45},
+          Case{"Total Enemies Kills By Weapon AK47", 6, 46},
+          Case{"Total Enemies Kills By Weapon MP5", 7, 47},
+          Case{"Total Enemies Kills By Weapon M4", 55, 95},
+          Case{"Total Enemies Kills By Weapon M1911", 56, 96},
+          Case{"Total Enemies Kills By Weapon FNP", 57, 97},
+          Case{keys::kTotalDistanceShot, 9, 99}}) {
         prefs = PreferenceStore::inMemory();
         prefs->setInt(c.key, 25);
         store();
@@ -123,8 +124,8 @@ TEST_F(QuestProgressTest, HugeCountsDoNotOverflow) {
 TEST_F(QuestProgressTest, ReadyCountFollowsTheStatisticsWithoutWriting) {
     prefs->setInt(keys::kTotalKillsAllMissions, 50);  // quest 0 (and 10, 20, ... at 50)
     prefs->setInt(keys::taskCompleted(10), 1);
-    prefs->setInt(keys::tempPercentage(12), 100);      // a mission quest, never started again
-    prefs->setInt(keys::totalEnemyInMission(1), 8);    // mission 1 at 4 of 8: not ready
+    prefs->setInt(keys::tempPercentage(12), 100);    // a mission quest, never started again
+    prefs->setInt(keys::totalEnemyInMission(1), 8);  // mission 1 at 4 of 8: not ready
     prefs->setInt(keys::totalEnemiesKillInMission(1), 4);
     size_t keysBefore = prefs->size();
     // Kill quests 0, 20, ..., 90 ready (10 is claimed), and the stored mission 2 quest.

@@ -30,7 +30,9 @@ QuestTable loadQuestTable(const std::filesystem::path& file) {
     return table;
 }
 
-std::filesystem::path questTableFile() { return gameDataDir() / "quests.json"; }
+std::filesystem::path questTableFile() {
+    return gameDataDir() / "quests.json";
+}
 
 const QuestTable& questTable() {
     static const QuestTable table = loadQuestTable(questTableFile());

@@ -27,8 +27,8 @@ constexpr Color kDone{0.55f, 0.8f, 0.45f, 1};
 
 /// A hidden slider that only keeps a number for the claim button.
 void numberHolder(MenuBuild& b, Object* claim, const char* name) {
-    ui::Slider* holder = b.ui.slider(name, claim, Place::at({0, 0}, {0, 0}, {10, 10}), -kLargestHeld,
-                                     kLargestHeld, 0, true);
+    ui::Slider* holder = b.ui.slider(name, claim, Place::at({0, 0}, {0, 0}, {10, 10}),
+                                     -kLargestHeld, kLargestHeld, 0, true);
     holder->interactable = false;
     holder->object().setActive(false);
 }
@@ -53,11 +53,11 @@ void buildClaim(MenuBuild& b, Object* row) {
 }
 
 void buildRow(MenuBuild& b, Object* list, int k) {
-    Object* row = &b.ui.panel(Quest::rowName(k), list,
-                              Place::at({0.5f, 0}, {0, 6 + (k - 1) * kRowStep},
-                                        {kRowWidth, kRowHeight}),
-                              theme::kPanelLight)
-                       ->object();
+    Object* row =
+        &b.ui.panel(Quest::rowName(k), list,
+                    Place::at({0.5f, 0}, {0, 6 + (k - 1) * kRowStep}, {kRowWidth, kRowHeight}),
+                    theme::kPanelLight)
+             ->object();
     b.ui.text("Task", row, Place::at({0, 0.5f}, {24, 0}, {560, kRowHeight - 8}), "",
               TextStyle::of(27, theme::kText, HorizontalAlign::Left, true));
     ui::Slider* bar = b.ui.slider("slider_percentage", row,
@@ -77,17 +77,17 @@ void buildRow(MenuBuild& b, Object* list, int k) {
                               "COMPLETED", TextStyle::of(26, kDone, HorizontalAlign::Left, true))
                         ->object();
     done->setActive(false);
-    Object* mark = &b.ui.image("GOOD", row, Place::at({1, 0.5f}, {-48, 0}, {52, 52}), kDone,
-                               "check")
-                        ->object();
+    Object* mark =
+        &b.ui.image("GOOD", row, Place::at({1, 0.5f}, {-48, 0}, {52, 52}), kDone, "check")
+             ->object();
     mark->setActive(false);
 }
 
 /// The scrolling list: its content carries the quest list and one row per quest.
 Quest& buildQuestList(MenuBuild& b, Object* content) {
-    ui::ScrollView* scroll =
-        b.ui.scrollView("QuestList", content, Place::at({0.5f, 0}, {0, 0}, {kListWidth, kListHeight}),
-                        kQuestCount * kRowStep + 12, {0, 0, 0, 0.35f});
+    ui::ScrollView* scroll = b.ui.scrollView(
+        "QuestList", content, Place::at({0.5f, 0}, {0, 0}, {kListWidth, kListHeight}),
+        kQuestCount * kRowStep + 12, {0, 0, 0, 0.35f});
     scroll->object().addComponent<ui::ScrollKeys>();
     Object* rows = &scroll->content->object();
     auto* quest = rows->addComponent<Quest>();
