@@ -105,7 +105,9 @@ void AI_For_Zombie::hurt() {
 }
 
 void AI_For_Zombie::die() {
-    reportKill(engine());
+    Vec3 at = object().transform().position();
+    reportKill(engine(),
+               fpsplayer ? glm::distance(fpsplayer->object().transform().position(), at) : 0);
     if (anim) playDeathState(*anim, engine().random().range(0, 100) % 2 == 0 ? "death1" : "death2");
     if (canPlaySound() && acDeath) object().getComponent<AudioSource>()->playOneShot(acDeath);
     Is_zombie_kill = true;

@@ -151,7 +151,8 @@ void CharacterDamage::deathSequence(bool isPlayer, Rigidbody* hitBody, float bod
         engine().destroy(icon, 1);
     }
     object().setName("Deadbody");
-    reportKill(engine());
+    reportKill(engine(),
+               isPlayer ? glm::distance(attackerPos2, object().transform().position()) : 0);
     setpowerbar();
 }
 

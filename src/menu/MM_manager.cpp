@@ -1,5 +1,6 @@
 #include "menu/MM_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menu/MM_Animation.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "rewards/Quest.h"
+#include "rewards/QuestProgress.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -58,6 +61,8 @@ void MM_manager::start() {
     }
     PlayerPref::primarygun = prefs.getInt(keys::kPrimary);
     PlayerPref::secondarygun = prefs.getInt(keys::kSecandary);
+    // The quest list sits on a hidden panel, which does not start it until it opens.
+    if (velkrin::Quest* list = OBQuest.QuestList.get()) list->prepareList();
 }
 
 void MM_manager::prepareLevelCards() {
@@ -218,6 +223,39 @@ void MM_manager::ResetDoler() {
     show(OBWeapon.TxtTotalMedal, PlayerPref::TotalMedal);
     show(OBWeapon.TxtTotalArmor, PlayerPref::TotalArmor);
     show(OBWeapon.TxtTotalGarnade, PlayerPref::TotalGrenade);
+}
+
+// ---- quests ---------------------------------------------------------------------------------
+
+namespace {
+/// The number a claim button keeps in its hidden slider `name`, cut toward zero.
+int heldNumber(Object& claim, const char* name) {
+    Object* holder = claim.find(name);
+    auto* slider = holder ? holder->getComponent<ui::Slider>() : nullptr;
+    return slider ? wholePart(slider->value()) : -1;
+}
+}  // namespace
+
+void MM_manager::QuestTaskComplete(Object* gm) {
+    if (!gm) return;
+    int n = heldNumber(*gm, "No");
+    int reward = heldNumber(*gm, "Price");
+    PreferenceStore& prefs = engine().prefs();
+    // A row drawn before the last claim, or pressed twice in one frame, must not pay again.
+    if (n < 0 || n >= kQuestCount || reward < 0 || !questReady(prefs, n)) return;
+    prefs.setInt(keys::taskCompleted(n), 1);
+    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
+    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal);
+    animation_number(static_cast<float>(PlayerPref::TotalMedal),
+                     static_cast<float>(PlayerPref::TotalMedal + reward), "questmadal");
+    PlayerPref::TotalMedal += reward;
+    prefs.setInt(keys::kTotalMedal, PlayerPref::TotalMedal);
+    show(OBQuest.TxtCash, PlayerPref::TotalDoller);
+    show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
+    prefs.setInt(keys::tempPercentage(n), n * QuestItem::kClaimed);
+    PlayerPref::TotalQuest = std::max(0, PlayerPref::TotalQuest - 1);
+    if (ui::Text* badge = TextTotalQuest.get()) badge->text = questBadge(PlayerPref::TotalQuest);
+    if (velkrin::Quest* list = OBQuest.QuestList.get()) list->resetQuest();
 }
 
 }  // namespace velkrin

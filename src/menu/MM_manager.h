@@ -9,6 +9,7 @@
 
 namespace velkrin {
 class AudioSource;
+class Quest;
 namespace ui {
 class Image;
 class Slider;
@@ -46,6 +47,8 @@ public:
     };
     struct Quest {
         Ref<ui::Text> TxtMedal, TxtCash, TxtGarnade, TxtArmor;
+        /// The quest list, redrawn after every claim so a claimed row cannot be paid again.
+        Ref<velkrin::Quest> QuestList;
     };
     struct Score {
         Ref<ui::Text> TxtHeadshot, TxtKill, TxtTotalTime, TxtMedal, TxtCash;
@@ -101,6 +104,11 @@ public:
     void stopsound();
 
     void ResetDoler();
+
+    /// A quest row's "Claim" button: pays the medals of the quest its "No" holder names
+    /// (its "Price" holder has the reward) once, counts the quest panel's medals up and
+    /// redraws the list.
+    void QuestTaskComplete(Object* gm);
 
     /// Seconds the share notice stays up.
     static constexpr float kNoticeSeconds = 2.0f;

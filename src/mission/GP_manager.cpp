@@ -23,9 +23,10 @@
 #include "platform/ui/Text.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
+#include "player/WeaponEffects.h"
+#include "rewards/QuestProgress.h"
 #include "state/AllMissionInfo.h"
 #include "state/GameLayers.h"
-#include "player/WeaponEffects.h"
 #include "state/MissionChoice.h"
 #include "state/MissionObjects.h"
 #include "state/PlayerPref.h"
@@ -50,11 +51,15 @@ std::string twoDigits(int value) {
 }
 AdsManager& ads(Engine& engine) { return AdsManager::Instance(engine); }
 
-constexpr int kWorldLayer = 0;
-constexpr int kBodyPartLayer = 13;
 /// How far the view is searched for the last kill, and where it is taken when nothing is met.
 constexpr float kKillSightRange = 120;
 constexpr float kKillPointFallback = 8;
+/// Counts the quests this mission's statistics have made ready, as the menu will, and shows
+/// the count.
+void showQuestsReady(Engine& engine, const QuestTable& quests, const Ref<ui::Text>& text) {
+    PlayerPref::TotalQuest = countReadyQuests(engine.prefs(), quests.Target);
+    setText(text, std::to_string(PlayerPref::TotalQuest));
+}
 }  // namespace
 
 std::string GP_manager::clockText(float minutes, float seconds) {
@@ -120,7 +125,7 @@ void GP_manager::update() {
 
 // ---- kills and completion ----------------------------------------------------------------
 
-void GP_manager::KillEnemy() {
+void GP_manager::KillEnemy(float shotDistance) {
     setText(GPMain.TxtKill,
             std::to_string(PlayerPref::KillEnemy) + "/" + std::to_string(PlayerPref::TotalEnemy));
     PreferenceStore& prefs = engine().prefs();
@@ -131,6 +136,9 @@ void GP_manager::KillEnemy() {
                  addSaturating(prefs.getInt(keys::kTotalKillsAllMissions), 1));
     std::string byWeapon = keys::killsByWeapon(PlayerPref::CurrentWeaponName);
     prefs.setInt(byWeapon, addSaturating(prefs.getInt(byWeapon), 1));
+    int metres = static_cast<int>(std::min(shotDistance, 1e6f));  // whole metres
+    if (metres > prefs.getInt(keys::kTotalDistanceShot))
+        prefs.setInt(keys::kTotalDistanceShot, metres);
     CheckMissionCompleteCondition();
 }
 
@@ -177,7 +185,7 @@ Vec3 GP_manager::pointInView() const {
     Vec3 ahead = cam->transform().forward();
     if (auto* physics = engine().service<PhysicsWorld>())
         if (auto hit = physics->raycast(from, ahead, kKillSightRange,
-                                        layers::mask({kWorldLayer, kBodyPartLayer}),
+                                        layers::mask({layers::kWorld, layers::kBodyPart}),
                                         QueryTriggers::Ignore))
             return hit->point;
     return from + ahead * kKillPointFallback;
@@ -200,7 +208,7 @@ void GP_manager::GameCompleted() {
     show(GPMain.Menu, false);
     show(GPMain.FPSMenu, false);
     setText(GPGameCompleted.Hint, randomHint());
-    setText(GPGameCompleted.TxtQuest, std::to_string(PlayerPref::TotalQuest));
+    showQuestsReady(engine(), quests, GPGameCompleted.TxtQuest);
     result.completed = true;
     payReward(GPGameCompleted.TxtCash1);
     setTimeScale(0);
@@ -261,7 +269,7 @@ void GP_manager::GameOver() {
     show(GPMain.FPSMenu, false);
     show(GPGameOver.GameOver, true);
     setText(GPGameOver.Hint, randomHint());
-    setText(GPGameOver.Quest, std::to_string(PlayerPref::TotalQuest));
+    showQuestsReady(engine(), quests, GPGameOver.Quest);
     payReward(GPGameOver.Cash);
     setTimeScale(0);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "rewards/QuestTable.h"
 #include "state/MissionEvents.h"
 
 namespace velkrin {
@@ -69,6 +70,8 @@ public:
 
     bool is_apply_change = true;
     std::vector<std::string> hints;
+    /// The quests' targets, for the count of quests ready that the result panels show.
+    QuestTable quests;
     Ref<AllMissionInfo> info;
     /// The player's weapon effects, for the blast of a time-over.
     Ref<WeaponEffects> WeaponEffectsComponent;
@@ -96,7 +99,7 @@ public:
     void update() override;
 
     // What the player, weapons and enemies report (see MissionEvents).
-    void KillEnemy() override;
+    void KillEnemy(float shotDistance) override;
     void CheckMissionCompleteCondition();
     void Health(float health) override;
     void Timeover(const Vec3& point);

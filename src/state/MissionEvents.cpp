@@ -10,9 +10,9 @@ MissionEvents* missionEvents(Engine& engine) {
     return holder ? holder->getComponent<MissionEvents>() : nullptr;
 }
 
-void reportKill(Engine& engine) {
+void reportKill(Engine& engine, float shotDistance) {
     PlayerPref::KillEnemy += 1;
-    if (MissionEvents* mission = missionEvents(engine)) mission->KillEnemy();
+    if (MissionEvents* mission = missionEvents(engine)) mission->KillEnemy(shotDistance);
 }
 
 }  // namespace velkrin

@@ -16,8 +16,8 @@ inline constexpr const char* kMissionControllerName = "GP_Manager";
 class MissionEvents : public Behaviour {
 public:
     /// A kill was counted (see `reportKill`): the kill text, the saved statistics of the
-    /// kill and the completion test.
-    virtual void KillEnemy() = 0;
+    /// kill (the longest kill shot among them) and the completion test.
+    virtual void KillEnemy(float shotDistance) = 0;
     /// A hit on a body part by its name ("HeadShot", ...), for the statistics.
     virtual void SaveTotalHeadShoot(const std::string& shottype) = 0;
     virtual void Health(float health) = 0;
@@ -37,6 +37,8 @@ public:
 MissionEvents* missionEvents(Engine& engine);
 
 /// The one report of a kill, whatever the enemy: counts it and tells the mission.
-void reportKill(Engine& engine);
+/// `shotDistance` is how far the player was from the enemy, in metres, when the kill was the
+/// player's; 0 when something else killed it.
+void reportKill(Engine& engine, float shotDistance = 0);
 
 }  // namespace velkrin

@@ -207,6 +207,16 @@ TEST_F(CharacterDamageTest, ACorpseRaisesNoHitMarkerWhateverItsDeath) {
     }
 }
 
+TEST_F(CharacterDamageTest, APlayersKillShotReportsItsDistanceAndABlastNone) {
+    Object* near = spawn(kSoldier, {0, 0, 5});
+    zone(near, "Torso")->ApplyDamage(200, {0, 0, 1}, {0, 0, -18.5f}, playerObject(), true, false);
+    EXPECT_EQ(stat(keys::kTotalDistanceShot), 23);
+    Object* far = spawn(kSoldier, {0, 0, 45});
+    far->getComponent<CharacterDamage>()->ApplyDamage(300, Vec3(0), {0, 0, -40}, nullptr, false,
+                                                      true);
+    EXPECT_EQ(stat(keys::kTotalDistanceShot), 23) << "a blast is no kill shot";
+}
+
 TEST_F(CharacterDamageTest, OnlyAKillCountsForItsZone) {
     Object* enemy = spawn(kSoldier);
     shoot(enemy, "Head", 10);

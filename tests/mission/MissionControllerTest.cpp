@@ -273,5 +273,42 @@ TEST_F(MissionTest, AMissionWritesExactlyTheKnownKeys) {
     EXPECT_EQ(prefs().getInt("Total Enemies Kill In Mission3"), 2);
 }
 
+TEST_F(MissionTest, ResultPanelsCountTheQuestsThisMissionMadeReady) {
+    struct Case {
+        bool won;
+        bool claimedBefore;
+        const char* shown;
+    };
+    for (Case c : {Case{true, false, "1"}, Case{false, false, "1"}, Case{true, true, "0"}}) {
+        prefs().setInt(keys::taskCompleted(22), c.claimedBefore ? 1 : 0);
+        PlayerPref::TotalQuest = 7;  // what the menu counted before this mission
+        startMission(3, 2);
+        PlayerPref::CurrentWeaponName = "M4";
+        kill(2);  // clears mission 3: "Clear Mission 3" is ready, nothing else yet
+        if (c.won)
+            gp->GameCompleted();
+        else
+            gp->GameOver();
+        const char* text =
+            c.won ? "GameCanvas/Gamecompleted/Panel/Quest" : "GameCanvas/GameOver/Panel/Quest";
+        EXPECT_EQ(textOf(text), c.shown) << (c.won ? "won" : "lost");
+        EXPECT_EQ(std::to_string(PlayerPref::TotalQuest), c.shown);
+        EXPECT_FALSE(prefs().hasKey(keys::tempPercentage(22))) << "the menu stores progress";
+        engine->time().timeScale = 1;
+    }
+}
+
+TEST_F(MissionTest, TheLongestKillShotIsKeptInWholeMetres) {
+    startMission(1, 50);
+    for (float metres : {30.7f, 12.0f, 0.0f}) {
+        ++PlayerPref::KillEnemy;
+        gp->KillEnemy(metres);
+    }
+    EXPECT_EQ(prefs().getInt(keys::kTotalDistanceShot), 30);
+    ++PlayerPref::KillEnemy;
+    gp->KillEnemy(64.2f);
+    EXPECT_EQ(prefs().getInt(keys::kTotalDistanceShot), 64);
+}
+
 }  // namespace
 }  // namespace velkrin

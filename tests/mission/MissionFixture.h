@@ -21,7 +21,7 @@ protected:
     void kill(int count = 1) {
         for (int i = 0; i < count; ++i) {
             ++PlayerPref::KillEnemy;
-            gp->KillEnemy();
+            gp->KillEnemy(0);
         }
     }
     PreferenceStore& prefs() { return engine->prefs(); }

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "platform/ui/ScrollKeys.h"
 #include "platform/ui/ScrollView.h"
 
 namespace velkrin::ui {
@@ -83,6 +84,46 @@ TEST_F(ScrollViewTest, TheMouseWheelScrollsTheListUnderThePointer) {
     hub.push(wheel);
     frames(1);
     EXPECT_NEAR(list->scrollPosition(), 2 * list->wheelStep / 400.0f, 1e-3f);
+}
+
+TEST_F(ScrollViewTest, KeysAndThePadScrollTheListWhileItShows) {
+    build([this] { list->object().addComponent<ScrollKeys>(); });
+    send(T::MouseMove, {900, 600});  // the pointer, not over the list, lays the UI out
+    frames(1);
+    auto press = [this](T type, const char* name) {
+        InputEvent e;
+        e.type = type;
+        e.name = name;
+        hub.push(e);
+        frames(1);
+    };
+    press(T::KeyDown, "PageDown");  // 80 % of the 200-pixel frame
+    EXPECT_NEAR(list->scrollPosition(), 160.0f / 400.0f, 1e-3f);
+    press(T::ControllerButtonDown, "leftshoulder");
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0.0f);
+    press(T::KeyDown, "End");
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 1.0f);
+    press(T::KeyDown, "Home");
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0.0f);
+
+    InputEvent stick;
+    stick.type = T::ControllerAxis;
+    stick.name = "righty";
+    stick.value = 1;  // pushed fully down
+    hub.push(stick);
+    frames(30);
+    EXPECT_GT(list->scrollPosition(), 0.5f);
+    stick.value = 0;
+    hub.push(stick);
+    frames(1);
+    float settled = list->scrollPosition();
+    frames(10);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), settled);
+
+    list->object().setActive(false);
+    press(T::KeyDown, "PageUp");
+    list->object().setActive(true);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), settled) << "a hidden list keeps its place";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/data/MissionTable.h"
+#include "content/data/QuestData.h"
 #include "content/levels/Levels.h"
 #include "content/mission/MissionBriefing.h"
 #include "content/mission/MissionHud.h"
@@ -83,6 +84,7 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     auto* extras = manager->addComponent<ExtraItemADs>();
     auto* banners = manager->addComponent<GP_animation>();
     gp->hints = kHints;
+    gp->quests = questTable();
     gp->info = table->getComponent<AllMissionInfo>();
     extras->player = &player;
     extras->counting = addSound(manager, "ui.count");

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/data/QuestData.h"
 #include "content/levels/Levels.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
@@ -35,6 +36,7 @@ void registerScenes(Engine& engine) {
     registerEnemyPrefabs(engine);
     registerPickupPrefabs(engine);
     registerLevels(engine);
+    questTable();  // read now, so that a malformed quests.json stops the game at start
 }
 
 }  // namespace velkrin::content

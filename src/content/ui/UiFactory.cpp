@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Text.h"
@@ -106,6 +107,14 @@ ui::Slider* UiFactory::slider(const std::string& name, Object* parent, const Pla
     s->wholeNumbers = wholeNumbers;
     place(s->object(), p);
     return s;
+}
+
+ui::ScrollView* UiFactory::scrollView(const std::string& name, Object* parent, const Place& p,
+                                      float contentHeight, const Color& color) {
+    ui::ScrollView* list = build_.scrollView(name, parent, sizeOf(p), contentHeight, color);
+    place(list->object(), p);
+    list->refresh();
+    return list;
 }
 
 ui::Sprite UiFactory::sprite(const std::string& name) const { return atlasOf(engine_).get(name); }

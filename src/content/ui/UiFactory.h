@@ -16,6 +16,7 @@ namespace ui {
 class Button;
 class Image;
 class RectTransform;
+class ScrollView;
 class Slider;
 class SpriteAtlas;
 class Text;
@@ -81,6 +82,9 @@ public:
     /// A horizontal slider with a track, a fill and a round handle.
     ui::Slider* slider(const std::string& name, Object* parent, const Place& place, float min,
                        float max, float value, bool wholeNumbers = false);
+    /// A clipped list frame whose child "Content", `contentHeight` tall, scrolls in it.
+    ui::ScrollView* scrollView(const std::string& name, Object* parent, const Place& place,
+                               float contentHeight, const Color& color);
     /// Sets the entrance and exit the UI animation service plays for a panel.
     void animate(Object* panel, ui::PanelMotion in, ui::PanelMotion out, float duration = 0.35f);
 
