@@ -25,10 +25,13 @@ TEST(QuestPanelPictureTest, TheReadyQuestShowsItsClaimButtonAndTheNextItsBar) {
         ASSERT_TRUE(opened.store) << opened.error;
         opened.store->setInt(keys::kTotalKillsAllMissions, 10);
     }
-    std::ofstream(dir / "open.txt") << "0.5 tap Quests\n";
+    // The first visit's daily reward opens over the menu; offline, it cannot open again.
+    std::ofstream(dir / "open.txt") << "0.3 tap Close\n0.5 tap Quests\n";
+    std::ofstream(dir / "settings.json") << R"({"network": "offline"})";
     std::string shot = (dir / "quests.png").string();
     ASSERT_EQ(runGame({"--headless", "--scene", "menu", "--frames", "90", "--screenshot", shot,
-                       "--input-script", (dir / "open.txt").string(), "--data-dir",
+                       "--input-script", (dir / "open.txt").string(), "--config",
+                       (dir / "settings.json").string(), "--data-dir",
                        dir.path().string(), "--log-level", "warn"}),
               0);
     Image picture;

@@ -276,15 +276,21 @@ TEST_F(MissionTest, AMissionWritesExactlyTheKnownKeys) {
 TEST_F(MissionTest, ResultPanelsCountTheQuestsThisMissionMadeReady) {
     struct Case {
         bool won;
-        bool claimedBefore;
+        bool claimedBefore;  // "Clear Mission 3"
+        int killTarget;
+        int killsBefore;  // lifetime kills before the mission
         const char* shown;
     };
-    for (Case c : {Case{true, false, "1"}, Case{false, false, "1"}, Case{true, true, "0"}}) {
+    // Won: the two kills clear mission 3. Lost (a death ends a mission once, so it is lost
+    // short of its target): the two kills make "Kill 10 Zombies" ready instead.
+    for (Case c : {Case{true, false, 2, 0, "1"}, Case{true, true, 2, 0, "0"},
+                   Case{false, false, 3, 8, "1"}}) {
         prefs().setInt(keys::taskCompleted(22), c.claimedBefore ? 1 : 0);
+        prefs().setInt(keys::kTotalKillsAllMissions, c.killsBefore);
         PlayerPref::TotalQuest = 7;  // what the menu counted before this mission
-        startMission(3, 2);
+        startMission(3, c.killTarget);
         PlayerPref::CurrentWeaponName = "M4";
-        kill(2);  // clears mission 3: "Clear Mission 3" is ready, nothing else yet
+        kill(2);
         if (c.won)
             gp->GameCompleted();
         else
