@@ -12,10 +12,32 @@ const std::set<std::string> kKinds = {"hands",  "pistol",  "smg",    "rifle",
                                       "sniper", "shotgun", "grenade"};
 const std::set<std::string> kModes = {"auto", "semi", "burst"};
 
+int readPrice(const DataNode& n) {
+    int price = n.asInt();
+    if (price < 0) n.fail("a price cannot be negative");
+    return price;
+}
+
+std::vector<int> readPriceTable(const DataNode& n) {
+    if (n.size() != static_cast<size_t>(ShopPrices::kLevels))
+        n.fail("expected a price for each level 0 to 4");
+    std::vector<int> table;
+    for (size_t i = 0; i < n.size(); ++i) table.push_back(readPrice(n[i]));
+    return table;
+}
+
+ShopPrices readShopPrices(const DataNode& n) {
+    ShopPrices p;
+    p.upgradePrice = readPriceTable(n["upgradePrice"]);
+    p.itemUpgradePrice = readPriceTable(n["itemUpgradePrice"]);
+    p.grenadePrice = readPrice(n["grenadePrice"]);
+    p.armorPrice = readPrice(n["armorPrice"]);
+    return p;
+}
+
 ShopEntry readShop(const DataNode& n) {
     ShopEntry s;
-    s.price = n["price"].asInt();
-    if (s.price < 0) n["price"].fail("a price cannot be negative");
+    s.price = readPrice(n["price"]);
     std::string currency = n["currency"].asString();
     if (currency != "cash" && currency != "medal") n["currency"].fail("expected cash or medal");
     s.IsBuyedByDoller = currency == "cash";
@@ -91,6 +113,7 @@ GunCatalog loadGunCatalog(const std::filesystem::path& file) {
     DataFile data = DataFile::load(file);
     DataNode list = data.root()["weapons"];
     GunCatalog catalog;
+    catalog.prices = readShopPrices(data.root()["shopPrices"]);
     for (size_t i = 0; i < list.size(); ++i) catalog.weapons.push_back(readGun(list[i]));
     if (catalog.weapons.size() < 3 || catalog.weapons[0].kind != "hands")
         list.fail("weapon 0 must be the empty hands, followed by the backup weapon and the guns");
