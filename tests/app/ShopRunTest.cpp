@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "content/data/GunCatalog.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -61,7 +62,8 @@ TEST(ShopRunTest, AGunBoughtAndMadePrimaryIsTheOneInHandInTheNextMission) {
     EXPECT_EQ(prefs.getInt(keys::isGunBuyed(2)), 1);
     EXPECT_EQ(prefs.getInt(keys::kPrimary), 2);
     EXPECT_EQ(prefs.getInt(keys::kSecandary), 1);
-    EXPECT_LE(prefs.getInt(keys::kTotalDoller), 800) << "the MP5 was paid for";
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), 1000 - content::gunCatalog().shopGun(2).shop->price)
+        << "the MP5 was paid for, and the mission has not paid out yet";
 }
 
 }  // namespace

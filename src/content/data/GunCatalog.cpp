@@ -113,7 +113,6 @@ GunCatalog loadGunCatalog(const std::filesystem::path& file) {
     DataFile data = DataFile::load(file);
     DataNode list = data.root()["weapons"];
     GunCatalog catalog;
-    catalog.prices = readShopPrices(data.root()["shopPrices"]);
     for (size_t i = 0; i < list.size(); ++i) catalog.weapons.push_back(readGun(list[i]));
     if (catalog.weapons.size() < 3 || catalog.weapons[0].kind != "hands")
         list.fail("weapon 0 must be the empty hands, followed by the backup weapon and the guns");
@@ -124,6 +123,7 @@ GunCatalog loadGunCatalog(const std::filesystem::path& file) {
     for (size_t i = static_cast<size_t>(guns) + 2; i < list.size(); ++i)
         if (catalog.weapons[i].shop) list[i].fail("shop guns must follow each other from weapon 2");
     if (catalog.grenadeWeapon() < 0) list.fail("needs a grenade");
+    catalog.prices = readShopPrices(data.root()["shopPrices"]);
     return catalog;
 }
 

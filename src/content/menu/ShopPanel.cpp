@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace velkrin::content {
 
@@ -62,6 +64,18 @@ StatRow statRow(MenuBuild& b, Object* parent, const std::string& name, float y, 
     if (withNext) r.next = statBar(b, "Next", row, bar, kNextBar, Color::clear());
     r.now = statBar(b, "Now", row, bar, theme::kAccent, Color::clear());
     return r;
+}
+
+/// A wide action button whose caption sits on the left, leaving its right end to a price.
+ui::Button* actionButton(MenuBuild& b, const std::string& name, Object* parent, float y,
+                         const std::string& caption, std::function<void()> onClick,
+                         const Color& color) {
+    ui::Button* button = menuButton(b, name, parent, Place::at({0, 0}, {0, y}, {kColumn, 72}),
+                                    caption, std::move(onClick), color);
+    Object* text = button->object().find("Text");
+    ui::UiBuilder::rectOf(*text).stretch(22, 0, 150, 0);
+    text->getComponent<ui::Text>()->horizontalAlign = HorizontalAlign::Left;
+    return button;
 }
 
 /// A price: the currency icon and the figure, "Text".
@@ -235,20 +249,20 @@ Object* gunEntry(MenuBuild& b, Object* list, int n, float y) {
         b, "Gun" + std::to_string(n), list, Place::at({0, 0}, {0, y}, {kColumn, 60}), "",
         [&manager, n] { manager.SelectGun(n); }, kEntry);
     Object* o = &entry->object();
-    b.ui.image("Icon", o, Place::at({0, 0.5f}, {8, 0}, {96, 40}), theme::kText, iconOf(gun))
+    b.ui.image("Icon", o, Place::at({0, 0.5f}, {8, 0}, {80, 36}), theme::kText, iconOf(gun))
         ->raycastTarget = false;
-    b.ui.text("Name", o, Place::at({0, 0}, {112, 6}, {150, 28}), gun.name,
+    b.ui.text("Name", o, Place::at({0, 0}, {98, 6}, {110, 28}), gun.name,
               label(22, theme::kText, HorizontalAlign::Left, true));
     auto badge = [&](const char* name, const char* caption, float x, const Color& color) {
-        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -4}, {84, 20}), color)->object();
+        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -4}, {90, 20}), color)->object();
         b.ui.text("Text", p, Place::fill(), caption,
                   label(13, theme::kText, HorizontalAlign::Center, true));
         p->setActive(false);
     };
-    badge("primary", "PRIMARY", 112, theme::kAccent);
-    badge("secondary", "SECONDARY", 112, ui::palette::kOlive);
+    badge("primary", "PRIMARY", 98, theme::kAccent);
+    badge("secondary", "SECONDARY", 98, ui::palette::kOlive);
     price(b, o, Place::at({1, 0.5f}, {-8, 0}, {96, 26}), gun.shop->IsBuyedByDoller);
-    Object* lock = &b.ui.image("lock", o, Place::at({0, 0.5f}, {36, 0}, {34, 34}),
+    Object* lock = &b.ui.image("lock", o, Place::at({0, 0.5f}, {30, 0}, {34, 34}),
                                theme::kText, "lock")
                         ->object();
     lock->getComponent<ui::Image>()->raycastTarget = false;
@@ -313,7 +327,7 @@ void buildItemList(MenuBuild& b, Object* itemList, ui::Text* cost) {
 void buildLevels(MenuBuild& b, Object* parent) {
     for (int level = 0; level <= 4; ++level) {
         Object* indicator = b.ui.node("Level" + std::to_string(level), parent, Place::fill());
-        b.ui.text("Text", indicator, Place::at({0, 0.5f}, {0, 0}, {120, 30}),
+        b.ui.text("Text", indicator, Place::at({0, 0.5f}, {-30, 0}, {150, 30}),
                   level == 0 ? "NOT OWNED" : "LEVEL " + std::to_string(level),
                   label(20, theme::kText, HorizontalAlign::Left, true));
         for (int pip = 0; pip < 4; ++pip)
@@ -345,8 +359,8 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog) {
               "Bright: now    Grey: fully upgraded", label(16, theme::kTextDim));
 
     ui::Text* question = buyDialog->find("Question")->getComponent<ui::Text>();
-    ui::Button* buy = menuButton(
-        b, "Buy", sliders, Place::at({0, 0}, {0, 226}, {kColumn, 72}), "BUY",
+    ui::Button* buy = actionButton(
+        b, "Buy", sliders, 226, "BUY",
         [&manager, question] {
             int g = MM_manager::Gun_Num;
             const auto& w = manager.OBWeapon;
@@ -366,8 +380,8 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog) {
     shop.txtCDollerBuy = b.ui.text("Text", cost, Place::at({0, 0.5f}, {40, 0}, {90, 36}), "0",
                                    label(28, theme::kText, HorizontalAlign::Left, true));
 
-    ui::Button* upgrade = menuButton(
-        b, "Upgrade", sliders, Place::at({0, 0}, {0, 226}, {kColumn, 72}), "UPGRADE",
+    ui::Button* upgrade = actionButton(
+        b, "Upgrade", sliders, 226, "UPGRADE",
         [&manager] { manager.WeaponUpgrade(1); }, theme::kAccent);
     shop.upgrade = &upgrade->object();
     shop.CTxtupgradePrice =
@@ -377,6 +391,7 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog) {
         ui::Button* button = menuButton(b, name, column, Place::at({0, 0}, {x, 330}, {150, 60}),
                                         caption, std::move(f), theme::kButton);
         button->object().getComponent<ui::Image>()->type = ui::ImageType::Sliced;
+        button->object().find("Text")->getComponent<ui::Text>()->fontSize = 21;
         return button->object().getComponent<ui::Image>();
     };
     shop.primary = choose("Primary", "PRIMARY", 0, [&manager] { manager.Primary(); });
@@ -398,7 +413,7 @@ ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
         Ref<Object>& field;
     };
     View views[] = {
-        {"CGarnade", "grenade", "Thrown with G. Each level adds 10% to its blast.", shop.CGarnade},
+        {"CGarnade", "grenade", "Clears a crowd in one throw. Each level adds 10% to its blast.", shop.CGarnade},
         {"CArmor", "armor", "Shields you for 5 seconds per level.", shop.CArmor},
     };
     for (View& v : views) {
@@ -409,12 +424,16 @@ ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
         view->setActive(false);
         v.field = view;
     }
-    ui::Button* buy = menuButton(
-        b, "BuyItem", itemActions, Place::at({0, 0}, {0, 226}, {kColumn, 72}), "BUY ONE",
+    b.ui.text("Note", itemActions, Place::at({0, 0}, {0, 0}, {kColumn, 200}),
+              "Buy them one at a time for cash and take them into every mission. Upgrades "
+              "are paid in medals and last for good.",
+              label(20, theme::kTextDim));
+    ui::Button* buy = actionButton(
+        b, "BuyItem", itemActions, 226, "BUY ONE",
         [&manager] { manager.Buy_OtherItem(); }, theme::kGood);
     ui::Text* cost = price(b, &buy->object(), Place::at({1, 0.5f}, {-12, 0}, {110, 34}), true);
-    ui::Button* upgrade = menuButton(
-        b, "ItemUpgrade", itemActions, Place::at({0, 0}, {0, 310}, {kColumn, 72}), "UPGRADE",
+    ui::Button* upgrade = actionButton(
+        b, "ItemUpgrade", itemActions, 310, "UPGRADE",
         [&manager] { manager.ItemUpgrade(); }, theme::kAccent);
     shop.ItemUpgrade = &upgrade->object();
     b.ui.image("Medal", &upgrade->object(), Place::at({1, 0.5f}, {-76, 0}, {34, 34}),
@@ -435,10 +454,10 @@ void buildBalances(MenuBuild& b, Object* panel) {
     };
     const char* icons[] = {"grenade", "armor", "cash", "medal"};
     for (size_t i = 0; i < std::size(pills); ++i) {
-        float width = i < 2 ? 120.0f : 170.0f;
-        float x = i < 2 ? -400.0f - float(1 - i) * 130.0f : -24.0f - float(3 - i) * 186.0f;
-        Balance pill = buildBalance(b, panel, pills[i].first,
-                                    Place::at({1, 0}, {x, 18}, {width, 56}), icons[i]);
+        // Grenades and armor beside the back button, the money on the right.
+        Place place = i < 2 ? Place::at({0, 0}, {190 + float(i) * 130, 18}, {120, 56})
+                            : Place::at({1, 0}, {-24 - float(3 - i) * 186, 18}, {170, 56});
+        Balance pill = buildBalance(b, panel, pills[i].first, place, icons[i]);
         *pills[i].second = pill.value;
         if (i == 2) b.animation.ShopCash = pill.icon;
         if (i == 3) b.animation.ShopMedal = pill.icon;

@@ -32,14 +32,16 @@ void addLight(Engine& e, Object* parent, const char* name, const Vec3& at, const
 
 Camera* addCamera(Engine& e, Object* stand) {
     Object* o = e.createObject("ShopCamera", stand);
-    o->transform().setLocalPosition({0, 0.55f, -2.6f});
-    o->transform().setLocalEulerAngles({8, 0, 0});
+    o->transform().setLocalPosition({0, 0.42f, -2.6f});
+    o->transform().setLocalEulerAngles({9, 0, 0});
     auto* camera = o->addComponent<Camera>();
     camera->fieldOfView = 30;
     camera->nearClip = 0.1f;
     camera->farClip = 20;
     camera->depth = 5;
-    camera->clearFlags = Camera::Clear::DepthOnly;
+    // The stand's own dark room fills the screen behind the shop's panels.
+    camera->clearFlags = Camera::Clear::SolidColor;
+    camera->backgroundColor = {0.05f, 0.06f, 0.06f, 1};
     camera->setEnabled(false);
     return camera;
 }
@@ -54,10 +56,15 @@ std::vector<Ref<Object>> buildShopStand(Engine& engine, Object& shopPanel) {
     art::ArtKit kit;
     Object* stand = engine.createObject("ShopStand");
     stand->transform().setPosition(kStandAt);
+    addPart(engine, stand, "Floor", kit.mesh("box"), kit.material("concrete"), {0, -0.42f, 1},
+            {8, 0.1f, 8}, {0.3f, 0.3f, 0.3f});
+    addPart(engine, stand, "Wall", kit.mesh("box"), kit.material("concrete"), {0, 1, 2.6f},
+            {8, 4, 0.1f}, {0.25f, 0.26f, 0.25f});
     addPart(engine, stand, "Pedestal", kit.mesh("cylinder"), kit.material("metal"),
-            {0, -0.25f, 0}, {1.3f, 0.12f, 1.3f}, {0.22f, 0.23f, 0.22f});
-    addLight(engine, stand, "KeyLight", {-1.2f, 1.4f, -1.6f}, {1.0f, 0.92f, 0.8f}, 2.6f);
-    addLight(engine, stand, "RimLight", {1.4f, 0.8f, 1.4f}, {0.55f, 0.7f, 1.0f}, 1.6f);
+            {0, -0.3f, 0}, {0.62f, 0.12f, 0.62f}, {0.35f, 0.36f, 0.35f});
+    addLight(engine, stand, "KeyLight", {-1.0f, 1.2f, -1.4f}, {1.0f, 0.93f, 0.82f}, 4.0f);
+    addLight(engine, stand, "FillLight", {1.2f, 0.4f, -1.2f}, {0.8f, 0.85f, 1.0f}, 2.0f);
+    addLight(engine, stand, "RimLight", {0.6f, 1.4f, 1.4f}, {0.55f, 0.7f, 1.0f}, 2.5f);
 
     Object* table = engine.createObject("Turntable", stand);
     auto* turntable = table->addComponent<ShopTurntable>();
