@@ -279,9 +279,13 @@ void MM_manager::Buy_Gun() {
     if (auto* image = offer->getComponent<ui::Image>())
         image->color = playable ? Color::white() : ColorDark;
     if (auto* button = offer->getComponent<ui::Button>()) button->interactable = playable;
-    if (Object* icon = offer->find("icon"))
-        if (auto* image = icon->getComponent<ui::Image>())
+    for (const char* faded : {"icon", "Text"}) {
+        Object* part = offer->find(faded);
+        if (auto* image = part ? part->getComponent<ui::Image>() : nullptr)
             image->color = playable ? Color::white() : ColorLowAlpha;
+        if (auto* caption = part ? part->getComponent<ui::Text>() : nullptr)
+            caption->color.a = playable ? 1.0f : ColorLowAlpha.a;
+    }
 }
 
 void MM_manager::YesBuyGun() {

@@ -160,20 +160,23 @@ Object* buildBuyConfirmation(MenuBuild& b, Object* panel) {
     b.ui.text("Question", box, Place::at({0.5f, 0}, {0, 80}, {560, 40}), "",
               label(26, theme::kText, HorizontalAlign::Center));
     ui::Button* offer = menuButton(
-        b, "ADS", box, Place::at({0.5f, 0}, {0, 150}, {420, 64}), "WATCH A VIDEO FOR A GIFT",
+        b, "ADS", box, Place::at({0.5f, 0}, {0, 150}, {420, 64}), "WATCH A VIDEO: FREE GIFT",
         [&manager] { manager.ShopVideoOffer(); }, theme::kPanelLight);
+    offer->object().find("Text")->getComponent<ui::Text>()->fontSize = 22;
     b.ui.image("icon", &offer->object(), Place::at({0, 0.5f}, {14, 0}, {40, 40}), theme::kText,
                "star");
+    ui::UiBuilder::rectOf(*offer->object().find("Text")).stretch(60, 0, 12, 0);
     answers(b, box, shade, "YesBuyGun", "BUY", [&manager] { manager.YesBuyGun(); });
     return box;
 }
 
-/// The gun upgrade confirmation: each stat now, after this upgrade and fully upgraded.
-void buildUpgradeConfirmation(MenuBuild& b, Object* panel) {
+/// The gun upgrade confirmation: each stat now, after this upgrade and fully upgraded, and
+/// the price ("Cost", filled by the upgrade button).
+Object* buildUpgradeConfirmation(MenuBuild& b, Object* panel) {
     MM_manager& manager = b.manager;
     MM_manager::Weapon& shop = manager.OBWeapon;
     Object* box = nullptr;
-    Object* shade = dialog(b, panel, "SWantoUpgradeGun", {620, 420}, box);
+    Object* shade = dialog(b, panel, "SWantoUpgradeGun", {620, 460}, box);
     shop.SWantoUpgradeGun = shade;
     b.ui.text("Title", box, Place::at({0.5f, 0}, {0, 22}, {580, 44}), "UPGRADE THIS GUN?",
               label(30, theme::kAccent, HorizontalAlign::Center, true));
@@ -190,7 +193,13 @@ void buildUpgradeConfirmation(MenuBuild& b, Object* panel) {
     shop.slBAccuracy = accuracy.now;
     shop.slBPlusAccuracy = accuracy.next;
     shop.slBUpgAccuracy = accuracy.full;
+    b.ui.text("Legend", box, Place::at({0.5f, 0}, {0, 280}, {560, 26}),
+              "Bright: now    Gold: after this upgrade    Grey: fully upgraded",
+              label(17, theme::kTextDim, HorizontalAlign::Center));
+    b.ui.text("Cost", box, Place::at({0.5f, 0}, {0, 312}, {560, 30}), "",
+              label(24, theme::kText, HorizontalAlign::Center, true));
     answers(b, box, shade, "YesUpgrade", "UPGRADE", [&manager] { manager.YesUpdrage(1); });
+    return box;
 }
 
 /// The item upgrade confirmation, with its video offer online ("ADS") and offline.
@@ -205,8 +214,12 @@ void buildItemUpgradeConfirmation(MenuBuild& b, Object* panel) {
               "Each level makes it last longer or hit harder.",
               label(22, theme::kText, HorizontalAlign::Center));
     menuButton(
-        b, "ADS", box, Place::at({0.5f, 0}, {0, 150}, {420, 64}), "WATCH A VIDEO FOR A GIFT",
-        [&manager] { manager.ShopVideoOffer(); }, theme::kPanelLight);
+        b, "ADS", box, Place::at({0.5f, 0}, {0, 150}, {420, 64}), "WATCH A VIDEO: FREE GIFT",
+        [&manager] { manager.ShopVideoOffer(); }, theme::kPanelLight)
+        ->object()
+        .find("Text")
+        ->getComponent<ui::Text>()
+        ->fontSize = 22;
     b.ui.text("ADS_withoutnet", box, Place::at({0.5f, 0}, {0, 150}, {420, 64}),
               "No video right now", label(22, theme::kTextDim, HorizontalAlign::Center));
     answers(b, box, shade, "YesUpgradeItem", "UPGRADE",
@@ -339,7 +352,7 @@ void buildLevels(MenuBuild& b, Object* parent) {
 }
 
 /// The column right of the gun: the stat bars, buy and upgrade, primary and secondary.
-void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog) {
+void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* upgradeDialog) {
     MM_manager& manager = b.manager;
     MM_manager::Weapon& shop = manager.OBWeapon;
     Object* column =
@@ -382,7 +395,11 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog) {
 
     ui::Button* upgrade = actionButton(
         b, "Upgrade", sliders, 226, "UPGRADE",
-        [&manager] { manager.WeaponUpgrade(1); }, theme::kAccent);
+        [&manager, cost = upgradeDialog->find("Cost")->getComponent<ui::Text>()] {
+            manager.WeaponUpgrade(1);
+            cost->text = "Costs " + manager.OBWeapon.CTxtupgradePrice->text + " cash";
+        },
+        theme::kAccent);
     shop.upgrade = &upgrade->object();
     shop.CTxtupgradePrice =
         price(b, &upgrade->object(), Place::at({1, 0.5f}, {-12, 0}, {120, 34}), true);
@@ -518,8 +535,8 @@ Object* buildShopPanel(MenuBuild& b) {
     buildTabs(b, column, gunList, itemList, itemActions, cost);
 
     Object* buyDialog = buildBuyConfirmation(b, panel);
-    buildGunColumn(b, content, buyDialog);
-    buildUpgradeConfirmation(b, panel);
+    Object* upgradeDialog = buildUpgradeConfirmation(b, panel);
+    buildGunColumn(b, content, buyDialog, upgradeDialog);
     buildItemUpgradeConfirmation(b, panel);
     buildItemPurchaseConfirmation(b, panel);
     buildShortOfMoney(b, panel);
