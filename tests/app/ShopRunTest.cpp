@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "content/data/GunCatalog.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/PngFile.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/TempDir.h"
@@ -64,6 +65,48 @@ TEST(ShopRunTest, AGunBoughtAndMadePrimaryIsTheOneInHandInTheNextMission) {
     EXPECT_EQ(prefs.getInt(keys::kSecandary), 1);
     EXPECT_EQ(prefs.getInt(keys::kTotalDoller), 1000 - content::gunCatalog().shopGun(2).shop->price)
         << "the MP5 was paid for, and the mission has not paid out yet";
+}
+
+/// The menu drawn after a script, as a picture.
+Image drawMenu(const std::string& script) {
+    test::TempDir dir;
+    std::ofstream(dir / "s.txt") << script;
+    std::string shot = (dir / "shop.png").string();
+    EXPECT_EQ(runGame({"--headless", "--scene", "menu", "--data-dir", (dir / "data").string(),
+                       "--config", (dir / "none.json").string(), "--frames", "200",
+                       "--input-script", (dir / "s.txt").string(), "--screenshot", shot,
+                       "--log-level", "warn"}),
+              0);
+    Image picture;
+    EXPECT_TRUE(readPng(shot, picture));
+    return picture;
+}
+
+/// Pixels of a box that differ clearly between two pictures.
+int differingPixels(const Image& a, const Image& b, int x0, int y0, int x1, int y1) {
+    int differing = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = a.pixel(x, y);
+            const uint8_t* q = b.pixel(x, y);
+            int delta = 0;
+            for (int c = 0; c < 3; ++c) delta = std::max(delta, std::abs(int(p[c]) - int(q[c])));
+            differing += delta > 15;
+        }
+    return differing;
+}
+
+// The sniper rifle reaches left of the middle of the showroom, where the armor's icon on
+// the items tab leaves the stand's room bare; the room itself looks the same in both.
+TEST(ShopPictureTest, TheGunOnShowStandsInTheMiddleAndLeavesForTheItems) {
+    Image guns = drawMenu("1 tap Shop\n");
+    Image items = drawMenu("1 tap Shop\n2 tap ItemsTab\n2.5 tap Armor\n");
+    ASSERT_EQ(guns.width, 1280);
+    ASSERT_EQ(items.width, 1280);
+    int left = differingPixels(guns, items, 440, 250, 555, 470);
+    int right = differingPixels(guns, items, 725, 250, 850, 470);
+    EXPECT_GT(left + right, 1000) << "the rifle: " << left << " + " << right;
+    EXPECT_LT(differingPixels(guns, items, 400, 200, 470, 260), 20) << "the bare room";
 }
 
 }  // namespace
