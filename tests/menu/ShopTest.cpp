@@ -372,6 +372,46 @@ TEST_F(ShopTest, GrenadesAndArmorCostTheirOwnPriceAndCountUpAtOnce) {
     EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 0);
 }
 
+TEST_F(ShopTest, TheMedalBuyButtonTestsMedalsWhateverTheGunsCurrency) {
+    data().GunPrice[kCashGun] = 70;
+    struct Case {
+        int medals;
+        std::string shortOf;
+    };
+    for (const Case& c : {Case{70, ""}, Case{69, "Medal"}}) {
+        SCOPED_TRACE(c.medals);
+        data().LOfMondy->setActive(false);
+        data().SWantoBuyGun->setActive(false);
+        setBalances(10000, c.medals);
+        shop().SelectGun(kCashGun);
+        shop().WeaponUpgrade(2);
+        EXPECT_EQ(shortOfShown(), c.shortOf);
+        EXPECT_EQ(up(data().SWantoBuyGun), c.shortOf.empty());
+        EXPECT_FALSE(up(data().SWantoUpgradeGun));
+    }
+}
+
+TEST_F(ShopTest, TheTutorialLayoutShowsTheFirstTwoGunsForSaleAndItsPurchasesCharge) {
+    prefs().deleteKey(keys::kTutotialComplete);
+    shop().Open_Waapon();
+    for (int gun : {0, 1}) {
+        EXPECT_TRUE(shown(entry(gun, "lock"))) << gun;
+        EXPECT_TRUE(shown(entry(gun, "price"))) << gun;
+        EXPECT_FALSE(shown(entry(gun, "primary"))) << gun;
+        EXPECT_FALSE(shown(entry(gun, "secondary"))) << gun;
+    }
+    EXPECT_FALSE(upObject(data().primary));
+    EXPECT_FALSE(upObject(data().secondary));
+    EXPECT_FALSE(up(data().BtnGuns));
+    setBalances(300, 300);
+    shop().Tutorial_Gun1();
+    shop().Tutorial_Gun2();
+    EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 200);
+    EXPECT_EQ(prefs().getInt(keys::kTotalMedal), 200);
+    EXPECT_TRUE(looksSelected(data().secondary));
+    EXPECT_FALSE(looksSelected(data().primary));
+}
+
 TEST_F(ShopTest, BackOnTheGunsTabTheGunAndItsBarsReturn) {
     prefs().setInt(keys::plusRange(1), 12);
     shop().SelectGun(1);
