@@ -423,6 +423,14 @@ TEST_F(ShopTest, BackOnTheGunsTabTheGunAndItsBarsReturn) {
     EXPECT_FALSE(up(data().CGarnade));
     EXPECT_EQ(data().TxtGunName->text, data().GunName[1]);
     EXPECT_FLOAT_EQ(bar(data().slRange), float(data().range[1] + 12)) << "with the bonus bought";
+
+    press(std::string(kShop) + "Content/List/ItemsTab");
+    shop().ShoptoMenu();
+    at("MenuCanvas/Shop")->setActive(false);
+    press("MenuCanvas/MainMenu/Buttons/Shop");
+    EXPECT_TRUE(shown(std::string(kShop) + "Content/List/Guns")) << "it opens on its guns";
+    EXPECT_FALSE(shown(std::string(kShop) + "Content/List/Items"));
+    EXPECT_EQ(data().TxtGunName->text, data().GunName[0]);
 }
 
 }  // namespace

@@ -302,13 +302,19 @@ void buildTabs(MenuBuild& b, Object* column, Object* gunList, Object* itemList,
                  ->object();
         return mark;
     };
-    manager.OBWeapon.BtnGuns = tab("GunsTab", "GUNS", 0, [&manager, gunList, itemList, itemActions] {
+    auto showGuns = [gunList, itemList, itemActions] {
         gunList->setActive(true);
         itemList->setActive(false);
         itemActions->setActive(false);
+    };
+    manager.OBWeapon.BtnGuns = tab("GunsTab", "GUNS", 0, [&manager, showGuns] {
+        showGuns();
         manager.BWeapon();
         manager.SelectGun(MM_manager::Gun_Num);
     });
+    // The shop always opens on its guns.
+    if (Object* open = b.canvas->find("MainMenu/Buttons/Shop"))
+        open->getComponent<ui::Button>()->onClick.push_back(showGuns);
     manager.OBWeapon.BtnOtherItem =
         tab("ItemsTab", "ITEMS", kColumn - 150, [&manager, gunList, itemList, itemActions, cost] {
             gunList->setActive(false);
