@@ -45,7 +45,8 @@ public:
     struct Weapon {
         /// One model per shop gun, shown one at a time.
         std::vector<Ref<Object>> Gun;
-        /// Gun list entries; children "lock", "primary", "secondary", "price" ("price/Text").
+        /// Gun list entries; children "lock", "primary", "secondary", "price" ("price/Text")
+        /// and, for an owned gun, "level".
         std::vector<Ref<Object>> GunPanel;
         std::vector<std::string> GunName;
         std::vector<int> GunPrice;
@@ -181,6 +182,8 @@ private:
     void showSelectionLook(int gun);
     void showGunStats(int gun, bool withBonus);
     void showLevel(int level);
+    /// A gun list entry's "level" shows an owned gun's level.
+    void showListLevel(int gun);
     void showShortOf(const std::string& what);
     void reloadBalances();
     void showNotice(const std::string& text);

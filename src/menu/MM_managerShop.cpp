@@ -113,6 +113,16 @@ void MM_manager::showLevel(int level) {
     setNumber(OBWeapon.CTxtupgradePrice, entryOf(OBWeapon.upgradePrice, level));
 }
 
+void MM_manager::showListLevel(int gun) {
+    Object* label = childOf(entryOf(OBWeapon.GunPanel, gun), "level");
+    if (!label) return;
+    PreferenceStore& prefs = engine().prefs();
+    bool owned = prefs.getInt(keys::isGunBuyed(gun)) == 1;
+    label->setActive(owned);
+    int level = std::clamp(prefs.getInt(keys::upgrade(gun)), 0, kMaxLevel);
+    label->getComponent<ui::Text>()->text = "LV " + std::to_string(level);
+}
+
 void MM_manager::showShortOf(const std::string& what) {
     Object* panel = childOf(OBWeapon.LOfMondy, "Panel");
     std::string variant = shopVideoAvailable() ? what : what + "_withoutnet";
@@ -181,6 +191,7 @@ void MM_manager::Open_Waapon() {
         setShown(WPrice[n], !owned);
         if (owned) setShown(w.Buy, false);
         setNumber(WTextPrice[n], entryOf(w.GunPrice, gun));
+        showListLevel(gun);
     }
 
     int level = levelOf(prefs, keys::upgrade(0));
@@ -312,8 +323,12 @@ void MM_manager::YesBuyGun() {
     setShown(w.primary ? &w.primary->object() : nullptr, true);
     setShown(w.secondary ? &w.secondary->object() : nullptr, true);
     prefs.setInt(keys::isGunBuyed(g), 1);
+    // A new gun starts at level 1 at once, as the menu start would set it: otherwise its
+    // first upgrade would be paid for and change nothing.
+    if (!prefs.hasKey(keys::upgrade(g))) prefs.setInt(keys::upgrade(g), 1);
     setShown(w.SWantoBuyGun, false);
     showLevel(levelOf(prefs, keys::upgrade(g)));
+    showListLevel(g);
 }
 
 void MM_manager::Primary() {
@@ -439,6 +454,7 @@ void MM_manager::YesUpdrage(int type) {
     PlayerPref::TotalDoller -= price;
     prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
     prefs.setInt(keys::upgrade(g), level + 1);
+    showListLevel(g);
     setShown(w.upgrade, level + 1 < kMaxLevel);
     showLevel(level + 1);
     setShown(w.SWantoUpgradeGun, false);

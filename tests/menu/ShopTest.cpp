@@ -81,7 +81,9 @@ TEST_F(ShopTest, AFreshInstallShowsTheTwoOwnedGunsUnlockedWithTheirBadges) {
         EXPECT_EQ(shown(entry(gun, "primary")), gun == 0) << gun;
         EXPECT_EQ(shown(entry(gun, "secondary")), gun == 1) << gun;
         EXPECT_EQ(textOf(entry(gun, "price/Text")), std::to_string(data().GunPrice[gun]));
+        EXPECT_EQ(shown(entry(gun, "level")), owned) << gun;
     }
+    EXPECT_EQ(textOf(entry(1, "level")), "LV 1");
     EXPECT_FALSE(up(data().Buy));
     EXPECT_TRUE(up(data().upgrade));
     EXPECT_EQ(data().TxtGunName->text, "Sniper");
@@ -155,11 +157,13 @@ TEST_F(ShopTest, AMedalGunBoughtWithExactlyItsPriceLeavesNoMedalsAndIsOwned) {
     EXPECT_EQ(prefs().getInt(keys::isGunBuyed(kMedalGun)), 1);
     EXPECT_FALSE(shown(entry(kMedalGun, "lock")));
     EXPECT_FALSE(shown(entry(kMedalGun, "price")));
+    EXPECT_EQ(textOf(entry(kMedalGun, "level")), "LV 1");
     EXPECT_FALSE(up(data().Buy));
     EXPECT_FALSE(up(data().SWantoBuyGun));
     EXPECT_TRUE(up(data().upgrade));
     EXPECT_TRUE(upObject(data().primary));
-    EXPECT_TRUE(up(data().CUpdrage[0])) << "level 0 until the next menu start";
+    EXPECT_EQ(prefs().getInt(keys::upgrade(kMedalGun)), 1) << "a new gun starts at level 1";
+    EXPECT_TRUE(up(data().CUpdrage[1]));
     run(3);
     EXPECT_EQ(data().TxtTotalMedal->text, "0") << "the balance counts down";
 }
@@ -259,6 +263,7 @@ TEST_F(ShopTest, UpgradesRaiseTheLevelToFourStoringAThirdOfTheWayEachTime) {
         press(std::string(kShop) + "SWantoUpgradeGun/Panel/YesUpgrade");
         cash -= s.price;
         EXPECT_EQ(prefs().getInt(keys::upgrade(gun)), s.level + 1);
+        EXPECT_EQ(textOf(entry(gun, "level")), "LV " + std::to_string(s.level + 1));
         EXPECT_EQ(prefs().getInt(keys::plusRange(gun)), s.afterRange - 40);
         EXPECT_EQ(prefs().getInt(keys::plusDamage(gun)), 0);
         EXPECT_EQ(prefs().getInt(keys::kTotalDoller), cash);

@@ -275,6 +275,8 @@ Object* gunEntry(MenuBuild& b, Object* list, int n, float y) {
     badge("primary", "PRIMARY", 98, theme::kAccent);
     badge("secondary", "SECONDARY", 98, ui::palette::kOlive);
     price(b, o, Place::at({1, 0.5f}, {-8, 0}, {96, 26}), gun.shop->IsBuyedByDoller);
+    b.ui.text("level", o, Place::at({1, 0.5f}, {-12, 0}, {70, 26}), "",
+              label(18, theme::kTextDim, HorizontalAlign::Right, true));
     Object* lock = &b.ui.image("lock", o, Place::at({0, 0.5f}, {30, 0}, {34, 34}),
                                theme::kText, "lock")
                         ->object();
