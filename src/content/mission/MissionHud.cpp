@@ -128,7 +128,7 @@ void buildCrosshairAndScope(UiFactory& ui, Object* hud, Object* root, GP_manager
 void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
     gp.GPMain.TxtAmmo = ui.text("TxtAmmo", hud, Place::at({1, 1}, {-24, -250}, {220, 48}), "0/0",
                                 TextStyle::of(40, theme::kText, HorizontalAlign::Right, true));
-    ui.text("TxtWeaponName", hud, Place::at({1, 1}, {-24, -298}, {260, 32}), "",
+    ui.text("TxtWeaponName", hud, Place::at({1, 1}, {-24, -212}, {200, 32}), "",
             TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right, true))
         ->object()
         .addComponent<WeaponNameLabel>();
