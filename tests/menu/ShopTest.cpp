@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/menu/ShopTurntable.h"
+#include "content/menu/StandTurner.h"
 #include "menu/MM_manager.h"
+#include "platform/events/EventHub.h"
 #include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -415,6 +418,34 @@ TEST_F(ShopTest, TheTutorialLayoutShowsTheFirstTwoGunsForSaleAndItsPurchasesChar
     EXPECT_EQ(prefs().getInt(keys::kTotalMedal), 200);
     EXPECT_TRUE(looksSelected(data().secondary));
     EXPECT_FALSE(looksSelected(data().primary));
+}
+
+TEST_F(ShopTest, TheStandTurnsSlowlyAndAsFarAsTheShowroomIsDragged) {
+    auto* stand = engine->find("ShopStand")->find("Turntable")->getComponent<content::ShopTurntable>();
+    auto send = [this](InputEvent::Type type, float x) {
+        InputEvent e;
+        e.type = type;
+        e.x = x;
+        e.y = 360;
+        if (type != InputEvent::Type::MouseMove) e.name = "Mouse Left";
+        engine->service<EventHub>()->push(e);
+        frames(1);
+    };
+    float before = stand->yaw();
+    frames(60);
+    float idle = stand->yaw() - before;
+    EXPECT_NEAR(idle, stand->degreesPerSecond, 1.0f) << "a second on its own";
+    before = stand->yaw();
+    send(InputEvent::Type::MouseDown, 600);
+    for (float x = 620; x <= 700; x += 20) send(InputEvent::Type::MouseMove, x);
+    send(InputEvent::Type::MouseUp, 700);
+    float dragged = stand->yaw() - before - 6 * idle / 60;
+    EXPECT_NEAR(dragged, 100 * content::StandTurner::kDegreesPerPixel, 2.0f);
+    shop().ShoptoMenu();
+    at("MenuCanvas/Shop")->setActive(false);
+    before = stand->yaw();
+    frames(30);
+    EXPECT_EQ(stand->yaw(), before) << "the stand rests while the shop is shut";
 }
 
 TEST_F(ShopTest, BackOnTheGunsTabTheGunAndItsBarsReturn) {

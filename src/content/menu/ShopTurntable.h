@@ -20,6 +20,8 @@ public:
     Ref<StandTurner> turner;
 
     void update() override;
+    /// Degrees the stand has turned about its upright.
+    float yaw() const { return yaw_; }
 
 private:
     float yaw_ = 200;

@@ -11,6 +11,7 @@ public:
 
     void pointerDown(Vec2 screen) override;
     void pointerDrag(Vec2 screen) override;
+    bool takesDrag() const override { return true; }
     /// The turn dragged since the last call.
     float takeDegrees();
 
