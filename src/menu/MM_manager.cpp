@@ -118,6 +118,7 @@ void MM_manager::OpenLevel(int missionno) {
 
 void MM_manager::MenutoShop() {
     if (showSelectionAd) showSelectionAd();
+    Open_Waapon();
 }
 
 void MM_manager::ShoptoMenu() {

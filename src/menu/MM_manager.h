@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 #include "platform/ui/Sprite.h"
 
 namespace velkrin {
@@ -40,10 +41,40 @@ public:
         std::vector<ui::Sprite> Star;
         MissionTexts info;
     };
+    /// The weapon shop: its catalogue (one entry per shop gun n in every array) and the
+    /// elements of its panel.
     struct Weapon {
-        /// One object per shop gun, in shop order.
+        /// One model per shop gun, shown one at a time.
         std::vector<Ref<Object>> Gun;
+        /// Gun list entries; children "lock", "primary", "secondary", "price" ("price/Text")
+        /// and, for an owned gun, "level".
+        std::vector<Ref<Object>> GunPanel;
+        std::vector<std::string> GunName;
+        std::vector<int> GunPrice;
+        std::vector<bool> IsBuyedByDoller;  // false: the price is in medals
+        std::vector<int> range, damage, accuracy;
+        std::vector<int> upgRange, upgDamage, upgAccuracy;  // fully upgraded
+        /// Cash for a gun upgrade, and medals for an item upgrade, by the current level.
+        std::vector<int> upgradePrice, OtherItemPrice;
+        int grenadePrice = 100, ArmorPrice = 100;
+
+        Ref<ui::Slider> slRange, slDamage, slAccuracy, slUpgRange, slUpgDamage, slUpgAccuracy;
+        /// The upgrade dialog: now, after this upgrade, fully upgraded.
+        Ref<ui::Slider> slBRange, slBDamage, slBAccuracy, slBPlusRange, slBPlusDamage,
+            slBPlusAccuracy, slBUpgRange, slBUpgDamage, slBUpgAccuracy;
+        Ref<ui::Text> TxtGunName;
         Ref<ui::Text> TxtTotalDaller, TxtTotalMedal, TxtTotalArmor, TxtTotalGarnade;
+        Ref<Object> Buy, upgrade, ItemUpgrade;
+        Ref<ui::Image> primary, secondary;
+        ui::Sprite Select_Pr_Sec, UnSelect_Pr_Sec;
+        Ref<Object> CSliders, CDoller, CMedal;
+        Ref<ui::Text> txtCDollerBuy, TxtCMedalUpgrade, CTxtupgradePrice;
+        /// Level indicators 0-4, one shown at a time.
+        std::vector<Ref<Object>> CUpdrage;
+        Ref<Object> CGarnade, CArmor, BtnOtherItem, BtnGuns;
+        /// The not-enough-money dialog and the four confirmations.
+        Ref<Object> LOfMondy, SWantoBuyGun, SWantoUpgradeGun, SWantoUpgradeItem,
+            SWantoBuyOtherItem;
     };
     struct Quest {
         Ref<ui::Text> TxtMedal, TxtCash, TxtGarnade, TxtArmor;
@@ -79,6 +110,22 @@ public:
     static int TotalArmor;
     static int Gun_Num;
 
+    // The weapon shop's working state, rebuilt each time it opens.
+    std::vector<Ref<Object>> WLock, WPrimary, WSeconary, WPrice;
+    std::vector<Ref<ui::Text>> WTextPrice;
+    Ref<Object> Tutorial_Lock_gun1, Tutorial_Lock_gun2, Tutorial_price_gun1, Tutorial_price_gun2;
+    Ref<Object> CurrentUpgradeGun_Level;
+    /// Tints of the video offer when it cannot play.
+    Color ColorDark{0.35f, 0.35f, 0.35f, 1};
+    Color ColorLowAlpha{1, 1, 1, 0.35f};
+    /// Bonuses the pending gun upgrade stores.
+    int plus_range = 0, plus_demage = 0, plus_accuracy = 0;
+    /// The other item on show: "grenade" or "armor".
+    std::string itemtype, otheritemtype, otheritem;
+    /// Plays a rewarded video for a shop offer; set by the ads. Unset, the offers show that
+    /// no video can play.
+    std::function<void()> showShopVideo;
+
     /// The menu start sequence.
     void start() override;
     void defaultvaluesset();
@@ -110,11 +157,45 @@ public:
     /// redraws the list.
     void QuestTaskComplete(Object* gm);
 
+    // The weapon shop's buttons.
+    void Open_Waapon();
+    void SelectGun(int Gunno);
+    void BWeapon();
+    void Buy_Gun();
+    void YesBuyGun();
+    void Primary();
+    void Secondary();
+    void Tutorial_Gun1();
+    void Tutorial_Gun2();
+    /// 1: the gun upgrade button; 2: the medal purchase check of the gun on show.
+    void WeaponUpgrade(int type);
+    void YesUpdrage(int type);
+    /// A third of the way from the base stat to the fully upgraded one, cut toward zero.
+    static int upgragevalue(int up, int org);
+    /// "grenade" or "armor".
+    void openOtherItem(const std::string& type);
+    void ItemUpgrade();
+    void YesUpgradeItem();
+    void Buy_OtherItem();
+    void YesBuyOtherItem();
+    /// The video offer of a shop dialog: plays a video when one can play.
+    void ShopVideoOffer();
+    /// Whether the shop's video offers can play now.
+    bool shopVideoAvailable() const;
+
     /// Seconds the share notice stays up.
     static constexpr float kNoticeSeconds = 2.0f;
 
 private:
     void prepareLevelCards();
+    // Weapon shop helpers.
+    void showSelectionLook(int gun);
+    void showGunStats(int gun, bool withBonus);
+    void showLevel(int level);
+    /// A gun list entry's "level" shows an owned gun's level.
+    void showListLevel(int gun);
+    void showShortOf(const std::string& what);
+    void reloadBalances();
     void showNotice(const std::string& text);
 };
 

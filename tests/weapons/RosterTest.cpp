@@ -124,7 +124,9 @@ TEST(RosterTest, AMalformedCatalogueNamesItsField) {
         }
     }
     std::ofstream(dir / "guns.json")
-        << R"({"weapons": [)" + hands + "," + backup + "," + sniper + "," + grenade + "]}";
+        << R"({"shopPrices": {"upgradePrice": [1, 2, 3, 4, 0], "itemUpgradePrice": [1, 2, 3, 4, 0],
+               "grenadePrice": 5, "armorPrice": 6},
+               "weapons": [)" + hands + "," + backup + "," + sniper + "," + grenade + "]}";
     EXPECT_EQ(content::loadGunCatalog(dir / "guns.json").shopGunCount(), 1);
 }
 

@@ -12,9 +12,32 @@ const std::set<std::string> kKinds = {"hands",  "pistol",  "smg",    "rifle",
                                       "sniper", "shotgun", "grenade"};
 const std::set<std::string> kModes = {"auto", "semi", "burst"};
 
+int readPrice(const DataNode& n) {
+    int price = n.asInt(-1000000000, 1000000000);
+    if (price < 0) n.fail("a price cannot be negative");
+    return price;
+}
+
+std::vector<int> readPriceTable(const DataNode& n) {
+    if (n.size() != static_cast<size_t>(ShopPrices::kLevels))
+        n.fail("expected a price for each level 0 to 4");
+    std::vector<int> table;
+    for (size_t i = 0; i < n.size(); ++i) table.push_back(readPrice(n[i]));
+    return table;
+}
+
+ShopPrices readShopPrices(const DataNode& n) {
+    ShopPrices p;
+    p.upgradePrice = readPriceTable(n["upgradePrice"]);
+    p.itemUpgradePrice = readPriceTable(n["itemUpgradePrice"]);
+    p.grenadePrice = readPrice(n["grenadePrice"]);
+    p.armorPrice = readPrice(n["armorPrice"]);
+    return p;
+}
+
 ShopEntry readShop(const DataNode& n) {
     ShopEntry s;
-    s.price = n["price"].asInt(0, 1000000000);
+    s.price = readPrice(n["price"]);
     std::string currency = n["currency"].asString();
     if (currency != "cash" && currency != "medal") n["currency"].fail("expected cash or medal");
     s.IsBuyedByDoller = currency == "cash";
@@ -102,6 +125,7 @@ GunCatalog readGunCatalog(const DataFile& data) {
     for (size_t i = static_cast<size_t>(guns) + 2; i < list.size(); ++i)
         if (catalog.weapons[i].shop) list[i].fail("shop guns must follow each other from weapon 2");
     if (catalog.grenadeWeapon() < 0) list.fail("needs a grenade");
+    catalog.prices = readShopPrices(data.root()["shopPrices"]);
     return catalog;
 }
 

@@ -50,10 +50,21 @@ struct GunSpec {
     bool pistolStyle() const { return kind == "pistol"; }
 };
 
+/// What the shop charges besides the guns. Both tables are indexed by the current level
+/// (entry L buys level L + 1) and run to level 4, the cap, whose entry is never charged.
+struct ShopPrices {
+    static constexpr int kLevels = 5;
+    std::vector<int> upgradePrice;      // cash, a gun upgrade
+    std::vector<int> itemUpgradePrice;  // medals, a grenade or armor upgrade
+    int grenadePrice = 100;             // cash, one grenade
+    int armorPrice = 100;               // cash, one armor kit
+};
+
 /// Every weapon in inventory order: 0 empty hands, 1 the backup weapon, shop gun n at n + 2,
 /// then the grenade.
 struct GunCatalog {
     std::vector<GunSpec> weapons;
+    ShopPrices prices;
     int shopGunCount() const;
     const GunSpec& shopGun(int n) const { return weapons.at(static_cast<size_t>(n) + 2); }
     /// Weapon number of the grenade.

@@ -1,5 +1,6 @@
 #include "content/mission/MissionHud.h"
 
+#include "content/mission/WeaponNameLabel.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
 #include "mission/DesktopBackKey.h"
@@ -128,6 +129,10 @@ void buildCrosshairAndScope(UiFactory& ui, Object* hud, Object* root, GP_manager
 void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
     gp.GPMain.TxtAmmo = ui.text("TxtAmmo", hud, Place::at({1, 1}, {-24, -250}, {220, 48}), "0/0",
                                 TextStyle::of(40, theme::kText, HorizontalAlign::Right, true));
+    ui.text("TxtWeaponName", hud, Place::at({1, 1}, {-24, -212}, {200, 32}), "",
+            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right, true))
+        ->object()
+        .addComponent<WeaponNameLabel>();
 
     Object* grenade = ui.node("garnade", hud, Place::at({1, 1}, {-236, -150}, {96, 96}));
     gp.GPZoom.garnade = grenade;

@@ -4,7 +4,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/UiService.h"
 
 namespace velkrin::ui {
@@ -70,8 +69,7 @@ void PointerRouter::move(long long pointer, Vec2 at) {
     Press& press = it->second;
     Selectable* target = press.target.get();
     if (!target || !target->acceptsPointer()) return;
-    bool dragging = dynamic_cast<Slider*>(target) || dynamic_cast<ScrollView*>(target);
-    if (dragging || handOverToList(press, at)) press.target->pointerDrag(at);
+    if (target->takesDrag() || handOverToList(press, at)) press.target->pointerDrag(at);
 }
 
 bool PointerRouter::handOverToList(Press& press, Vec2 at) {

@@ -25,6 +25,7 @@ public:
 
     void pointerDown(Vec2 screen) override;
     void pointerDrag(Vec2 screen) override;
+    bool takesDrag() const override { return true; }
     void refresh() override;
 
 private:

@@ -27,6 +27,9 @@ public:
     /// Pointer hooks, called by the UI service with window positions.
     virtual void pointerDown(Vec2 screen);
     virtual void pointerDrag(Vec2 screen) { (void)screen; }
+    /// Whether a held pointer's moves reach `pointerDrag` (sliders, lists, drag areas); a
+    /// button only hands a long drag on to the list around it.
+    virtual bool takesDrag() const { return false; }
     /// `clicked`: released over this element, where it was pressed.
     virtual void pointerUp(bool clicked);
 
