@@ -37,6 +37,7 @@ TEST(ShopRunTest, AGunBoughtAndMadePrimaryIsTheOneInHandInTheNextMission) {
         opened.store->setInt(keys::kTotalDoller, 1000);
     }
     std::ofstream(dir / "s.txt") << "1 tap Yes\n"
+                                    "3.2 tap Close\n"  // the first visit's daily reward
                                     "3.5 tap Shop\n"
                                     "5 tap Gun2\n"
                                     "6 tap Buy\n"
@@ -53,7 +54,7 @@ TEST(ShopRunTest, AGunBoughtAndMadePrimaryIsTheOneInHandInTheNextMission) {
                       (dir / "ui.json").string(), "--log-level", "warn"});
     std::string inHand = PlayerPref::CurrentWeaponName;
     PlayerPref::resetToInitial();
-    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(rc, 3) << "the run stops inside the mission, unfinished";
     EXPECT_EQ(inHand, "MP5");
     EXPECT_EQ(dumpedText(dir / "ui.json", "/TxtWeaponName"), "MP5");
 
@@ -70,7 +71,7 @@ TEST(ShopRunTest, AGunBoughtAndMadePrimaryIsTheOneInHandInTheNextMission) {
 /// The menu drawn after a script, as a picture.
 Image drawMenu(const std::string& script) {
     test::TempDir dir;
-    std::ofstream(dir / "s.txt") << script;
+    std::ofstream(dir / "s.txt") << "0.3 tap Close\n" << script;  // the first daily reward
     std::string shot = (dir / "shop.png").string();
     EXPECT_EQ(runGame({"--headless", "--scene", "menu", "--data-dir", (dir / "data").string(),
                        "--config", (dir / "none.json").string(), "--frames", "200",

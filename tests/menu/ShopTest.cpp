@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         Network::setMode(Network::Mode::Online);
         load("menu");
+        at("MenuCanvas/DailyReward")->setActive(false);  // the first visit's reward stays shut
         shop().showShopVideo = [this] { ++videos; };
         press("MenuCanvas/MainMenu/Buttons/Shop");
         frames(30);
