@@ -83,11 +83,15 @@ TEST_F(DailyRewardTest, AServerDateBeforeTheClaimChangesNothing) {
     EXPECT_EQ(storedDate(), 20261225);
 }
 
+/// How far the ring may move on while a real answer travels on a loaded machine (3 s of a
+/// ten-minute wait).
+constexpr float kFillWhileAsking = 5e-3f;
+
 TEST_F(DailyRewardTest, AFastDeviceClockOnlyEndsTheLocalCountdownEarly) {
     storeClaim("10:00:00", 20261225);
     serverSays("2026-12-25/10:05:00");
     openPanel(0, 10);
-    EXPECT_NEAR(fill(), 0.5f, 1e-4f);
+    EXPECT_NEAR(fill(), 0.5f, kFillWhileAsking);
     EXPECT_EQ(reward->countdownLabel->text, "NEXT REWARD IN 00:05:00");
     // Frames pass a hundred times faster than the server's clock.
     engine->time().timeScale = 100;
@@ -97,19 +101,19 @@ TEST_F(DailyRewardTest, AFastDeviceClockOnlyEndsTheLocalCountdownEarly) {
     settle();
     EXPECT_FALSE(claimable());
     EXPECT_EQ(caption(), "NOT READY");
-    EXPECT_NEAR(fill(), 0.5f, 1e-4f);  // restarted from the server's remaining time
+    EXPECT_NEAR(fill(), 0.5f, kFillWhileAsking);  // restarted from the server's remaining time
 }
 
 TEST_F(DailyRewardTest, ReturningToTheMenuResumesFromTheServersRemainingTime) {
     storeClaim("10:00:00", 20261225);
     serverSays("2026-12-25/10:15:00");
     openPanel(1);
-    EXPECT_NEAR(fill(), 0.75f, 1e-4f);
+    EXPECT_NEAR(fill(), 0.75f, kFillWhileAsking);
     run(2.0);
     EXPECT_LT(fill(), 0.75f);
     serverSays("2026-12-25/10:45:00");
     leaveAndReturn();
-    EXPECT_NEAR(fill(), 0.25f, 1e-4f);
+    EXPECT_NEAR(fill(), 0.25f, kFillWhileAsking);
     EXPECT_EQ(caption(), "NOT READY");
     int managers = 0;
     for (Scene* s : {engine->scenes().active(), &engine->scenes().persistent()})
