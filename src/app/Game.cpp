@@ -24,7 +24,9 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/DisplayModes.h"
 #include "platform/window/Window.h"
+#include "state/GameSettings.h"
 
 namespace velkrin {
 namespace {
@@ -71,8 +73,14 @@ public:
             if (e.type == InputEvent::Type::Quit) engine_.quit();
             if (e.type == InputEvent::Type::WindowResized) renderer->resize(int(e.x), int(e.y));
         });
+        if (auto* modes = engine_.service<DisplayModes>()) {
+            modes->applyFullscreen = [this](bool on) { window_->setFullscreen(on); };
+            modes->applyVsync = [this](bool on) { window_->setVsync(on); };
+        }
     }
     ~Display() {
+        if (auto* modes = engine_.service<DisplayModes>())
+            modes->applyFullscreen = modes->applyVsync = nullptr;
         EventHub* hub = engine_.service<EventHub>();
         hub->setPump(nullptr);
         hub->unsubscribe(listener_);
@@ -219,6 +227,7 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     int rc = 0;
     std::unique_ptr<Display> display = openDisplay(engine, cli, rc);
     if (rc != 0) return rc;
+    gamesettings::applyAtStart(engine);
     engine.scenes().load(first);
     RunSummary ran;
     const auto began = std::chrono::steady_clock::now();

@@ -16,6 +16,7 @@
 #include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
 #include "player/WeaponHitTargets.h"
+#include "state/GameSettings.h"
 
 namespace velkrin::content {
 
@@ -49,6 +50,14 @@ void addHitMarker(Engine& engine, FPSPlayer& fps) {
     fps.hitmarkerGuiObjInstance = marker;
 }
 
+/// The player's chosen field of view; sprinting widens it by as much as it always did.
+void applyFieldOfView(Engine& engine, Ironsights& sights) {
+    const float widen = sights.sprintFov - sights.defaultFov;
+    sights.defaultFov =
+        float(gamesettings::loadOptions(engine.prefs(), engine.settings()).fieldOfView);
+    sights.sprintFov = sights.defaultFov + widen;
+}
+
 }  // namespace
 
 FPSPlayer* buildMissionPlayer(Engine& engine) {
@@ -60,7 +69,10 @@ FPSPlayer* buildMissionPlayer(Engine& engine) {
     addExplosiveTargets(*targets);
     WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), targets);
     addPlayerMovement(*player, rig);
-    if (auto* sights = player->getComponent<Ironsights>()) sights->weaponCamera = rig.weaponCamera;
+    if (auto* sights = player->getComponent<Ironsights>()) {
+        sights->weaponCamera = rig.weaponCamera;
+        applyFieldOfView(engine, *sights);
+    }
     rig.camera->addComponent<ColorCorrection>()->setEnabled(false);
     // The player's own capsule surrounds the camera: the player's shots pass through it.
     for (auto& gun : rig.weapons)

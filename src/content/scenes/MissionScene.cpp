@@ -65,6 +65,7 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     extras->AudioSwipe = addSound(manager, "ui.swipe", 0.7f);
     AudioSource* music = addSound(manager, "music.mission", 0.45f, true);
     music->playOnAwake = engine.prefs().getInt(keys::kMusic, 1) == 1;
+    music->group = AudioSource::Group::Music;
     gp->GPGamePause.music = music;
     buildMissionHud(ui, *gp, *extras, *banners);
 

@@ -17,6 +17,7 @@ class Button;
 class Image;
 class RectTransform;
 class Slider;
+class Toggle;
 class SpriteAtlas;
 class Text;
 }  // namespace ui
@@ -81,6 +82,10 @@ public:
     /// A horizontal slider with a track, a fill and a round handle.
     ui::Slider* slider(const std::string& name, Object* parent, const Place& place, float min,
                        float max, float value, bool wholeNumbers = false);
+    /// A switch with its label on the right; children "Box", "Background" (the off look),
+    /// "Checkmark" and "Label".
+    ui::Toggle* toggle(const std::string& name, Object* parent, const Place& place,
+                       const std::string& label, bool on);
     /// Sets the entrance and exit the UI animation service plays for a panel.
     void animate(Object* panel, ui::PanelMotion in, ui::PanelMotion out, float duration = 0.35f);
 
