@@ -43,7 +43,8 @@ void buildRow(MenuBuild& b, Object* list, MM_Controls& controls, int index) {
         theme::kPanelLight);
     cell->interactable = action != "Device Back";
     Object* o = &cell->object();
-    b.ui.text("Action", o, Place::at({0, 0.5f}, {10, 0}, {150, 34}), action,
+    b.ui.text("Action", o, Place::at({0, 0.5f}, {10, 0}, {150, 34}),
+              action == "Device Back" ? "Back / Pause" : action,
               TextStyle::of(17, theme::kTextDim, HorizontalAlign::Left));
     ui::Text* keys = b.ui.text("Keys", o, Place::at({0, 0.5f}, {160, 0}, {110, 34}), "",
                                TextStyle::of(18, theme::kText, HorizontalAlign::Left, true));

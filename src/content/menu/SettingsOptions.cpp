@@ -76,8 +76,11 @@ void optionSlider(MenuBuild& b, Object* page, int column, int row, const SliderS
 void optionToggle(MenuBuild& b, Object* page, int column, int row, const char* name,
                   const char* label, const char* key, bool on) {
     ui::Toggle* t = b.ui.toggle(name, page, cell(column, row, 56), label, on);
+    Object* background = t->object().find("Background");  // the off look, as on the game page
+    background->setActive(!on);
     Engine& engine = b.ui.engine();
-    t->onValueChanged.push_back([&engine, key](bool v) {
+    t->onValueChanged.push_back([&engine, key, background](bool v) {
+        background->setActive(!v);
         engine.prefs().setInt(key, v ? 1 : 0);
         applySavedOptions(engine);
     });
