@@ -20,7 +20,9 @@ namespace {
 bool isOn(const PreferenceStore& prefs, const char* key) {
     return prefs.getInt(key) == 1;
 }
+/// The choices are saved as a whole: the first change on a first run saves the others too.
 void saveSwitch(PreferenceStore& prefs, const char* key, bool on) {
+    writeFirstRunDefaults(prefs);
     prefs.setInt(key, on ? 1 : 0);
 }
 bool savedFlag(const PreferenceStore& prefs, const char* key, bool fallback) {
@@ -49,6 +51,7 @@ bool writeFirstRunDefaults(PreferenceStore& prefs) {
 }
 
 Choices load(const PreferenceStore& prefs) {
+    if (!prefs.hasKey(keys::kSound)) return Choices{};  // a first run: the first-run choices
     return {isOn(prefs, keys::kSound), isOn(prefs, keys::kMusic), isOn(prefs, keys::kAutoShoot),
             isOn(prefs, keys::kLowQuality), prefs.getFloat(keys::kSensivity)};
 }
@@ -84,6 +87,7 @@ void setLowQuality(PreferenceStore& prefs, bool on) {
 
 void setSensitivity(PreferenceStore& prefs, float value) {
     PlayerPref::Sensitivity = value;
+    writeFirstRunDefaults(prefs);
     prefs.setFloat(keys::kSensivity, value);
 }
 

@@ -23,11 +23,13 @@ struct Choices {
 /// On the first run ("sound" missing) writes every switch on and the sensitivity 1.0;
 /// true when it wrote them.
 bool writeFirstRunDefaults(PreferenceStore& prefs);
+/// The saved choices; a store without them (a first run) reads as the first-run choices.
 Choices load(const PreferenceStore& prefs);
 /// Copies the saved choices into `PlayerPref`'s mirrors, where the missions read them.
 void loadIntoPlayerPref(const PreferenceStore& prefs);
 
-/// Each saves its key and sets its `PlayerPref` mirror.
+/// Each saves its key and sets its `PlayerPref` mirror; on a first run the other choices
+/// are saved with it, so a store never holds half of them.
 void setSound(PreferenceStore& prefs, bool on);
 void setMusic(PreferenceStore& prefs, bool on);
 void setAutoShoot(PreferenceStore& prefs, bool on);

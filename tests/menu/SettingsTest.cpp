@@ -152,6 +152,19 @@ TEST_F(SettingsTest, TheMissionsSettingsShowAndWriteTheSameChoices) {
                     2.0f);
 }
 
+TEST_F(SettingsTest, AMissionBeforeAnyMenuShowsTheFirstRunChoicesAndSavesThemWhole) {
+    load("mission");
+    PreferenceStore& prefs = engine->prefs();
+    auto* music = at("Settings/Panel/Choices/Music")->getComponent<ui::Toggle>();
+    EXPECT_TRUE(music->isOn());
+    EXPECT_FALSE(prefs.hasKey(keys::kSound));  // showing them writes nothing
+    music->setIsOn(false);
+    EXPECT_EQ(prefs.getInt(keys::kMusic, -1), 0);
+    for (const char* key : {keys::kSound, keys::kAutoShoot, keys::kLowQuality})
+        EXPECT_EQ(prefs.getInt(key, -1), 1) << key;
+    EXPECT_FLOAT_EQ(prefs.getFloat(keys::kSensivity), 1.0f);
+}
+
 TEST_F(SettingsTest, TheOptionsPageSavesUnderItsOwnKeysAndAppliesAtOnce) {
     load("menu");
     const std::string page = "MenuCanvas/Setting/Content/Options/";

@@ -185,7 +185,6 @@ Object* dialog(UiFactory& ui, Object* root, const char* name, Vec2 size) {
 /// through the same settings code (the music itself follows "music" when play resumes).
 void bindSettingsSwitches(Engine& engine, const SettingsSwitches& s) {
     PreferenceStore& prefs = engine.prefs();
-    gamesettings::writeFirstRunDefaults(prefs);
     const gamesettings::Choices saved = gamesettings::load(prefs);
     struct Switch {
         ui::Toggle* toggle;
