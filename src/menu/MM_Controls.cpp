@@ -14,9 +14,7 @@ namespace {
 constexpr const char* kHint = "Select an action to change its key.";
 
 std::string keysText(const std::vector<std::string>& keys) {
-    std::string out;
-    for (const std::string& k : keys) out += (out.empty() ? "" : ", ") + k;
-    return out.empty() ? "-" : out;
+    return keys.empty() ? "-" : KeyBindings::joined(keys);
 }
 }  // namespace
 

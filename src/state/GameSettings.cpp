@@ -35,11 +35,6 @@ bool sameKey(const std::string& a, const std::string& b) {
                std::tolower(static_cast<unsigned char>(y));
     });
 }
-std::string joined(const std::vector<std::string>& keys) {
-    std::string out;
-    for (const std::string& k : keys) out += (out.empty() ? "" : ", ") + k;
-    return out;
-}
 }  // namespace
 
 bool writeFirstRunDefaults(PreferenceStore& prefs) {
@@ -149,8 +144,8 @@ std::string rebindWithSwap(Engine& engine, const std::string& action, const std:
         std::vector<std::string> theirs = bindings.keysFor(other);
         std::erase_if(theirs, [&](const std::string& k) { return sameKey(k, key); });
         if (!mine.empty()) theirs.push_back(mine.front());
-        bindings.rebind(other, joined(theirs));
-        prefs.setString(keys::keyBinding(other), joined(bindings.keysFor(other)));
+        bindings.rebind(other, KeyBindings::joined(theirs));
+        prefs.setString(keys::keyBinding(other), KeyBindings::joined(bindings.keysFor(other)));
         swapped = other;
     }
     bindings.rebind(action, key);

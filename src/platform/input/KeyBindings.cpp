@@ -22,12 +22,6 @@ std::string trimmed(std::string_view key) {
     return std::string(key.substr(first, last - first + 1));
 }
 
-std::string joined(const std::vector<std::string>& keys) {
-    std::string out;
-    for (const std::string& k : keys) out += (out.empty() ? "" : ", ") + k;
-    return out;
-}
-
 std::map<std::string, std::string> makeDefaults() {
     std::map<std::string, std::string> d{
         {"Forward", "W"},   {"Back", "S"},          {"Left", "A"},
@@ -69,6 +63,12 @@ void KeyBindings::bind(const std::string& action, std::string_view keys) {
         }
         keys = comma == std::string_view::npos ? std::string_view{} : keys.substr(comma + 1);
     }
+}
+
+std::string KeyBindings::joined(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& k : keys) out += (out.empty() ? "" : ", ") + k;
+    return out;
 }
 
 const std::vector<std::string>& KeyBindings::keysFor(const std::string& action) const {

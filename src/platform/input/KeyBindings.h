@@ -25,6 +25,8 @@ public:
     /// The action's keys as the game started with them (built-in or from the settings file),
     /// comma-separated.
     std::string startKeysFor(const std::string& action) const;
+    /// Keys written as the settings file writes them: "Mouse Left, Left Ctrl".
+    static std::string joined(const std::vector<std::string>& keys);
     /// Binds `keys` (comma-separated, empty: none) to `action` in place of its keys.
     void rebind(const std::string& action, std::string_view keys);
 
