@@ -71,6 +71,10 @@ void MM_Controls::receive(const InputEvent& e) {
         Cancel();
         return;
     }
+    if (e.name.empty() || e.name.find(',') != std::string::npos) {
+        say("That key cannot be bound; press another (Escape cancels)");  // commas list keys
+        return;
+    }
     bind(e.name);
 }
 

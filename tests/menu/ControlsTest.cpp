@@ -68,6 +68,15 @@ TEST_F(ControlsTest, AKeyInUseIsSwappedAndBothAreSaved) {
     EXPECT_EQ(bindings().keysFor("Jump"), std::vector<std::string>{"C"});
 }
 
+TEST_F(ControlsTest, AKeyThatCannotBeWrittenKeepsTheScreenWaiting) {
+    press(std::string(kList) + "Use");
+    frames(1);
+    tap(",");  // a comma separates keys in a binding
+    EXPECT_TRUE(at("MenuCanvas")->getComponent<MM_Controls>()->listening());
+    tap("H");
+    EXPECT_EQ(keysOf("Use"), "H");
+}
+
 TEST_F(ControlsTest, EscapeCancelsWithoutLeavingTheSettings) {
     press(std::string(kList) + "Fire");
     frames(1);
