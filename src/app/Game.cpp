@@ -34,7 +34,9 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/DisplayModes.h"
 #include "platform/window/Window.h"
+#include "state/GameSettings.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
@@ -67,7 +69,7 @@ int configureEngine(Engine& engine, const CliOptions& cli, std::unique_ptr<Folde
         return 2;
     }
     engine.setPrefs(std::move(opened.store));
-    PlayerPref::loadSettings(engine.prefs());
+    gamesettings::loadIntoPlayerPref(engine.prefs());
     engine.setHeadless(cli.headless);
     if (cli.seedGiven) engine.random().seed(cli.seed);
     if (cli.fixedDt > 0) engine.time().fixedDeltaTime = static_cast<float>(cli.fixedDt);
@@ -94,8 +96,14 @@ public:
             if (e.type == InputEvent::Type::KeyDown && !e.repeat && e.name == "F3")
                 overlay_.toggle();
         });
+        if (auto* modes = engine_.service<DisplayModes>()) {
+            modes->applyFullscreen = [this](bool on) { window_->setFullscreen(on); };
+            modes->applyVsync = [this](bool on) { window_->setVsync(on); };
+        }
     }
     ~Display() {
+        if (auto* modes = engine_.service<DisplayModes>())
+            modes->applyFullscreen = modes->applyVsync = nullptr;
         EventHub* hub = engine_.service<EventHub>();
         hub->setPump(nullptr);
         hub->unsubscribe(listener_);
@@ -283,6 +291,7 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     RunStats stats;
     std::unique_ptr<Display> display = openDisplay(engine, cli, stats, rc);
     if (rc != 0) return rc;
+    gamesettings::applyAtStart(engine);
     engine.scenes().load(first);
     RunSummary ran;
     const auto began = std::chrono::steady_clock::now();

@@ -15,6 +15,7 @@
 #include "platform/ui/UiAnimationService.h"
 #include "platform/ui/UiService.h"
 #include "platform/web/WebService.h"
+#include "platform/window/DisplayModes.h"
 
 namespace velkrin {
 
@@ -32,6 +33,7 @@ void installPlatformServices(Engine& engine, const CliOptions& cli) {
     engine.addService<AudioService>();
     engine.addService<Renderer>();
     engine.addService<WebService>();
+    engine.addService<DisplayModes>();
     if (cli.autoplay) engine.addService<AutoplayBot>();
 }
 

@@ -31,6 +31,7 @@ void MM_Animation::update() {
 }
 
 void MM_Animation::BackKey() {
+    if (backKeyTaken && backKeyTaken()) return;
     if (status == "Menu") {
         Object* exit = Exit_window.get();
         if (exit && exit->activeSelf())

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -22,6 +23,9 @@ public:
     Ref<Object> Exit_window;
     /// "Menu", "Levelselection", "Shop", "Score", "Quest" or "setting".
     std::string status = "Menu";
+    /// Asked first by the back key: a screen inside a panel (the controls screen) that
+    /// answers it itself returns true.
+    std::function<bool()> backKeyTaken;
 
     void awake() override;
     void start() override;

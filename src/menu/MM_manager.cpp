@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "menu/MM_Animation.h"
+#include "menu/PlayTime.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -158,13 +160,24 @@ void MM_manager::showNotice(const std::string& text) {
     invoke("HideNotice", kNoticeSeconds, [this] { setShown(ShareNotice.get(), false); });
 }
 
+MM_manager::Handler MM_manager::countingHandler(const std::string& name) {
+    static const std::unordered_map<std::string, Handler> handlers{
+        {"questmadal", &MM_manager::questmadal},
+        {"shopCashAnaimation", &MM_manager::shopCashAnaimation},
+        {"shopMedalAnaimation", &MM_manager::shopMedalAnaimation},
+        {"menuCashAnimation", &MM_manager::menuCashAnimation},
+        {"scoreKillAnimation", &MM_manager::scoreKillAnimation},
+        {"scoreHeadshotAnimation", &MM_manager::scoreHeadshotAnimation},
+        {"scoreMedalAnimation", &MM_manager::scoreMedalAnimation},
+        {"scoreCashAnimation", &MM_manager::scoreCashAnimation},
+    };
+    auto found = handlers.find(name);
+    return found == handlers.end() ? nullptr : found->second;
+}
+
 void MM_manager::animation_number(float from_value, float to_value,
                                   const std::string& updatefunction) {
-    void (MM_manager::*handler)(float) = nullptr;
-    if (updatefunction == "questmadal") handler = &MM_manager::questmadal;
-    if (updatefunction == "shopCashAnaimation") handler = &MM_manager::shopCashAnaimation;
-    if (updatefunction == "shopMedalAnaimation") handler = &MM_manager::shopMedalAnaimation;
-    if (updatefunction == "menuCashAnimation") handler = &MM_manager::menuCashAnimation;
+    Handler handler = countingHandler(updatefunction);
     if (!handler) {
         log::warn("no counting handler named ", updatefunction);
         return;
@@ -209,6 +222,42 @@ void MM_manager::shopMedalAnaimation(float newvalue) {
 
 void MM_manager::menuCashAnimation(float newvalue) {
     show(OBMenu.TxtCash, wholePart(newvalue));
+}
+
+void MM_manager::MenuToScore() {
+    const PreferenceStore& prefs = engine().prefs();
+    struct Count {
+        float value;
+        const char* handler;
+    };
+    const Count counts[] = {
+        {float(prefs.getInt(keys::kTotalKillsAllMissions)), "scoreKillAnimation"},
+        {float(prefs.getInt(keys::kTotalHeadShot)), "scoreHeadshotAnimation"},
+        {float(prefs.getInt(keys::kTotalMedal)), "scoreMedalAnimation"},
+        {float(prefs.getInt(keys::kTotalDoller)), "scoreCashAnimation"},
+    };
+    for (const Count& c : counts) {
+        (this->*countingHandler(c.handler))(0);
+        animation_number(0, c.value, c.handler);
+    }
+    if (ui::Text* t = OBScore.TxtTotalTime.get())
+        t->text = formatPlayTime(prefs.getFloat(keys::kTotalTimePlayed));
+}
+
+void MM_manager::scoreKillAnimation(float newvalue) {
+    show(OBScore.TxtKill, wholePart(newvalue));
+}
+
+void MM_manager::scoreHeadshotAnimation(float newvalue) {
+    show(OBScore.TxtHeadshot, wholePart(newvalue));
+}
+
+void MM_manager::scoreMedalAnimation(float newvalue) {
+    show(OBScore.TxtMedal, wholePart(newvalue));
+}
+
+void MM_manager::scoreCashAnimation(float newvalue) {
+    show(OBScore.TxtCash, wholePart(newvalue));
 }
 
 void MM_manager::stopsound() {

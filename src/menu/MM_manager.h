@@ -132,6 +132,10 @@ public:
     /// Marks mission `missionno` (from 1) as the one to play and shows its card's progress.
     void OpenLevel(int missionno);
 
+    /// Fills the score panel from the saved statistics: kills, head shots, medals and cash
+    /// count up from 0, the time played shows at once.
+    void MenuToScore();
+
     void MenutoShop();
     void ShoptoMenu();
     void exitGame();
@@ -141,13 +145,18 @@ public:
     void ShareLink(const std::string& body);
 
     /// Counts a displayed number from one value to another through the named step handler
-    /// ("questmadal", "shopCashAnaimation", "shopMedalAnaimation" or, for a reward the menu
-    /// itself pays, "menuCashAnimation").
+    /// ("questmadal", "shopCashAnaimation", "shopMedalAnaimation", "menuCashAnimation" for a
+    /// reward the menu itself pays, or the score panel's "scoreKillAnimation",
+    /// "scoreHeadshotAnimation", "scoreMedalAnimation", "scoreCashAnimation").
     void animation_number(float from_value, float to_value, const std::string& updatefunction);
     void questmadal(float newvalue);
     void shopCashAnaimation(float newvalue);
     void shopMedalAnaimation(float newvalue);
     void menuCashAnimation(float newvalue);
+    void scoreKillAnimation(float newvalue);
+    void scoreHeadshotAnimation(float newvalue);
+    void scoreMedalAnimation(float newvalue);
+    void scoreCashAnimation(float newvalue);
     void stopsound();
 
     void ResetDoler();
@@ -187,6 +196,8 @@ public:
     static constexpr float kNoticeSeconds = 2.0f;
 
 private:
+    using Handler = void (MM_manager::*)(float);
+    static Handler countingHandler(const std::string& name);
     void prepareLevelCards();
     // Weapon shop helpers.
     void showSelectionLook(int gun);

@@ -1,8 +1,5 @@
 #include "state/PlayerPref.h"
 
-#include "platform/prefs/PreferenceStore.h"
-#include "state/PrefKeys.h"
-
 namespace velkrin {
 
 int PlayerPref::MissionNo;
@@ -96,16 +93,6 @@ void PlayerPref::resetToInitial() {
     IsQualityLow = true;
     Menu_Loading.reset();
     RewardedBonusType = "Cash";
-}
-
-void PlayerPref::loadSettings(const PreferenceStore& prefs) {
-    // A key not written yet holds its first-run choice: on, and a sensitivity of 1.
-    auto on = [&](const char* key) { return prefs.getInt(key, 1) == 1; };
-    IsSoundOn = on(keys::kSound);
-    IsMusicOn = on(keys::kMusic);
-    AutoFire = on(keys::kAutoShoot);
-    IsQualityLow = on(keys::kLowQuality);
-    Sensitivity = prefs.getFloat(keys::kSensivity, 1.0f);
 }
 
 }  // namespace velkrin

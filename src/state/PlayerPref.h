@@ -10,7 +10,6 @@ namespace velkrin {
 namespace ui {
 class Slider;
 }
-class PreferenceStore;
 
 struct PlayerPref {
     // Current mission, set before a mission scene loads.
@@ -62,10 +61,6 @@ struct PlayerPref {
     static bool IsQualityLow;
     static Ref<ui::Slider> Menu_Loading;
     static std::string RewardedBonusType;
-
-    /// Mirrors the saved settings (sound, music, auto-shoot, low quality, sensitivity) into
-    /// the fields; a setting never saved holds its first-run choice.
-    static void loadSettings(const PreferenceStore& prefs);
 
     /// Puts every field back to its value at process start (tests run many games in one
     /// process).

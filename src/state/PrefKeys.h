@@ -38,6 +38,20 @@ inline constexpr const char* kAutoShoot = "autoshoot";
 inline constexpr const char* kLowQuality = "lowquality";
 inline constexpr const char* kSensivity = "sensivity";
 
+// The desktop and pad options beside them (our own; written only once the player changes one).
+inline constexpr const char* kOptionMasterVolume = "Option Master Volume";
+inline constexpr const char* kOptionMusicVolume = "Option Music Volume";
+inline constexpr const char* kOptionEffectsVolume = "Option Effects Volume";
+inline constexpr const char* kOptionFieldOfView = "Option Field Of View";
+inline constexpr const char* kOptionInvertLookY = "Option Invert Look Y";
+inline constexpr const char* kOptionMouseSensitivity = "Option Mouse Sensitivity";
+inline constexpr const char* kOptionPadSensitivity = "Option Pad Sensitivity";
+inline constexpr const char* kOptionFullscreen = "Option Fullscreen";
+inline constexpr const char* kOptionVsync = "Option Vsync";
+inline constexpr const char* kOptionResolutionScale = "Option Resolution Scale";
+/// The keys the player bound to an action, comma-separated.
+inline std::string keyBinding(const std::string& action) { return "Key Binding " + action; }
+
 // Shop.
 inline std::string isGunBuyed(int gun) { return "IsGunBuyed" + std::to_string(gun); }
 inline std::string upgrade(int gun) { return "upgrade" + std::to_string(gun); }

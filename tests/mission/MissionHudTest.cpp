@@ -11,6 +11,7 @@
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "state/GameSettings.h"
 #include "state/PrefKeys.h"
 
 namespace velkrin {
@@ -77,7 +78,7 @@ TEST_F(MissionTest, SettingsSwitchesTakeEffectAtOnce) {
 TEST_F(MissionTest, SettingsAreMirroredFromTheStoreWithFirstRunChoicesForMissingKeys) {
     PlayerPref::IsSoundOn = PlayerPref::AutoFire = false;
     PlayerPref::Sensitivity = 0;
-    PlayerPref::loadSettings(prefs());
+    gamesettings::loadIntoPlayerPref(prefs());
     EXPECT_TRUE(PlayerPref::IsSoundOn);
     EXPECT_TRUE(PlayerPref::AutoFire);
     EXPECT_FLOAT_EQ(PlayerPref::Sensitivity, 1.0f);
@@ -86,7 +87,7 @@ TEST_F(MissionTest, SettingsAreMirroredFromTheStoreWithFirstRunChoicesForMissing
     prefs().setInt(keys::kAutoShoot, 0);
     prefs().setInt(keys::kMusic, 1);
     prefs().setFloat(keys::kSensivity, 2.5f);
-    PlayerPref::loadSettings(prefs());
+    gamesettings::loadIntoPlayerPref(prefs());
     EXPECT_FALSE(PlayerPref::IsSoundOn);
     EXPECT_FALSE(PlayerPref::AutoFire);
     EXPECT_TRUE(PlayerPref::IsMusicOn);

@@ -174,5 +174,26 @@ TEST_F(RenderTest, TextMeshesDrawTheirGlyphsFacingTheCamera) {
     EXPECT_LT(lit, kWidth * kHeight / 2);
 }
 
+TEST_F(RenderTest, TheResolutionScaleDrawsTheSceneAtFewerPixelsAndScalesItUp) {
+    cube({0.37f, 0.21f, 4}, Color::white());  // edges between pixel rows
+    auto inBetween = [](const Image& shot) {  // pixels neither cube nor background
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (float r = at(shot, x, y).r; r > 0.1f && r < 0.9f) ++n;
+        return n;
+    };
+    Image sharp = frame();
+    renderer->setResolutionScale(0.5f);
+    Image coarse = frame();
+    EXPECT_EQ(coarse.width, kWidth);
+    EXPECT_EQ(coarse.height, kHeight);
+    // Drawn at 32 x 24 and filtered up, the cube's edges blur across whole pixels.
+    EXPECT_GT(inBetween(coarse), inBetween(sharp) + 10);
+    EXPECT_NEAR(centre(coarse).r, 1.0f, kTolerance);
+    renderer->setResolutionScale(1.0f);
+    EXPECT_EQ(inBetween(frame()), inBetween(sharp));
+}
+
 }  // namespace
 }  // namespace velkrin::test

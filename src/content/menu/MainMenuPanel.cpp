@@ -55,8 +55,9 @@ void buildMainButtons(MenuBuild& b, Object* menu) {
                   TextStyle::of(20, theme::kText, HorizontalAlign::Center, true));
     menuButton(
         b, "Score", column, Place::at({0, 0}, {0, 280}, {184, 64}), "SCORE",
-        [&animation, hideFire] {
+        [&manager, &animation, hideFire] {
             hideFire();
+            manager.MenuToScore();
             animation.MenuToScore();
         },
         theme::kButton);

@@ -18,7 +18,7 @@ constexpr float kPressDip = 0.1f;       // how far a pressed button shrinks
 constexpr float kPressSeconds = 0.25f;  // the length of its bounce
 
 void pressFeedback(Engine& engine, Object* canvas, ui::Button& button) {
-    Object* sound = canvas->find("ClickSound");
+    Object* sound = canvas->find("Sounds/ClickSound");
     AudioSource* click = sound ? sound->getComponent<AudioSource>() : nullptr;
     if (click && PlayerPref::IsSoundOn) click->playOneShot(click->clip);
     auto* tweens = engine.service<TweenService>();

@@ -1,6 +1,7 @@
 #include "content/mission/MissionHud.h"
 
 #include "content/mission/WeaponNameLabel.h"
+#include "content/ui/SettingsSwitches.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
 #include "mission/DesktopBackKey.h"
@@ -18,8 +19,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "player/FPSPlayer.h"
 #include "player/InputControl.h"
+#include "state/GameSettings.h"
 #include "state/MissionObjects.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -201,6 +204,41 @@ Object* dialog(UiFactory& ui, Object* root, const char* name, Vec2 size) {
     return box;
 }
 
+/// The menu's switches and look slider, set from the saved choices and saving each change
+/// through the same settings code (the music itself follows "music" when play resumes).
+void bindSettingsSwitches(Engine& engine, const SettingsSwitches& s) {
+    PreferenceStore& prefs = engine.prefs();
+    const gamesettings::Choices saved = gamesettings::load(prefs);
+    struct Switch {
+        ui::Toggle* toggle;
+        bool on;
+        std::function<void(bool)> change;
+    };
+    const Switch switches[] = {
+        {s.sound, saved.sound, [&prefs](bool on) { gamesettings::setSound(prefs, on); }},
+        {s.music, saved.music, [&prefs](bool on) { gamesettings::setMusic(prefs, on); }},
+        {s.autoShoot, saved.autoShoot,
+         [&prefs](bool on) { gamesettings::setAutoShoot(prefs, on); }},
+        {s.quality, saved.lowQuality,
+         [&engine](bool on) {
+             gamesettings::setLowQuality(engine.prefs(), on);
+             gamesettings::applyQuality(engine, on);
+         }},
+    };
+    for (const Switch& sw : switches) {
+        sw.toggle->setIsOnWithoutNotify(sw.on);
+        Object* background = sw.toggle->object().find("Background");
+        background->setActive(!sw.on);
+        sw.toggle->onValueChanged.push_back([change = sw.change, background](bool on) {
+            background->setActive(!on);
+            change(on);
+        });
+    }
+    s.sensitivity->setValueWithoutNotify(saved.sensitivity);
+    s.sensitivity->onValueChanged.push_back(
+        [&prefs](float v) { gamesettings::setSensitivity(prefs, v); });
+}
+
 void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
     Object* box = dialog(ui, root, "Pause", {640, 440});
     Object* pause = box->parent();
@@ -226,26 +264,12 @@ void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
 }
 
 void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& settingsOut) {
-    Object* box = dialog(ui, root, "Settings", {560, 360});
+    Object* box = dialog(ui, root, "Settings", {760, 460});
     Object* panel = box->parent();
     settingsOut = panel;
     panelTitle(ui, box, "SETTINGS", theme::kAccent);
-    PreferenceStore& prefs = ui.engine().prefs();
-    auto toggleButton = [&](const char* name, const char* label, const char* key, float y) {
-        auto caption = [label, key, &prefs] {
-            return std::string(label) + (prefs.getInt(key, 1) == 1 ? ": ON" : ": OFF");
-        };
-        ui::Button* b = ui.button(name, box, Place::at({0.5f, 0}, {0, y}, {360, 56}), caption(),
-                                  nullptr, theme::kButton);
-        ui::Text* t = b->object().find("Text")->getComponent<ui::Text>();
-        b->onClick.push_back([key, t, caption, &prefs] {
-            prefs.setInt(key, prefs.getInt(key, 1) == 1 ? 0 : 1);
-            PlayerPref::loadSettings(prefs);
-            t->text = caption();
-        });
-    };
-    toggleButton("Sound", "SOUND", keys::kSound, 110);
-    toggleButton("Music", "MUSIC", keys::kMusic, 180);
+    bindSettingsSwitches(ui.engine(), buildSettingsSwitches(ui, ui.node("Choices", box,
+                         Place::at({0.5f, 0}, {0, 100}, {660, 260})), 660));
     ui.button("Close", box, Place::at({0.5f, 1}, {0, -28}, {220, 56}), "BACK",
               [&gp, panel] { gp.unsetting(); panel->setActive(false); }, theme::kAccent);
 }

@@ -14,6 +14,7 @@
 #include "player/FPSPlayer.h"
 #include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
+#include "state/GameSettings.h"
 
 namespace velkrin::content {
 
@@ -47,6 +48,14 @@ void addHitMarker(Engine& engine, FPSPlayer& fps) {
     fps.hitmarkerGuiObjInstance = marker;
 }
 
+/// The player's chosen field of view; sprinting widens it by as much as it always did.
+void applyFieldOfView(Engine& engine, Ironsights& sights) {
+    const float widen = sights.sprintFov - sights.defaultFov;
+    sights.defaultFov =
+        float(gamesettings::loadOptions(engine.prefs(), engine.settings()).fieldOfView);
+    sights.sprintFov = sights.defaultFov + widen;
+}
+
 }  // namespace
 
 FPSPlayer* buildMissionPlayer(Engine& engine) {
@@ -56,7 +65,10 @@ FPSPlayer* buildMissionPlayer(Engine& engine) {
     addHitMarker(engine, *fps);
     WeaponRig rig = buildWeaponRig(engine, *player, gunCatalog(), makeGameHitTargets());
     addPlayerMovement(*player, rig);
-    if (auto* sights = player->getComponent<Ironsights>()) sights->weaponCamera = rig.weaponCamera;
+    if (auto* sights = player->getComponent<Ironsights>()) {
+        sights->weaponCamera = rig.weaponCamera;
+        applyFieldOfView(engine, *sights);
+    }
     rig.camera->addComponent<ColorCorrection>()->setEnabled(false);
     // The player's own capsule surrounds the camera: the player's shots pass through it.
     for (auto& gun : rig.weapons)

@@ -30,17 +30,23 @@ AllMissionInfo& buildMissionTable(Engine& engine, MM_manager& manager) {
     return *info;
 }
 
+/// The effect sources under "Sounds" (the settings switch them together; the burning
+/// barrel's "Fire" plays quietly) and the music, which the settings start.
 void buildSounds(Engine& engine, Object* canvas, MM_manager& manager) {
-    auto sound = [&](const char* name, const char* clip, bool loop, float volume) {
-        auto* source = engine.createObject(name, canvas)->addComponent<AudioSource>();
+    auto sound = [&](Object* parent, const char* name, const char* clip, bool loop,
+                     float volume) {
+        auto* source = engine.createObject(name, parent)->addComponent<AudioSource>();
         source->clip = SoundLibrary::shared().get(clip);
         source->loop = loop;
         source->volume = volume;
+        source->playOnAwake = false;
         return source;
     };
-    sound("ClickSound", "ui.click", false, 0.8f);
-    manager.counting = sound("CountingSound", "ui.count", true, 0.7f);
-    sound("Music", "music.menu", true, 0.45f)->play();
+    Object* effects = engine.createObject("Sounds", canvas);
+    sound(effects, "ClickSound", "ui.click", false, 0.8f);
+    manager.counting = sound(effects, "CountingSound", "ui.count", true, 0.7f);
+    sound(effects, "Fire", "ambient.wind", true, 0.1f)->playOnAwake = true;
+    sound(canvas, "Music", "music.menu", true, 0.45f)->group = AudioSource::Group::Music;
 }
 
 /// The frame that shows which button the arrow keys or the pad's cross have reached.

@@ -93,6 +93,7 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     gp->timeoverBlast = addSound(manager, "explosion.barrel");
     AudioSource* music = addSound(manager, "music.mission", 0.45f, true);
     music->playOnAwake = engine.prefs().getInt(keys::kMusic, 1) == 1;
+    music->group = AudioSource::Group::Music;
     gp->GPGamePause.music = music;
     buildMissionHud(ui, *gp, *extras, *banners);
     buildSaveFailureNotice(ui);

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiService.h"
 
 namespace velkrin::content {
@@ -115,6 +116,13 @@ ui::ScrollView* UiFactory::scrollView(const std::string& name, Object* parent, c
     place(list->object(), p);
     list->refresh();
     return list;
+}
+
+ui::Toggle* UiFactory::toggle(const std::string& name, Object* parent, const Place& p,
+                              const std::string& label, bool on) {
+    ui::Toggle* t = build_.toggle(name, parent, sizeOf(p), label, on);
+    place(t->object(), p);
+    return t;
 }
 
 ui::Sprite UiFactory::sprite(const std::string& name) const { return atlasOf(engine_).get(name); }

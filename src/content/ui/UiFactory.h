@@ -18,6 +18,7 @@ class Image;
 class RectTransform;
 class ScrollView;
 class Slider;
+class Toggle;
 class SpriteAtlas;
 class Text;
 }  // namespace ui
@@ -85,6 +86,10 @@ public:
     /// A clipped list frame whose child "Content", `contentHeight` tall, scrolls in it.
     ui::ScrollView* scrollView(const std::string& name, Object* parent, const Place& place,
                                float contentHeight, const Color& color);
+    /// A switch with its label on the right; children "Box", "Background" (the off look),
+    /// "Checkmark" and "Label".
+    ui::Toggle* toggle(const std::string& name, Object* parent, const Place& place,
+                       const std::string& label, bool on);
     /// Sets the entrance and exit the UI animation service plays for a panel.
     void animate(Object* panel, ui::PanelMotion in, ui::PanelMotion out, float duration = 0.35f);
 

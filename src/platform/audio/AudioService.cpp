@@ -52,6 +52,16 @@ void AudioService::advanceNullClock(double seconds) {
     }
 }
 
+void AudioService::setPlayerVolumes(float overall, float music, float effects) {
+    overallVolume_ = std::clamp(overall, 0.0f, 1.0f);
+    musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+    effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
+}
+
+float AudioService::groupVolume(AudioSource::Group group) const {
+    return overallVolume_ * (group == AudioSource::Group::Music ? musicVolume_ : effectsVolume_);
+}
+
 ListenerPose AudioService::listenerPose() const {
     for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
         if (!(*it)->isActiveAndEnabled()) continue;

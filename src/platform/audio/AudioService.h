@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Spatializer.h"
 #include "platform/core/EngineService.h"
 
@@ -10,7 +11,6 @@ namespace velkrin {
 
 class AudioDevice;
 class AudioListener;
-class AudioSource;
 
 /// Owns the mixer and the sound device. With a window it opens the system's device; headless,
 /// or when no device opens, a null device moves the audio clock on with the engine's unscaled
@@ -32,6 +32,12 @@ public:
     /// The listener's master volume, 0..1.
     void setMasterVolume(float volume) { mixer_.setMasterVolume(volume); }
     float masterVolume() const { return mixer_.masterVolume(); }
+    /// The player's volume choices, 0..1: overall, music and sound effects. They scale the
+    /// sources of each group on top of the master volume, which the game itself switches
+    /// (a paused mission is silent).
+    void setPlayerVolumes(float overall, float music, float effects);
+    /// What a source of `group` is scaled by.
+    float groupVolume(AudioSource::Group group) const;
     bool hasDevice() const { return device_ != nullptr; }
     /// A suspended output renders nothing and its clock stands still.
     void setSuspended(bool suspended);
@@ -58,6 +64,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     Output output_;
     bool suspended_ = false;
+    float overallVolume_ = 1, musicVolume_ = 1, effectsVolume_ = 1;
     double nullClockSeconds_ = 0;
     std::vector<float> captured_;
     std::vector<AudioSource*> sources_;

@@ -21,6 +21,7 @@ VoiceParams AudioSource::paramsFor(const ListenerPose& listener, float volumeSca
                                    bool looping) const {
     SpatialSettings s = spatialSettings();
     s.volume *= volumeScale;
+    if (AudioService* service = audio()) s.volume *= service->groupVolume(group);
     StereoGains g = Spatializer::gains(s, transform().position(), listener);
     return {g.left, g.right, std::max(0.0f, pitch), looping};
 }

@@ -19,8 +19,11 @@ class AudioService;
 class AudioSource : public Component {
 public:
     enum class Rolloff { Logarithmic, Linear };
+    /// Which of the player's volume choices applies: music or sound effects.
+    enum class Group { Effects, Music };
 
     ClipRef clip;
+    Group group = Group::Effects;
     float volume = 1;
     float pitch = 1;  // playback rate; 0 holds the sound silent in place
     float spatialBlend = 0;

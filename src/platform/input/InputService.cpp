@@ -124,8 +124,9 @@ void InputService::pointer(const InputEvent& e) {
     }
     if (mouseLooking()) {
         if (e.type == T::MouseMove) {
-            state_.addAxisMotion("Mouse X", e.dx * kMousePerPixel);
-            state_.addAxisMotion("Mouse Y", -e.dy * kMousePerPixel);
+            const float scale = kMousePerPixel * look_.mouse;
+            state_.addAxisMotion("Mouse X", e.dx * scale);
+            state_.addAxisMotion("Mouse Y", (look_.invertY ? e.dy : -e.dy) * scale);
         } else if (e.type != T::MouseWheel) {
             key(e.name, e.type == T::MouseDown);
         }
@@ -173,8 +174,10 @@ void InputService::controllerAxis(const std::string& name, float value) {
     const float x = live ? sticks_[pair] : 0.0f, y = live ? -sticks_[pair + 1] : 0.0f;  // up is +
     const char* axisX = pair == 0 ? "Joystick Move X" : "Joystick Look X";
     const char* axisY = pair == 0 ? "Joystick Move Y" : "Joystick Look Y";
-    state_.setAxis(axisX, x, InputSource::Controller);
-    state_.setAxis(axisY, y, InputSource::Controller);
+    const float scale = pair == 0 ? 1.0f : look_.pad;
+    const float flipY = pair != 0 && look_.invertY ? -1.0f : 1.0f;
+    state_.setAxis(axisX, x * scale, InputSource::Controller);
+    state_.setAxis(axisY, y * scale * flipY, InputSource::Controller);
 }
 
 void InputService::handle(const InputEvent& e) {

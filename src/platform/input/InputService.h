@@ -44,6 +44,19 @@ public:
     /// Whether mouse motion turns the view now (the pointer is held by the game).
     bool mouseLooking() const;
 
+    /// The keys of each action; rebinding takes effect with the next key pressed.
+    KeyBindings& bindings() { return bindings_; }
+
+    /// The player's look choices: scales of the mouse's and the right stick's look motion,
+    /// and whether up and down are swapped.
+    struct LookOptions {
+        float mouse = 1;
+        float pad = 1;
+        bool invertY = false;
+    };
+    void setLookOptions(const LookOptions& options) { look_ = options; }
+    const LookOptions& lookOptions() const { return look_; }
+
     /// Look motion per pixel of mouse movement.
     static constexpr float kMousePerPixel = 0.1f;
     /// Wheel motion per notch.
@@ -72,6 +85,7 @@ private:
     bool focused_ = true;
     bool drawnByRenderer_ = false;
     float sticks_[4] = {0, 0, 0, 0};  // raw left x, left y, right x, right y
+    LookOptions look_;
 };
 
 }  // namespace velkrin

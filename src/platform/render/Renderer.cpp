@@ -133,6 +133,10 @@ void Renderer::remove(RenderComponent& c) {
     c.listKind_ = -1;
 }
 
+void Renderer::setResolutionScale(float scale) {
+    resolutionScale_ = std::clamp(scale, 0.25f, 1.0f);
+}
+
 void Renderer::onAnimate() {
     float dt = engine().time().deltaTime;
     for (ParticleSystem* ps : lists_.particles) ps->simulate(dt, quality().particleBudget);
@@ -144,7 +148,9 @@ void Renderer::onRender() {
         frame_->rebuildStatic(lists_.staticRenderers);
         staticDirty_ = false;
     }
-    stats_ = frame_->draw(lists_, settings_, quality(), width_, height_);
+    QualityLevel level = quality();
+    level.resolutionScale *= resolutionScale_;
+    stats_ = frame_->draw(lists_, settings_, level, width_, height_);
 }
 
 }  // namespace velkrin

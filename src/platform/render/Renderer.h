@@ -43,6 +43,9 @@ public:
     void setQualityLevel(int level);
     int qualityLevel() const { return quality_; }
     const QualityLevel& quality() const { return kQualityLevels[size_t(quality_)]; }
+    /// The player's share (0.25..1) of the quality level's 3D resolution.
+    void setResolutionScale(float scale);
+    float resolutionScale() const { return resolutionScale_; }
 
     /// 2D sources are asked for their quads every frame, in ascending order.
     void addLayer2D(Layer2D& layer, int order);
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<FontCache> fonts_;
     int width_ = 0, height_ = 0;
     int quality_ = 4;
+    float resolutionScale_ = 1;
     bool staticDirty_ = true;
 };
 

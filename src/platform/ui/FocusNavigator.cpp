@@ -9,16 +9,18 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 namespace velkrin::ui {
 
 namespace {
-Vec2 centreOf(const Button& b) {
+Vec2 centreOf(const Selectable& b) {
     auto* rt = b.object().getComponent<RectTransform>();
     return rt ? (rt->screenMin() + rt->screenMax()) * 0.5f : Vec2(0);
 }
 /// On screen and workable: a moved-out panel's buttons are off the canvas or scaled away.
-bool reachable(const Button& b, Vec2 screen) {
+bool reachable(const Selectable& b, Vec2 screen) {
     auto* rt = b.object().getComponent<RectTransform>();
     if (!b.acceptsPointer() || !rt || rt->effectiveAlpha() <= 0.01f) return false;
     Vec2 c = centreOf(b), size = glm::abs(rt->screenMax() - rt->screenMin());
@@ -45,34 +47,35 @@ void FocusNavigator::receive(const InputEvent& e) {
     bool key = e.type == T::KeyDown, pad = e.type == T::ControllerButtonDown;
     if (!key && !pad) return;
     const std::string& n = e.name;
-    if (n == "Up" || n == "dpup")
+    if (n == "Up" || n == "dpup") {
         move({0, -1});
-    else if (n == "Down" || n == "dpdown")
+    } else if (n == "Down" || n == "dpdown") {
         move({0, 1});
-    else if (n == "Left" || n == "dpleft")
-        move({-1, 0});
-    else if (n == "Right" || n == "dpright")
-        move({1, 0});
-    else if ((key && (n == "Return" || n == "Keypad Enter")) || (pad && n == "a"))
+    } else if (n == "Left" || n == "dpleft") {
+        if (!slide(-1)) move({-1, 0});
+    } else if (n == "Right" || n == "dpright") {
+        if (!slide(1)) move({1, 0});
+    } else if ((key && (n == "Return" || n == "Keypad Enter")) || (pad && n == "a")) {
         press();
+    }
 }
 
 void FocusNavigator::move(Vec2 direction) {
     auto* canvas = object().getComponent<Canvas>();
     if (!canvas) return;
     Vec2 screen = canvas->size() * canvas->scaleFactor();
-    std::vector<Button*> buttons;
-    for (Button* b : object().getComponentsInChildren<Button>())
+    std::vector<Selectable*> buttons;
+    for (Selectable* b : object().getComponentsInChildren<Selectable>())
         if (reachable(*b, screen)) buttons.push_back(b);
-    Button* current = focused_.get();
+    Selectable* current = focused_.get();
     bool wasShowing = showing_;
     showing_ = true;
     if (!current || !reachable(*current, screen) || !wasShowing) {
         // The first press shows the focus on the top-left button rather than moving it.
         if (current && reachable(*current, screen)) return;
-        Button* best = nullptr;
+        Selectable* best = nullptr;
         float bestScore = std::numeric_limits<float>::max();
-        for (Button* b : buttons) {
+        for (Selectable* b : buttons) {
             Vec2 c = centreOf(*b);
             if (float score = c.y * 4 + c.x; score < bestScore) bestScore = score, best = b;
         }
@@ -80,9 +83,9 @@ void FocusNavigator::move(Vec2 direction) {
         return;
     }
     Vec2 from = centreOf(*current);
-    Button* best = nullptr;
+    Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (Button* b : buttons) {
+    for (Selectable* b : buttons) {
         Vec2 d = centreOf(*b) - from;
         float along = glm::dot(d, direction);
         if (b == current || along <= 1) continue;
@@ -92,9 +95,19 @@ void FocusNavigator::move(Vec2 direction) {
     if (best) focused_ = best;
 }
 
+bool FocusNavigator::slide(float direction) {
+    auto* slider = dynamic_cast<Slider*>(focused_.get());
+    if (!showing_ || !slider) return false;
+    float step = slider->wholeNumbers ? 1.0f : (slider->maxValue - slider->minValue) / 20.0f;
+    slider->setValue(slider->value() + direction * step);
+    return true;
+}
+
 void FocusNavigator::press() {
-    Button* b = focused_.get();
-    if (showing_ && b) b->click();
+    Selectable* s = focused_.get();
+    if (!showing_ || !s) return;
+    if (auto* button = dynamic_cast<Button*>(s)) button->click();
+    if (auto* toggle = dynamic_cast<Toggle*>(s)) toggle->setIsOn(!toggle->isOn());
 }
 
 void FocusNavigator::lateUpdate() {
@@ -105,7 +118,7 @@ void FocusNavigator::placeFrame() {
     Image* img = frame.get();
     if (!img) return;
     auto* canvas = object().getComponent<Canvas>();
-    Button* b = focused_.get();
+    Selectable* b = focused_.get();
     Vec2 screen = canvas ? canvas->size() * canvas->scaleFactor() : Vec2(0);
     bool show = showing_ && canvas && b && reachable(*b, screen);
     img->object().setActive(show);

@@ -141,6 +141,11 @@ void Window::setFullscreen(bool on) {
         log::warn("window: ", SDL_GetError());
 }
 
+void Window::setVsync(bool on) {
+    if (impl_->offscreen) return;
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) log::warn("window: vsync: ", SDL_GetError());
+}
+
 bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

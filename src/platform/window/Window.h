@@ -35,6 +35,8 @@ public:
     int drawableHeight() const;
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
+    /// Waits for the display's refresh before each new frame, or not.
+    void setVsync(bool on);
     bool offscreen() const;
 
 private:

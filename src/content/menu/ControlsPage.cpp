@@ -1,0 +1,70 @@
+#include <string>
+
+#include "content/menu/SettingsPages.h"
+#include "content/ui/Theme.h"
+#include "menu/MM_Animation.h"
+#include "menu/MM_Controls.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace velkrin::content {
+
+namespace {
+/// Every action in the order a player looks for it, with the pad's button for it.
+struct ActionRow {
+    const char* action;
+    const char* pad;
+};
+constexpr ActionRow kActions[] = {
+    {"Forward", "L stick"},      {"Back", "L stick"},           {"Left", "L stick"},
+    {"Right", "L stick"},        {"Jump", "A"},                 {"Crouch", "B"},
+    {"Prone", "-"},              {"Sprint", "L stick press"},   {"Lean Left", "-"},
+    {"Lean Right", "-"},         {"Fire", "R trigger"},         {"Zoom", "L trigger"},
+    {"Reload", "X"},             {"Fire Mode", "-"},            {"Melee", "R stick press"},
+    {"Throw Grenade", "L shoulder"}, {"Use", "R shoulder"},     {"Device Back", "Back, Start"},
+    {"Select Weapon 1", "Y next"}, {"Select Weapon 2", "Y next"}, {"Select Weapon 3", "Y next"},
+    {"Select Weapon 4", "Y next"}, {"Select Weapon 5", "Y next"}, {"Select Weapon 6", "Y next"},
+    {"Select Weapon 7", "Y next"}, {"Select Weapon 8", "Y next"}, {"Select Weapon 9", "Y next"},
+};
+constexpr int kRowsPerColumn = 9;
+constexpr float kCellWidth = 356, kCellHeight = 40, kCellGap = 16;
+
+/// A row: the action's name, its keys ("Keys") and its pad button. The back key's row only
+/// shows: Escape always cancels a rebinding, so it stays where players look for it.
+void buildRow(MenuBuild& b, Object* list, MM_Controls& controls, int index) {
+    const ActionRow& row = kActions[index];
+    const int column = index / kRowsPerColumn, line = index % kRowsPerColumn;
+    Place place = Place::at({0, 0},
+                            {column * (kCellWidth + kCellGap), line * (kCellHeight + 6)},
+                            {kCellWidth, kCellHeight});
+    const std::string action = row.action;
+    ui::Button* cell = menuButton(
+        b, action, list, place, "", [&controls, action] { controls.Listen(action); },
+        theme::kPanelLight);
+    cell->interactable = action != "Device Back";
+    Object* o = &cell->object();
+    b.ui.text("Action", o, Place::at({0, 0.5f}, {10, 0}, {150, 34}),
+              action == "Device Back" ? "Back / Pause" : action,
+              TextStyle::of(17, theme::kTextDim, HorizontalAlign::Left));
+    ui::Text* keys = b.ui.text("Keys", o, Place::at({0, 0.5f}, {160, 0}, {110, 34}), "",
+                               TextStyle::of(18, theme::kText, HorizontalAlign::Left, true));
+    b.ui.text("Pad", o, Place::at({1, 0.5f}, {-8, 0}, {90, 34}), row.pad,
+              TextStyle::of(15, theme::kAccent, HorizontalAlign::Right));
+    controls.rows.push_back({action, keys});
+}
+}  // namespace
+
+void buildControlsPage(MenuBuild& b, Object* page) {
+    auto* controls = b.canvas->addComponent<MM_Controls>();
+    Object* list = b.ui.node("List", page, Place::at({0, 0}, {0, 0}, {1100, 410}));
+    for (int i = 0; i < int(std::size(kActions)); ++i) buildRow(b, list, *controls, i);
+    controls->prompt =
+        b.ui.text("Prompt", page, Place::at({0, 1}, {0, -6}, {760, 44}), "",
+                  TextStyle::of(20, theme::kText, HorizontalAlign::Left));
+    menuButton(
+        b, "ResetKeys", page, Place::at({1, 1}, {0, 0}, {300, 52}), "RESET TO DEFAULTS",
+        [controls] { controls->ResetToDefaults(); }, theme::kButton);
+    b.animation.backKeyTaken = [controls] { return controls->takeBackKey(); };
+}
+
+}  // namespace velkrin::content
