@@ -7,6 +7,7 @@
 #include "mission/MissionFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiService.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
@@ -66,12 +67,16 @@ TEST_F(MissionTest, SettingsSwitchesTakeEffectAtOnce) {
     PlayerPref::IsSoundOn = PlayerPref::IsMusicOn = true;
     press("GameCanvas/Menu/MainMenu/PauseButton");
     press("GameCanvas/Pause/Panel/Settings");
-    press("GameCanvas/Settings/Panel/Sound");
+    auto choice = [this](const char* name) {
+        return at(std::string("GameCanvas/Settings/Panel/Choices/") + name)
+            ->getComponent<ui::Toggle>();
+    };
+    choice("Sound")->setIsOn(false);
     EXPECT_EQ(prefs().getInt(keys::kSound), 0);
     EXPECT_FALSE(PlayerPref::IsSoundOn);
-    press("GameCanvas/Settings/Panel/Music");
+    choice("Music")->setIsOn(false);
     EXPECT_FALSE(PlayerPref::IsMusicOn);
-    press("GameCanvas/Settings/Panel/Sound");
+    choice("Sound")->setIsOn(true);
     EXPECT_TRUE(PlayerPref::IsSoundOn);
 }
 
