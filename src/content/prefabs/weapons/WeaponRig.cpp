@@ -19,6 +19,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
+#include "player/LeanColliderDamage.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/VornObjectPool.h"
@@ -252,6 +253,20 @@ WeaponEffects* buildWeaponEffects(Engine& engine, Object& holder) {
     return fx;
 }
 
+namespace {
+/// The node enemies see and shoot at while the player leans out from cover, with its
+/// capsule switched off until then.
+void addLeanNode(Engine& engine, Object& player, FPSRigidBodyWalker& walker, FPSPlayer& fps) {
+    Object* lean = engine.createObject("Lean", &player);
+    lean->setLayer(layers::kPlayer);
+    lean->addComponent<LeanColliderDamage>()->FPSPlayerComponent = &fps;
+    auto* capsule = lean->addComponent<CapsuleCollider>();
+    capsule->setEnabled(false);
+    walker.leanObj = lean;
+    walker.leanCol = capsule;
+}
+}  // namespace
+
 WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catalog,
                          std::shared_ptr<const WeaponHitTargets> hitTargets) {
     registerWeaponTemplates(engine, catalog);
@@ -267,6 +282,7 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     capsule->setCenter({0, 0.9f, 0});
     player.setLayer(layers::kPlayer);
     rig.input = input;
+    addLeanNode(engine, player, *walker, *fpsPlayer);
 
     Object* cameraRig = engine.createObject("Camera Rig", &player);
     cameraRig->transform().setLocalPosition({0, 1.65f, 0});
