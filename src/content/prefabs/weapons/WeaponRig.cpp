@@ -323,9 +323,16 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     rig.holder = holder;
     rig.inventory = inventory;
     rig.effects = effects;
+    Object* pivot = engine.createObject("WeaponPivot", holder);
+    rig.pivotClips = pivot->addComponent<ClipPlayer>();
+    for (auto& clip : makePivotClips()) rig.pivotClips->addClip(clip);
+    Object* sprintPose = engine.createObject("SprintPose", pivot);
+    rig.sprintClips = sprintPose->addComponent<ClipPlayer>();
+    for (auto& clip : makeSprintClips()) rig.sprintClips->addClip(clip);
 
     for (const GunSpec& gun : catalog.weapons) {
-        Object* weaponObj = engine.instantiate(gunTemplate(gun), Vec3(0), Quat(1, 0, 0, 0), holder);
+        Object* weaponObj =
+            engine.instantiate(gunTemplate(gun), Vec3(0), Quat(1, 0, 0, 0), sprintPose);
         bool pistol = gun.pistolStyle() || gun.kind == "grenade";
         weaponObj->transform().setLocalPosition(pistol ? Vec3(0.14f, -0.15f, 0.5f)
                                                        : Vec3(0.16f, -0.17f, 0.44f));
@@ -340,6 +347,7 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
         w->InputComponent = input;
         w->WeaponEffectsComponent = effects;
         w->CameraAnimationComponent = cameraClips;
+        w->PlayerAnimationComponent = rig.sprintClips;
         w->hitTargets = hitTargets;
         w->muzzleSmokeParticles = muzzleSmoke;
         w->barrelSmokeParticles = barrelSmoke;
