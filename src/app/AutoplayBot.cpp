@@ -15,12 +15,18 @@ namespace velkrin {
 
 namespace {
 constexpr float kShareEachFrame = 0.15f;  // of the angle still off, asked for each frame
-constexpr float kFirstGuess = 4.0f;       // degrees per look-axis unit before it has learnt
+// Degrees per look-axis unit before it has learnt, in the open view and the narrowed one;
+// a guess on the high side only turns the view slower than asked.
+constexpr float kFirstGuess = 6.0f, kFirstGuessNarrowed = 1.0f;
+constexpr float kViewSettles = 0.3f;  // seconds after a zoom change before it learns again
 constexpr float kLearnDecay = 0.97f;
 constexpr float kLookLimit = 10.0f;
 constexpr float kHeadShotRange = 8;      // closer than this it aims for the head
-constexpr float kHipFireRange = 14;      // further than this it shoots only through a scope
+// Further than this it aims down the sights or through the scope: from the hip the shots
+// spread three times wider, and a sniper's hip shot misses a chest at ten metres.
+constexpr float kHipFireRange = 5;
 constexpr float kArmsLength = 2.5f;      // closer than this it backs away while shooting
+constexpr float kTooCloseToReload = 6;   // closer than this it backs away while reloading
 constexpr float kKeyShare = 0.38f;       // of the way to go that a movement key must carry
 constexpr float kLowHealth = 0.4f;       // of the health bar, when it goes for a first-aid kit
 constexpr float kLookDownWithin = 2.5f;  // metres from a pickup where it looks at it
@@ -83,23 +89,35 @@ void AutoplayBot::onSceneUnloading(Scene&) {
     aimingAt_ = fetching_ = nullptr;
 }
 
+void AutoplayBot::LookCalibration::learn(float degrees, float units) {
+    turned = turned * kLearnDecay + degrees;
+    asked = asked * kLearnDecay + units;
+}
+
+float AutoplayBot::LookCalibration::degreesPerUnit(float firstGuess) const {
+    return asked > 1 ? std::clamp(turned / asked, kFewestDegrees, kMostDegrees) : firstGuess;
+}
+
 /// The look axes turn the view by an amount the player's sensitivity setting (and the scope)
 /// decides, and the view eases after them: the bot learns the turn one axis unit gives from
-/// what its yaw did, then asks each frame for a share of the angle still off, which settles
-/// without overshoot. A view held at its turning limit teaches nothing; it counts as blocked.
+/// what its yaw did, for the open and the narrowed view apart, then asks each frame for a
+/// share of the angle still off, which settles without overshoot. While a zoom change
+/// settles it learns nothing, as the look's speed and the view's width do not change on the
+/// same frame. A view held at its turning limit teaches nothing; it counts as blocked.
 float AutoplayBot::turnToward(Transform& eye, const Vec3& point) {
     Vec3 want = point - eye.position();
     Vec3 forward = eye.forward();
     float yaw = yawOf(forward);
     float turned = std::abs(math::deltaAngle(lastYaw_, yaw));
     lastYaw_ = yaw;
+    bool narrowed = senses_.zoomedIn(eye.object());
+    sinceViewChange_ = narrowed != lookNarrowed_ ? 0 : sinceViewChange_ + engine().time().deltaTime;
+    lookNarrowed_ = narrowed;
+    LookCalibration& look = narrowed ? narrowedLook_ : openLook_;
     float askedUnits = std::abs(lastAskX_);
-    if (askedUnits > kMeaningfulAsk && turned > kStillView) {
-        turned_ = turned_ * kLearnDecay + turned;
-        asked_ = asked_ * kLearnDecay + askedUnits;
-    }
-    float degreesPerUnit =
-        asked_ > 1 ? std::clamp(turned_ / asked_, kFewestDegrees, kMostDegrees) : kFirstGuess;
+    if (askedUnits > kMeaningfulAsk && turned > kStillView && sinceViewChange_ > kViewSettles)
+        look.learn(turned, askedUnits);
+    float degreesPerUnit = look.degreesPerUnit(narrowed ? kFirstGuessNarrowed : kFirstGuess);
     bool blocked = askedUnits * degreesPerUnit > kBlockedAsk && turned < kStillView;
     blockedFor_ = blocked ? blockedFor_ + engine().time().deltaTime : 0;
 
@@ -207,9 +225,15 @@ bool AutoplayBot::explore(Transform& eye) {
     return true;
 }
 
-void AutoplayBot::reload() {
+/// Reloads; an enemy near enough to strike before the gun is ready is kept in view and
+/// backed away from meanwhile.
+void AutoplayBot::reload(Transform& eye, const Sighting* threat) {
     press("Fire", false);
     press("Reload", engine().time().frameCount % 2 == 0);
+    releaseMovement();
+    if (!threat || threat->distance > kTooCloseToReload) return;
+    turnToward(eye, threat->chest);
+    press("Back", true);
 }
 
 /// The zoom input toggles on a tap, so the bot taps it whenever what it sees (the scope, or
@@ -272,7 +296,8 @@ void AutoplayBot::report(Transform& eye, int rounds, int spare,
     log::debug("bot: t=", engine().time().time, " at=(", at.x, ", ", at.z, ") ammo=", rounds, "/",
                spare, " enemies=", enemies.size(),
                " target=", target ? target->body->name() : std::string("none"),
-               " d=", target ? target->distance : 0.0f, " zoomed=", senses_.zoomedIn(eye.object()));
+               " d=", target ? target->distance : 0.0f, " zoomed=", senses_.zoomedIn(eye.object()),
+               " health=", senses_.health());
 }
 
 void AutoplayBot::play(Transform& eye) {
@@ -282,7 +307,7 @@ void AutoplayBot::play(Transform& eye) {
     const Sighting* target = reachable(enemies);
     report(eye, rounds, spare, enemies, target);
 
-    if (rounds == 0 && spare > 0) return reload();
+    if (rounds == 0 && spare > 0) return reload(eye, target);
     press("Reload", false);
     if (rounds == 0 && spare == 0) {
         // Out of rounds: fetch a box if one lies about, else lower the scope and take the
@@ -299,7 +324,7 @@ void AutoplayBot::play(Transform& eye) {
     if (senses_.health() < kLowHealth && collect(eye, "Health")) return;
     press("Fire", false);
     zoom(eye, false);
-    if (rounds > 0 && rounds <= 2 && spare > 0) return reload();
+    if (rounds > 0 && rounds <= 2 && spare > 0) return reload(eye, nullptr);
     if (!enemies.empty()) return walkToward(eye, enemies.front().body->transform().position());
     if (explore(eye)) return;
     releaseMovement();

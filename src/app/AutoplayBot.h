@@ -13,7 +13,8 @@ class Transform;
 /// The built-in player (`--autoplay`). It sees what a player sees (BotSenses) and acts only
 /// through a player's input: it taps the intro's skip button, turns toward the nearest
 /// visible enemy with the look axes, aims for the head up close and the chest further off,
-/// uses the scope for long shots, fires, reloads, backs away from an enemy at arm's length,
+/// aims down the sights or through the scope beyond a few metres, fires, reloads (backing
+/// away from an enemy that comes near meanwhile), backs away from an enemy at arm's length,
 /// and walks the streets toward enemies it cannot see and to ammunition when it runs dry.
 class AutoplayBot : public EngineService {
 public:
@@ -28,7 +29,7 @@ private:
     void walkToward(Transform& eye, const Vec3& goal);
     /// Turns the view toward `point`; returns the angle still off, in degrees.
     float turnToward(Transform& eye, const Vec3& point);
-    void reload();
+    void reload(Transform& eye, const Sighting* threat);
     bool collect(Transform& eye, const char* kind);
     /// Walks to where enemies still lie in wait (a trigger, a trapped item); false when none.
     bool explore(Transform& eye);
@@ -55,8 +56,19 @@ private:
     float sidestepFor_ = 0;
     float sinceZoomTap_ = 0;
     float lastOff_ = 0;
-    // What it has learnt of the look: degrees turned against axis units asked, decaying.
-    float turned_ = 0, asked_ = 0, lastYaw_ = 0, lastAskX_ = 0;
+    /// What it has learnt of one view's look: degrees turned against axis units asked,
+    /// decaying.
+    struct LookCalibration {
+        float turned = 0, asked = 0;
+        void learn(float degrees, float units);
+        float degreesPerUnit(float firstGuess) const;
+    };
+    // The open view and the narrowed one (the scope turns many times slower) are learnt
+    // apart, so leaving the scope does not swing the view round with the scope's figure.
+    LookCalibration openLook_, narrowedLook_;
+    bool lookNarrowed_ = false;
+    float sinceViewChange_ = 0;
+    float lastYaw_ = 0, lastAskX_ = 0;
     const Object* fetching_ = nullptr;  // the pickup it is walking to, and since when
     double fetchingSince_ = 0;
     // Enemies beyond the view's turning limits and pickups it could not get, and until when

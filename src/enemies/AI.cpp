@@ -31,6 +31,8 @@ constexpr float kSearchTime = 6;
 constexpr float kHeardShotFor = 2;
 constexpr float kBehindDot = -0.45f;
 constexpr float kHuntRange = 2048;
+constexpr float kLeaning = 0.1f;      // sideways metres of the player's lean that count
+constexpr float kLeanSeenBeyond = 2;  // metres; closer than this the whole body is in reach
 constexpr float kAgentAcceleration = 60;
 constexpr float kModelYawRate = 180;
 constexpr float kAttackHold = 2;
@@ -109,6 +111,7 @@ void AI::findPlayer() {
     if (!playerObj) return;
     searchMask |= layers::bit(playerObj->layer());
     FPSWalker = playerObj->getComponent<FPSRigidBodyWalker>();
+    playerLeanObj = FPSWalker ? FPSWalker->leanObj.get() : nullptr;
     if (control && control->weaponObj)
         PlayerWeaponsComponent = control->weaponObj->getComponent<PlayerWeapons>();
 }
@@ -174,7 +177,11 @@ bool AI::attackPlaying() const {
 }
 
 bool AI::targetIsPlayer() const {
-    return target && target == playerTransform.get();
+    return target && (target == playerTransform.get() || targetIsLean());
+}
+
+bool AI::targetIsLean() const {
+    return target && target == playerLeanObj.get();
 }
 
 bool AI::targetAlive() const {
@@ -192,7 +199,9 @@ bool AI::isOwnPart(const Object* o) const {
     return within(o, &object());
 }
 
+/// The lean node belongs to the player, so the body beside it counts as the target too.
 bool AI::isTargetPart(const Object* o) const {
+    if (targetIsLean()) return within(o, playerObj.get());
     return target && within(o, target.get());
 }
 
@@ -564,7 +573,7 @@ Routine AI::RotateTowards(Vec3 position, float rotationSpeed, float turnTimer, b
     if (agent) agent->stop();
     while (now() - begun < turnTimer && !cancelRotate) {
         turning = true;
-        if (attacking && target && (targetIsPlayer() || targetAlive()))
+        if (attacking && target && !pursueTarget && (targetIsPlayer() || targetAlive()))
             lastVisibleTargetPosition =
                 target->transform().position() + target->transform().up() * targetEyeHeight;
         else if (!attacking)
@@ -623,6 +632,7 @@ void AI::CanSeeTarget() {
             target = playerTransform;
             targetEyeHeight = playerAimHeight();
         }
+        if (distance < attackRangeAmt) followLean(distance);
     }
     if (!targetIsPlayer() && !(TargetAIComponent && targetAlive() && target)) {
         targetVisible = false;
@@ -649,7 +659,7 @@ void AI::CanSeeTarget() {
     sightBlocked = sightWalk(hits);
     if (!sightBlocked) {
         targetVisible = true;
-        pursueTarget = false;
+        pursueTarget = targetIsLean();
         return;
     }
     if (TargetAIComponent && !huntPlayer && TargetAIComponent->attackTime > now() &&
@@ -669,17 +679,35 @@ bool AI::hearPlayer(float distance) {
     if (!weapon) return false;
     WeaponBehaviorComponent = weapon;
     if (weapon->shootStartTime + kHeardShotFor <= now() || weapon->silentShots) return false;
-    target = playerTransform;
-    targetEyeHeight = playerAimHeight();
+    if (targetIsLean()) {
+        targetEyeHeight = 0;
+        pursueTarget = true;
+    } else {
+        target = playerTransform;
+        targetEyeHeight = playerAimHeight();
+    }
     timeout = now() + kSearchTime;
     heardPlayer = true;
     return true;
 }
 
+void AI::followLean(float distance) {
+    if (!playerLeanObj || !FPSWalker) return;
+    bool leaning = std::abs(FPSWalker->leanAmt) > kLeaning;
+    if (distance > kLeanSeenBeyond && leaning && target == playerTransform.get() &&
+        (hurtRecently() || heardPlayer)) {
+        target = playerLeanObj;
+        targetEyeHeight = 0;
+    } else if ((distance < kLeanSeenBeyond || !leaning) && targetIsLean()) {
+        target = playerTransform;
+        targetEyeHeight = playerAimHeight();
+    }
+}
+
 bool AI::behindCheck() {
     bool sprinting = FPSWalker && FPSWalker->sprintActive;
-    if (huntPlayer || timeout >= now() || hurtRecently() || !targetIsPlayer() || heardPlayer ||
-        sprinting)
+    if (huntPlayer || timeout >= now() || hurtRecently() || target != playerTransform.get() ||
+        heardPlayer || sprinting)
         return false;
     if (glm::dot(targetDirection, transform().forward()) >= kBehindDot) return false;
     sightBlocked = playerIsBehind = true;

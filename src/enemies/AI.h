@@ -87,6 +87,7 @@ public:
     // Found when enabled.
     Ref<Object> playerObj;
     Ref<Object> playerTransform;
+    Ref<Object> playerLeanObj;  // the player's lean node, aimed at while the player leans out
     Ref<Object> NPCMgrObj;
     Ref<FPSRigidBodyWalker> FPSWalker;
     Ref<NPCAttack> NPCAttackComponent;
@@ -164,6 +165,9 @@ public:
     void SpawnNPC();
     Routine spawnOncePlaying();
     void CanSeeTarget();
+    /// Aims at the lean node while a player it is after leans out beyond arm's length, and
+    /// at the body again once the player stands straight or comes close.
+    void followLean(float distance);
     void TravelToPoint(const Vec3& position);
     void SearchTarget();
     void SetSpeed(float speed);
@@ -185,7 +189,9 @@ public:
     bool attackPlaying() const;
     /// On the player's side and never attacked by the player.
     bool friendlyToPlayer() const { return factionNum == 1 && !playerAttacked; }
+    /// The target is the player or the player's lean node.
     bool targetIsPlayer() const;
+    bool targetIsLean() const;
     Vec3 eyePosition() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/FPSRigidBodyWalker.h"
+#include "player/LeanColliderDamage.h"
 #include "player/WeaponEffects.h"
 #include "player/WeaponHitTargets.h"
 #include "state/GameLayers.h"
@@ -160,7 +161,9 @@ void NPCAttack::damageReceiver(const RaycastHit& hit) {
                                               hit.normal);
     damageAmt = engine().random().range(damage, damage + 0.5f);
     if (player) {
-        if (auto* fps = struck.getComponentInParent<FPSPlayer>())
+        if (auto* lean = struck.getComponent<LeanColliderDamage>())
+            lean->ApplyDamage(damageAmt);
+        else if (auto* fps = struck.getComponentInParent<FPSPlayer>())
             fps->ApplyDamage(damageAmt, &object(), isMeleeAttack);
     } else if (hitTargets) {
         hitTargets->dispatch({struck, damageAmt, targetDir, rayOrigin, &object(), false});

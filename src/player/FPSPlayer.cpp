@@ -89,13 +89,14 @@ void FPSPlayer::findRig() {
     for (AudioSource* s : sources) s->spatialBlend = 0;
 }
 
-// The player's capsule does not touch what it shoots through or picks up.
+// The player's capsule does not touch what it shoots through or picks up, nor its own lean
+// capsule.
 void FPSPlayer::switchOffPlayerContacts() {
     auto* physics = engine().service<PhysicsWorld>();
     if (!physics) return;
     physics->ignoreLayerCollision(11, 12);
     physics->ignoreLayerCollision(12, 12);
-    for (int other : {2, 13, 12, 11, 10}) physics->ignoreLayerCollision(8, other);
+    for (int other : {2, 13, 12, 11, 10, 8}) physics->ignoreLayerCollision(8, other);
 }
 
 // ---- Damage and healing -------------------------------------------------------------------

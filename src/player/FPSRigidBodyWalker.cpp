@@ -29,6 +29,11 @@ constexpr float kSwimLerpSpeed = 3;
 constexpr float kMaxVelocityChange = 5;
 constexpr float kProneLookUpLimit = 25;  // degrees; looking higher stops a crawl
 constexpr float kLevelSettleTime = 0.5f;
+constexpr float kLeaning = 0.1f;  // sideways metres of lean target that count as leaning
+// The lean node sits at the height enemies aim at on the body (a quarter of the capsule
+// above its centre); its capsule is shorter when crouched.
+constexpr float kLeanNodeHeight = 0.25f;
+constexpr float kStandingLeanHeight = 1.5f, kCrouchedLeanHeight = 0.75f;
 constexpr float kPlatformNormalLimit = 70;
 
 float lerpToward(float from, float to, float t) {
@@ -580,6 +585,21 @@ void FPSRigidBodyWalker::lean(PhysicsWorld& physics, float dt) {
         }
     }
     leanPos = math::smoothDamp(leanPos, leanAmt, leanVel, 0.1f, dt);
+    placeLeanNode();
+}
+
+void FPSRigidBodyWalker::placeLeanNode() {
+    if (!leanObj) return;
+    if (!leanCol) leanCol = leanObj->getComponent<CapsuleCollider>();
+    leanObj->transform().setLocalPosition(
+        {leanPos, capsule->center().y + kLeanNodeHeight * capsule->height(), 0});
+    if (!leanCol) return;
+    bool leaning = allowLeaning && std::abs(leanAmt) > kLeaning;
+    if (leanCol->enabled() != leaning) leanCol->setEnabled(leaning);
+    if (!leaning) return;
+    if (leanCol->radius() != r_) leanCol->setRadius(r_);
+    float height = crouched ? kCrouchedLeanHeight : kStandingLeanHeight;
+    if (leanCol->height() != height) leanCol->setHeight(height);
 }
 
 void FPSRigidBodyWalker::climbAndSwimVertical(PhysicsWorld& physics, const Vec3& p1,

@@ -169,6 +169,11 @@ public:
     Ref<Rigidbody> RigidbodyComponent;
     Ref<CapsuleCollider> capsule;
     Ref<WeaponBehavior> WeaponBehaviorComponent;  // the weapon in hand, refreshed every step
+    /// The lean node: it follows the leaning body sideways at the height enemies aim at, and
+    /// its capsule (`leanCol`, found on it when not set) is solid while the player leans,
+    /// so enemies see and hit the body that leans out from cover.
+    Ref<Object> leanObj;
+    Ref<CapsuleCollider> leanCol;
 
     void onEnable() override;
     void start() override;
@@ -203,6 +208,7 @@ private:
     void speedFactors(float dt);
     void capsuleAndEye(float dt);
     void lean(PhysicsWorld& physics, float dt);
+    void placeLeanNode();
     void climbAndSwimVertical(PhysicsWorld& physics, const Vec3& p1, const Vec3& p2);
     void drown();
     void groundProbe(PhysicsWorld& physics, const Vec3& p1);

@@ -36,6 +36,7 @@ namespace velkrin {
 namespace {
 
 constexpr float kSprintAnimLimit = 0.35f;
+constexpr float kRifleSprintSpeed = 2, kPistolSprintSpeed = 4, kSprintFade = 0.35f;
 constexpr float kMuzzleLightIntensity = 2.5f;  // a flash, not a floodlight on the arms
 constexpr float kCrossFade = 0.35f;
 constexpr const char* kCameraReloadClips[] = {"CameraReloadMP5", "CameraReloadAK47",
@@ -221,7 +222,10 @@ void WeaponBehavior::CancelWeaponPull() {
 void WeaponBehavior::update() {
     const Time& t = engine().time();
     if (t.timeScale <= 0 || t.deltaTime <= 0) return;
-    Transform& holder = object().parent() ? object().parent()->transform() : transform();
+    // The holder, not the sprint pose or the pivot's nods between it and the gun, aims it.
+    Transform& holder = PlayerWeaponsComponent ? PlayerWeaponsComponent->transform()
+                        : object().parent()    ? object().parent()->transform()
+                                               : transform();
     weaponLookDirection = glm::normalize(holder.forward());
     if (!doReload && !nonReloadWeapon && ammo < 1 && FPSWalkerComponent)
         FPSWalkerComponent->hideWeapon = true;
@@ -314,6 +318,20 @@ void WeaponBehavior::cancelReload() {
     if (!isShellByShell()) playWeaponAnim("Reload", -1.5f * reloadAnimSpeed, kCrossFade);
 }
 
+/// Entering the sprint lowers and turns the gun (its sprint clip forward) and stamps the
+/// switch time; leaving it brings the gun back (the clip backward).
+void WeaponBehavior::playSprintPose(bool sprinting) {
+    if (sprinting == sprintAnimState || !PlayerAnimationComponent) return;
+    sprintAnimState = sprinting;
+    const char* clip = PistolSprintAnim ? "PistolSprinting" : "RifleSprinting";
+    AnimationState* s = (*PlayerAnimationComponent)[clip];
+    if (!s) return;
+    float speed = PistolSprintAnim ? kPistolSprintSpeed : kRifleSprintSpeed;
+    s->speed = sprinting ? speed : -speed;
+    PlayerAnimationComponent->crossFade(clip, kSprintFade);
+    if (sprinting && PlayerWeaponsComponent) PlayerWeaponsComponent->sprintSwitchTime = now();
+}
+
 void WeaponBehavior::sprintGate() {
     FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     if (!walker) {
@@ -343,6 +361,7 @@ void WeaponBehavior::sprintGate() {
                   walker->fallingDistance <= 0.75f && (!held || walker->prone);
     bool moves = walker->forwardSprintOnly ? walker->inputY != 0 : walker->moving;
     if (walker->prone) moves = moves || walker->inputX != 0;
+    playSprintPose(stance && moves);
     if (stance && moves) {
         canShoot = false;
         sprintState = false;

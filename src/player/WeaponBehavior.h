@@ -309,6 +309,7 @@ private:
     bool isGun() const { return meleeSwingDelay == 0; }
     bool weaponReady() const { return now() > startTime + readyTimeAmt; }
     bool sprintAnimPast(float fraction) const;
+    void playSprintPose(bool sprinting);
     void applyUpgradeLevel();
     void setAnimSpeed(const char* clip, float speed) const;
     void playWeaponAnim(const char* clip, float speed, float fade) const;

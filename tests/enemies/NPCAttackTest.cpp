@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AiFixture.h"
+#include "platform/input/InputService.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "player/FPSRigidBodyWalker.h"
 #include "scenery/ExplosiveObject.h"
 #include "state/PlayerPref.h"
 
@@ -38,6 +41,48 @@ TEST_F(NPCAttackTest, AHitTakesTenToTenAndAHalfAndAWallStopsTheNext) {
     attack->Fire();
     EXPECT_FLOAT_EQ(fps->hitPoints, before);
     EXPECT_TRUE(attack->hitObject) << "the wall took the blow";
+}
+
+/// A player leaning out past a wall that hides the body is seen and hit where the leaning
+/// body is; standing straight again, the player is hidden.
+TEST_F(NPCAttackTest, ALeaningPlayerIsSeenAndShotAtTheLeanNodeNotTheBody) {
+    auto* walker = player->getComponent<FPSRigidBodyWalker>();
+    ASSERT_TRUE(walker && walker->leanObj);
+    auto& input = engine->service<InputService>()->state();
+    input.setButton("Lean Right", true, InputSource::Direct);
+    run(0.5);
+    Vec3 lean = walker->leanObj->transform().position();
+    Vec3 side = lean - kPlayerSpot;
+    side.y = 0;
+    ASSERT_NEAR(glm::length(side), walker->leanDistance, 0.05f);
+    side = glm::normalize(side);
+    EXPECT_TRUE(walker->leanCol->enabled());
+    // A wall a metre ahead covers the body and ends half a metre out to the leaning side.
+    wall(kPlayerSpot + Vec3(0, 1.5f, 1) - side * 1.25f, {3.5f, 3, 0.1f});
+    ai = place(kBiter, {lean.x, 0, kPlayerSpot.z + 2.05f}, 180, [](AI& a) { a.standWatch = true; });
+    ai->stopAllRoutines();
+    run(1.1);
+    ai->target = player;
+    ai->targetEyeHeight = ai->playerAimHeight();
+    ai->attackedTime = static_cast<float>(engine->time().time);  // it was just shot at
+
+    ai->CanSeeTarget();
+    EXPECT_EQ(ai->target.get(), walker->leanObj.get());
+    EXPECT_TRUE(ai->targetVisible);
+    EXPECT_TRUE(ai->pursueTarget);
+    EXPECT_LT(glm::distance(ai->targetPos, walker->leanObj->transform().position()), 1e-4f);
+
+    ai->lastVisibleTargetPosition = ai->targetPos;
+    float before = fps->hitPoints;
+    ai->NPCAttackComponent->FireOneShot();
+    EXPECT_LT(fps->hitPoints, before) << "the blow lands on the leaning body";
+
+    input.setButton("Lean Right", false, InputSource::Direct);
+    run(0.5);
+    EXPECT_FALSE(walker->leanCol->enabled());
+    ai->CanSeeTarget();
+    EXPECT_EQ(ai->target.get(), player);
+    EXPECT_FALSE(ai->targetVisible) << "the wall hides the body";
 }
 
 TEST_F(NPCAttackTest, CloseShotsAimExactlyAndFarOnesWander) {

@@ -97,6 +97,7 @@ void addPlayerMovement(Object& player, WeaponRig& rig) {
     walker->FootstepsComponent = footsteps;
     auto* pivot = holder->addComponent<WeaponPivot>();
     pivot->FPSWalkerComponent = walker;
+    pivot->animationComponent = rig.pivotClips;
     vbob->WeaponPivotComponent = pivot;
 
     auto* look = camera->getComponent<SmoothMouseLook>();

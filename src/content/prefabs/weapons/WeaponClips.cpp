@@ -17,14 +17,22 @@ constexpr float kShellReloadSpeed = 0.7f;      // and while more shells follow
 
 using Clip = std::shared_ptr<AnimationClip>;
 
-/// A clip of poses of the model: (time, offset, Euler degrees), rest at both ends.
-Clip poses(const std::string& name, float length,
-           std::initializer_list<std::tuple<float, Vec3, Vec3>> keys) {
+using PoseKeys = std::initializer_list<std::tuple<float, Vec3, Vec3>>;
+
+/// A clip of poses of a node: (time, offset, Euler degrees) from rest, and back to rest at
+/// the end when it `returns` (else it holds its last pose).
+Clip nodePoses(const std::string& node, const std::string& name, float length, PoseKeys keys,
+               bool returns = true) {
     auto clip = std::make_shared<AnimationClip>(name, length, false);
-    clip->move(kModel, 0, Vec3(0)).rotate(kModel, 0, Vec3(0));
-    for (const auto& [t, at, euler] : keys) clip->move(kModel, t, at).rotate(kModel, t, euler);
-    clip->move(kModel, length, Vec3(0)).rotate(kModel, length, Vec3(0));
+    clip->move(node, 0, Vec3(0)).rotate(node, 0, Vec3(0));
+    for (const auto& [t, at, euler] : keys) clip->move(node, t, at).rotate(node, t, euler);
+    if (returns) clip->move(node, length, Vec3(0)).rotate(node, length, Vec3(0));
     return clip;
+}
+
+/// A clip of poses of the model, rest at both ends.
+Clip poses(const std::string& name, float length, PoseKeys keys) {
+    return nodePoses(kModel, name, length, keys);
 }
 
 Clip fireClip(const GunSpec& gun) {
@@ -97,6 +105,19 @@ std::vector<std::shared_ptr<const AnimationClip>> makeCameraClips() {
             cameraClip("CameraReloadPistol", 1.2f, {2, 0, -1.5f}),
             cameraClip("CameraReloadSingle", 0.5f, {1, 0, -1}),
             cameraClip("CameraSwitch", 0.4f, {2, 0, 0})};
+}
+
+std::vector<std::shared_ptr<const AnimationClip>> makeSprintClips() {
+    // A rifle swings across the chest, muzzle down and to the left; a pistol drops low.
+    return {
+        nodePoses("", "RifleSprinting", 1, {{1, {-0.06f, -0.03f, -0.02f}, {12, -32, 14}}}, false),
+        nodePoses("", "PistolSprinting", 1, {{1, {0, -0.06f, -0.03f}, {28, -8, 0}}}, false)};
+}
+
+std::vector<std::shared_ptr<const AnimationClip>> makePivotClips() {
+    return {nodePoses("", "WeaponPivotVert", 1, {{0.5f, {0, -0.006f, 0}, {1.2f, 0, 0}}}),
+            nodePoses("", "WeaponPivotJump", 0.4f, {{0.15f, {0, 0.012f, -0.01f}, {-2.5f, 0, 0}}}),
+            nodePoses("", "WeaponPivotLand", 0.35f, {{0.1f, {0, -0.02f, 0}, {4, 0, 0}}})};
 }
 
 }  // namespace velkrin::content

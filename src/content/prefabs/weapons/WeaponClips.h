@@ -19,5 +19,11 @@ std::vector<std::shared_ptr<const AnimationClip>> makeWeaponClips(const GunSpec&
 /// The camera's reload and switch clips, on the node "CameraBob": "CameraReloadMP5",
 /// "CameraReloadAK47", "CameraReloadPistol", "CameraReloadSingle", "CameraSwitch".
 std::vector<std::shared_ptr<const AnimationClip>> makeCameraClips();
+/// The sprint poses of the gun, "RifleSprinting" and "PistolSprinting", on the animated node
+/// itself; each holds its last pose, and played backward brings the gun back.
+std::vector<std::shared_ptr<const AnimationClip>> makeSprintClips();
+/// The step, jump and landing nods of the weapon pivot, "WeaponPivotVert", "WeaponPivotJump"
+/// and "WeaponPivotLand", on the animated node itself.
+std::vector<std::shared_ptr<const AnimationClip>> makePivotClips();
 
 }  // namespace velkrin::content

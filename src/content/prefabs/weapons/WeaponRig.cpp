@@ -19,6 +19,7 @@
 #include "player/FPSRigidBodyWalker.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
+#include "player/LeanColliderDamage.h"
 #include "player/PlayerWeapons.h"
 #include "player/SmoothMouseLook.h"
 #include "player/VornObjectPool.h"
@@ -252,6 +253,20 @@ WeaponEffects* buildWeaponEffects(Engine& engine, Object& holder) {
     return fx;
 }
 
+namespace {
+/// The node enemies see and shoot at while the player leans out from cover, with its
+/// capsule switched off until then.
+void addLeanNode(Engine& engine, Object& player, FPSRigidBodyWalker& walker, FPSPlayer& fps) {
+    Object* lean = engine.createObject("Lean", &player);
+    lean->setLayer(layers::kPlayer);
+    lean->addComponent<LeanColliderDamage>()->FPSPlayerComponent = &fps;
+    auto* capsule = lean->addComponent<CapsuleCollider>();
+    capsule->setEnabled(false);
+    walker.leanObj = lean;
+    walker.leanCol = capsule;
+}
+}  // namespace
+
 WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catalog,
                          std::shared_ptr<const WeaponHitTargets> hitTargets) {
     registerWeaponTemplates(engine, catalog);
@@ -267,6 +282,7 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     capsule->setCenter({0, 0.9f, 0});
     player.setLayer(layers::kPlayer);
     rig.input = input;
+    addLeanNode(engine, player, *walker, *fpsPlayer);
 
     Object* cameraRig = engine.createObject("Camera Rig", &player);
     cameraRig->transform().setLocalPosition({0, 1.65f, 0});
@@ -307,9 +323,16 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
     rig.holder = holder;
     rig.inventory = inventory;
     rig.effects = effects;
+    Object* pivot = engine.createObject("WeaponPivot", holder);
+    rig.pivotClips = pivot->addComponent<ClipPlayer>();
+    for (auto& clip : makePivotClips()) rig.pivotClips->addClip(clip);
+    Object* sprintPose = engine.createObject("SprintPose", pivot);
+    rig.sprintClips = sprintPose->addComponent<ClipPlayer>();
+    for (auto& clip : makeSprintClips()) rig.sprintClips->addClip(clip);
 
     for (const GunSpec& gun : catalog.weapons) {
-        Object* weaponObj = engine.instantiate(gunTemplate(gun), Vec3(0), Quat(1, 0, 0, 0), holder);
+        Object* weaponObj =
+            engine.instantiate(gunTemplate(gun), Vec3(0), Quat(1, 0, 0, 0), sprintPose);
         bool pistol = gun.pistolStyle() || gun.kind == "grenade";
         weaponObj->transform().setLocalPosition(pistol ? Vec3(0.14f, -0.15f, 0.5f)
                                                        : Vec3(0.16f, -0.17f, 0.44f));
@@ -324,6 +347,7 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
         w->InputComponent = input;
         w->WeaponEffectsComponent = effects;
         w->CameraAnimationComponent = cameraClips;
+        w->PlayerAnimationComponent = rig.sprintClips;
         w->hitTargets = hitTargets;
         w->muzzleSmokeParticles = muzzleSmoke;
         w->barrelSmokeParticles = barrelSmoke;

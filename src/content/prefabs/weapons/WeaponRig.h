@@ -6,6 +6,7 @@
 
 namespace velkrin {
 class Camera;
+class ClipPlayer;
 class Engine;
 class Object;
 class FPSPlayer;
@@ -25,6 +26,10 @@ struct WeaponRig {
     Ref<Object> camera;        // "Main Camera"
     Ref<Camera> weaponCamera;  // "Weapon Camera", under the main camera: the view model
     Ref<Object> holder;        // "Weapons", under the camera
+    // Between the holder and the weapons: "WeaponPivot" with the step and landing nods, and
+    // under it "SprintPose" with the sprint poses.
+    Ref<ClipPlayer> pivotClips;
+    Ref<ClipPlayer> sprintClips;
     Ref<PlayerWeapons> inventory;
     Ref<WeaponEffects> effects;
     Ref<InputControl> input;
