@@ -13,7 +13,7 @@ Collider::Collider() : native_(std::make_unique<physics_detail::ColliderNative>(
 Collider::~Collider() = default;
 
 PhysicsWorld* Collider::world() const {
-    return engine().service<PhysicsWorld>();
+    return engine().findService<PhysicsWorld>();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -12,7 +12,7 @@ Joint::Joint() : native_(std::make_unique<physics_detail::JointNative>()) {}
 Joint::~Joint() = default;
 
 PhysicsWorld* Joint::world() const {
-    return engine().service<PhysicsWorld>();
+    return engine().findService<PhysicsWorld>();
 }
 
 void Joint::configureConeTwist(Rigidbody& connected, const Vec3& anchor, const Vec3& axis,

@@ -39,7 +39,7 @@ Rigidbody::Rigidbody() : native_(std::make_unique<physics_detail::BodyNative>())
 Rigidbody::~Rigidbody() = default;
 
 PhysicsWorld* Rigidbody::world() const {
-    return engine().service<PhysicsWorld>();
+    return engine().findService<PhysicsWorld>();
 }
 
 void Rigidbody::propertiesChanged() {
