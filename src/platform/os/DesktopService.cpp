@@ -6,16 +6,12 @@
 namespace velkrin {
 
 bool DesktopService::openInBrowser(const std::string& url) {
-    if (!desktop::isWebAddress(url)) {
-        log::warn("not opening \"", url, "\": only http and https addresses are opened");
-        return false;
-    }
     if (access_ == Access::None) {
-        log::info("headless: not opening ", url);
+        log::info("no desktop in this run: ", url, " stays closed");
         return false;
     }
-    if (desktop::openInBrowser(url)) return true;
-    log::warn("could not open ", url, " in a browser");
+    if (desktop::openInBrowser(url)) return true;  // it refuses anything but a web address
+    log::warn("the browser did not open ", url);
     return false;
 }
 

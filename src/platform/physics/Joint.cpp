@@ -3,13 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/detail/PhysicsNative.h"
 
 namespace velkrin {
-
-Joint::Joint() : native_(std::make_unique<physics_detail::JointNative>()) {}
-
-Joint::~Joint() = default;
 
 PhysicsWorld* Joint::world() const {
     return engine().findService<PhysicsWorld>();
