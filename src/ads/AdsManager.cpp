@@ -6,6 +6,7 @@
 namespace velkrin {
 
 Ref<AdsManager> AdsManager::instance_;
+Settings::Ads AdsManager::unitIds_;
 
 AdsManager& AdsManager::Instance(Engine& engine) {
     if (!instance_) {
@@ -17,7 +18,7 @@ AdsManager& AdsManager::Instance(Engine& engine) {
 }
 
 void AdsManager::awake() {
-    const Settings::Ads& ids = engine().settings().ads;
+    const Settings::Ads& ids = unitIds_;
     androidAppId = ids.appId;
     androidBannerUnitId = ids.bannerId;
     bigBannerUnitId = ids.bannerId + "-large";

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/settings/Settings.h"
 
 namespace velkrin {
 
@@ -12,6 +13,8 @@ public:
     /// The instance, made on first use on an object named "AdsManager" that outlives loads.
     static AdsManager& Instance(Engine& engine);
     static AdsManager* existing() { return instance_.get(); }
+    /// The unit ids from the settings file, given at start; the defaults until then.
+    static void useUnitIds(const Settings::Ads& ids) { unitIds_ = ids; }
 
     std::string bigBannerUnitId;
     std::string androidAppId;
@@ -58,6 +61,7 @@ private:
     bool showVideoInterstitial();
 
     static Ref<AdsManager> instance_;
+    static Settings::Ads unitIds_;
     std::string visibleBanner_;
     int fullScreenRequests_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/AdsManager.h"
 #include "app/Cli.h"
 #include "app/DataPaths.h"
 #include "app/InputScript.h"
@@ -35,6 +36,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/DisplayModes.h"
+#include "platform/settings/Settings.h"
 #include "platform/window/Window.h"
 #include "state/GameSettings.h"
 #include "state/PlayerPref.h"
@@ -45,12 +47,14 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr int kHeadlessFrameLimit = 60 * 60 * 30;  // a headless run never outlasts 30 minutes
 
-int configureEngine(Engine& engine, const CliOptions& cli, std::unique_ptr<FolderLock>& lock) {
+int configureEngine(Engine& engine, const CliOptions& cli, Settings& settings,
+                    std::unique_ptr<FolderLock>& lock) {
     DataPaths paths = DataPaths::resolve(cli.dataDir, cli.config);
     std::vector<Settings::Problem> problems;
-    engine.settings() = Settings::load(paths.settingsFile, problems);
+    settings = Settings::load(paths.settingsFile, problems);
     for (auto& p : problems) log::warn(p.message);
-    Network::setMode(engine.settings().network);
+    Network::setMode(settings.network);
+    AdsManager::useUnitIds(settings.ads);
 
     if (std::string error = paths.prepare(); !error.empty()) {
         log::error(error);
@@ -123,15 +127,16 @@ private:
 
 /// A window when playing; an off-screen surface for a headless run that saves a picture;
 /// nothing for any other headless run. Null with `rc` 2 when it cannot be opened.
-std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli, const RunStats& stats,
+std::unique_ptr<Display> openDisplay(Engine& engine, const CliOptions& cli,
+                                     const Settings::Window& size, const RunStats& stats,
                                      int& rc) {
     rc = 0;
     if (cli.headless && cli.screenshot.empty()) return nullptr;
     Window::Options options;
-    options.width = engine.settings().window.width;
-    options.height = engine.settings().window.height;
-    options.fullscreen = engine.settings().window.fullscreen;
-    options.vsync = engine.settings().window.vsync;
+    options.width = size.width;
+    options.height = size.height;
+    options.fullscreen = size.fullscreen;
+    options.vsync = size.vsync;
     options.offscreen = cli.headless;
     std::string error;
     auto window = Window::open(options, error);
@@ -264,8 +269,9 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
 
     std::unique_ptr<FolderLock> dataFolderLock;  // released after the engine and its store
     Engine engine;
-    if (int rc = configureEngine(engine, cli, dataFolderLock); rc != 0) return rc;
-    installPlatformServices(engine, cli);
+    Settings settings;
+    if (int rc = configureEngine(engine, cli, settings, dataFolderLock); rc != 0) return rc;
+    installPlatformServices(engine, cli, settings);
     if (!cli.inputScript.empty())
         engine.addService<InputScriptRunner>(std::move(script), cli.inputScript);
 
@@ -289,7 +295,7 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     }
     int rc = 0;
     RunStats stats;
-    std::unique_ptr<Display> display = openDisplay(engine, cli, stats, rc);
+    std::unique_ptr<Display> display = openDisplay(engine, cli, settings.window, stats, rc);
     if (rc != 0) return rc;
     gamesettings::applyAtStart(engine);
     engine.scenes().load(first);

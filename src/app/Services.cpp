@@ -9,6 +9,7 @@
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
 #include "platform/nav/NavigationService.h"
+#include "platform/os/DesktopService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenService.h"
@@ -19,21 +20,26 @@
 
 namespace velkrin {
 
-void installPlatformServices(Engine& engine, const CliOptions& cli) {
+void installPlatformServices(Engine& engine, const CliOptions& cli, const Settings& settings) {
+    const bool headless = cli.headless;
     engine.addService<EventHub>();
-    engine.addService<InputService>();
+    engine.addService<InputService>(
+        settings, headless ? InputService::Devices::None : InputService::Devices::System);
     engine.addService<PhysicsWorld>();
     // Level bakes are kept in the data folder: a level baked once loads its tiles after.
     engine.addService<NavigationService>().setCacheFolder(
         DataPaths::resolve(cli.dataDir, cli.config).cacheFolder());
     engine.addService<AnimationSystem>();
     engine.addService<TweenService>();
-    engine.addService<ui::UiService>();
+    engine.addService<ui::UiService>(settings.window);
     engine.addService<ui::UiAnimationService>();
-    engine.addService<AudioService>();
+    engine.addService<AudioService>(headless ? AudioService::Output::Silent
+                                             : AudioService::Output::System);
     engine.addService<Renderer>();
-    engine.addService<WebService>();
-    engine.addService<DisplayModes>();
+    engine.addService<WebService>(settings.timeServerUrl);
+    engine.addService<DesktopService>(headless ? DesktopService::Access::None
+                                               : DesktopService::Access::System);
+    engine.addService<DisplayModes>(settings.window.fullscreen, settings.window.vsync);
     if (cli.autoplay) engine.addService<AutoplayBot>();
 }
 

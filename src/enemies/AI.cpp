@@ -379,7 +379,7 @@ void AI::guardPass() {
     if (collisionState || !playerObj || !playerObj->activeInHierarchy()) return;
     CapsuleCollider* capsule = playerCapsule();
     auto* world = engine().service<PhysicsWorld>();
-    if (!capsule || !world) return;
+    if (!capsule) return;
     for (auto& c : colliders)
         if (c) world->ignoreCollision(*c, *capsule);
     collisionState = true;
@@ -649,10 +649,9 @@ void AI::CanSeeTarget() {
         return;
     }
     auto* world = engine().service<PhysicsWorld>();
-    std::vector<RaycastHit> hits;
-    if (world)
-        hits = world->raycastAll(eyePosition(), targetDirection, targetDistance, searchMask,
-                                 QueryTriggers::Ignore);
+    std::vector<RaycastHit> hits = world->raycastAll(eyePosition(), targetDirection,
+                                                     targetDistance, searchMask,
+                                                     QueryTriggers::Ignore);
     sightBlocked = false;
     if (behindCheck()) return;
     playerIsBehind = false;

@@ -200,9 +200,8 @@ void CharacterDamage::Die() {
     RemoveBodyComponent = dead->getComponent<RemoveBody>();
     CopyTransformsRecurse(object(), *dead);
     if (CapsuleCollider* capsule = playerCapsule(engine()))
-        if (auto* world = engine().service<PhysicsWorld>())
-            for (Collider* c : dead->getComponentsInChildren<Collider>(true))
-                world->ignoreCollision(*c, *capsule);
+        for (Collider* c : dead->getComponentsInChildren<Collider>(true))
+            engine().service<PhysicsWorld>()->ignoreCollision(*c, *capsule);
     pushDeadModel();
     enableRemoveBody();
     Object* gone = notParent && object().parent() ? object().parent() : &object();
@@ -211,7 +210,7 @@ void CharacterDamage::Die() {
 
 void CharacterDamage::pushDeadModel() {
     auto* world = engine().service<PhysicsWorld>();
-    if (world && attackDir2.x != 0) {
+    if (attackDir2.x != 0) {
         auto hit = world->sphereCast(attackerPos2, 0.2f, attackDir2, 750, raymask);
         if (hit && hit->rigidbody) {
             hit->rigidbody->addForce(attackDir2 * 10.0f, ForceMode::Impulse);
@@ -285,7 +284,7 @@ void CharacterDamage::makeBonesPhysical() {
     AI* ai = AIComponent.get();
     if (ai && ai->AnimatorComponent) ai->AnimatorComponent->setEnabled(false);
     auto* world = engine().service<PhysicsWorld>();
-    if (ai && world) {
+    if (ai) {
         Object* player = playerObject(engine());
         CapsuleCollider* capsule = playerCapsule(engine());
         for (auto& a : ai->colliders) {

@@ -10,7 +10,7 @@
 namespace velkrin {
 
 void LevelEnemies::awake() {
-    if (auto* nav = engine().service<NavigationService>()) nav->bakeScene();
+    engine().service<NavigationService>()->bakeScene();
     for (const Placement& p : placements) {
         Object* parent = p.parent ? p.parent.get() : &object();
         Object* enemy = engine().instantiate(p.templateName, p.position,

@@ -67,8 +67,7 @@ void LocationDamage::onCollisionEnter(const Collision& collision) {
     auto* other = collision.collider->object().getComponent<LocationDamage>();
     if (!other || !other->AIComponent || other->AIComponent->enabled()) return;
     auto* mine = object().getComponent<Collider>();
-    if (auto* world = engine().service<PhysicsWorld>(); world && mine)
-        world->ignoreCollision(*mine, *collision.collider);
+    if (mine) engine().service<PhysicsWorld>()->ignoreCollision(*mine, *collision.collider);
 }
 
 }  // namespace velkrin

@@ -136,9 +136,8 @@ void NPCAttack::FireOneShot() {
             targetDir, muzzleFlashTransform->transform().position(), -3, 0, false);
     hitObject = false;
     hits.clear();
-    if (auto* world = engine().service<PhysicsWorld>())
-        hits =
-            world->raycastAll(rayOrigin, targetDir, distance, ai.searchMask, QueryTriggers::Ignore);
+    hits = engine().service<PhysicsWorld>()->raycastAll(rayOrigin, targetDir, distance,
+                                                        ai.searchMask, QueryTriggers::Ignore);
     if (const RaycastHit* hit = firstHitOutsideSelf()) {
         hitObject = true;
         RaycastHit struck = *hit;  // the receivers may change the hit list

@@ -8,7 +8,7 @@ namespace velkrin {
 
 void DesktopBackKey::update() {
     auto* input = engine().service<InputService>();
-    if (!input || !input->state().getButtonDown("Device Back")) return;
+    if (!input->state().getButtonDown("Device Back")) return;
     for (const Ref<ui::Button>& button : {settingsBackButton, resumeButton, pauseButton}) {
         if (button && button->acceptsPointer()) {
             button->click();

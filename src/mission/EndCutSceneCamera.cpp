@@ -21,10 +21,10 @@ void EndCutSceneCamera::onEnable() {
     if (Object* manager = engine().find("GP_Manager"))
         if (auto* gp = manager->getComponent<GP_manager>()) pivot_ = gp->lastKillPoint;
     // The shot met the enemy standing; the body lies on the ground below.
-    if (auto* physics = engine().service<PhysicsWorld>())
-        if (auto ground = physics->raycast(pivot_ + Vec3(0, 0.1f, 0), -math::kUp, kGroundSearch,
-                                           layers::bit(kWorldLayer), QueryTriggers::Ignore))
-            pivot_ = ground->point;
+    if (auto ground = engine().service<PhysicsWorld>()->raycast(
+            pivot_ + Vec3(0, 0.1f, 0), -math::kUp, kGroundSearch, layers::bit(kWorldLayer),
+            QueryTriggers::Ignore))
+        pivot_ = ground->point;
     Vec3 from = transform().position();
     if (Object* cam = engine().findIncludingInactive("Main Camera")) from = cam->transform().position();
     Vec3 offset = from - pivot_;

@@ -24,13 +24,12 @@ constexpr const char* kLackOfCashFreeze = "FreezeForLackOfCash";
 }  // namespace
 
 void ExtraItemADs::onEnable() {
-    if (auto* anim = engine().service<ui::UiAnimationService>()) anim->setAutoAnimation(false);
+    engine().service<ui::UiAnimationService>()->setAutoAnimation(false);
 }
 
 void ExtraItemADs::start() {
     healthAnimate_out();
-    if (auto* anim = engine().service<ui::UiAnimationService>())
-        if (m_Canvas) anim->enableRaycaster(*m_Canvas);
+    if (m_Canvas) engine().service<ui::UiAnimationService>()->enableRaycaster(*m_Canvas);
     movePanel(engine(), Cash, true, true);
     if (Object* camera = engine().find("Main Camera"))
         if (auto* control = camera->getComponent<CameraControl>(); control && control->weaponObj)
@@ -123,10 +122,6 @@ void ExtraItemADs::showRounds(const WeaponBehavior& weapon) {
 
 void ExtraItemADs::runCashCounter(int from, int to) {
     auto* tweens = engine().service<TweenService>();
-    if (!tweens) {
-        if (TxtCash) TxtCash->text = std::to_string(to);
-        return;
-    }
     TweenSpec spec;
     spec.from = static_cast<float>(from);
     spec.to = static_cast<float>(to);

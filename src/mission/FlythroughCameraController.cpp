@@ -14,7 +14,7 @@ constexpr float kFlyoverFarClip = 5;
 }  // namespace
 
 void FlythroughCameraController::onEnable() {
-    if (auto* anim = engine().service<ui::UiAnimationService>()) anim->setAutoAnimation(false);
+    engine().service<ui::UiAnimationService>()->setAutoAnimation(false);
 }
 
 void FlythroughCameraController::start() {
@@ -29,7 +29,6 @@ void FlythroughCameraController::start() {
 
 void FlythroughCameraController::travel() {
     auto* tweens = engine().service<TweenService>();
-    if (!tweens) return;
     tweens->stopAll(*this);
     TweenSpec spec;
     spec.from = percentage;
@@ -56,7 +55,7 @@ void FlythroughCameraController::flyoverEnd() {
     if (ended_) return;
     ended_ = true;
     cancelInvoke();
-    if (auto* tweens = engine().service<TweenService>()) tweens->stopAll(*this);
+    engine().service<TweenService>()->stopAll(*this);
     showIfThere(engine(), "FlyingCameraBackground", true);
     if (playerCamera) playerCamera->farClip = cameraFarplan;
     if (WaveManger) WaveManger->setActive(true);

@@ -9,7 +9,7 @@
 namespace velkrin {
 
 void GP_animation::onEnable() {
-    if (auto* anim = engine().service<ui::UiAnimationService>()) anim->setAutoAnimation(false);
+    engine().service<ui::UiAnimationService>()->setAutoAnimation(false);
     if (TxtTargetTask) TxtTargetTask->text = PlayerPref::MissionTask;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputService.h"
+#include "platform/os/DesktopService.h"
 #include "platform/os/Network.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -102,7 +103,7 @@ void GP_manager::start() {
     PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor);
     Reset();
     ArmorAdsShow();
-    if (auto* input = engine().service<InputService>()) input->setPointerReleased(false);
+    engine().service<InputService>()->setPointerReleased(false);
 }
 
 void GP_manager::update() {
@@ -421,7 +422,6 @@ void GP_manager::StartArmor() {
     int level = engine().prefs().getInt(keys::kUpgradeArmor, 1);
     float runningTime = 5.0f * static_cast<float>(level);
     TweenService* tweens = engine().service<TweenService>();
-    if (!tweens) return;
     TweenSpec spec;
     spec.from = armortime;
     spec.to = 0;
@@ -571,7 +571,7 @@ void GP_manager::EnjoyingWindow_out() {
 void GP_manager::RateUs(const std::string& url) {
     if (auto* extras = object().getComponent<ExtraItemADs>()) extras->RateusAnimate_out();
     engine().prefs().setInt(keys::kIsRate, 1);
-    if (!engine().headless()) openUrl(url);
+    engine().service<DesktopService>()->openInBrowser(url);
 }
 
 void GP_manager::ShowBigBanner() { ads(engine()).BigBanner(); }
@@ -582,7 +582,7 @@ void GP_manager::ShowTopBanner() { ads(engine()).BannerTopLeft(); }
 void GP_manager::setTimeScale(float scale) { engine().time().timeScale = scale; }
 
 void GP_manager::setMasterVolume(float volume) {
-    if (auto* audio = engine().service<AudioService>()) audio->setMasterVolume(volume);
+    engine().service<AudioService>()->setMasterVolume(volume);
 }
 
 void GP_manager::pauseMusic() {

@@ -8,9 +8,7 @@ namespace velkrin {
 void movePanel(Engine& engine, const Ref<Object>& panel, bool in, bool withChildren) {
     if (!panel) return;
     auto* anim = engine.service<ui::UiAnimationService>();
-    if (!anim)
-        panel->setActive(in);
-    else if (in)
+    if (in)
         anim->moveIn(*panel, withChildren);
     else
         anim->moveOut(*panel, withChildren);

@@ -18,7 +18,7 @@ void PointerReleasePanel::onDisable() {
 }
 
 void PointerReleasePanel::apply() {
-    if (auto* input = engine().service<InputService>()) input->setPointerReleased(openPanels_ > 0);
+    engine().service<InputService>()->setPointerReleased(openPanels_ > 0);
 }
 
 }  // namespace velkrin

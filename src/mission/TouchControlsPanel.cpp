@@ -6,11 +6,11 @@
 namespace velkrin {
 
 void TouchControlsPanel::onEnable() {
-    if (auto* input = engine().service<InputService>()) input->touchControls().setVisible(true);
+    engine().service<InputService>()->touchControls().setVisible(true);
 }
 
 void TouchControlsPanel::onDisable() {
-    if (auto* input = engine().service<InputService>()) input->touchControls().setVisible(false);
+    engine().service<InputService>()->touchControls().setVisible(false);
 }
 
 }  // namespace velkrin

@@ -93,7 +93,6 @@ void FPSPlayer::findRig() {
 // capsule.
 void FPSPlayer::switchOffPlayerContacts() {
     auto* physics = engine().service<PhysicsWorld>();
-    if (!physics) return;
     physics->ignoreLayerCollision(11, 12);
     physics->ignoreLayerCollision(12, 12);
     for (int other : {2, 13, 12, 11, 10, 8}) physics->ignoreLayerCollision(8, other);
@@ -350,7 +349,7 @@ void FPSPlayer::lookAndUse() {
                 (PlayerWeaponsComponent && PlayerWeaponsComponent->switching) ||
                 (FPSWalkerComponent && FPSWalkerComponent->holdingObject);
     auto* physics = engine().service<PhysicsWorld>();
-    if (busy || !physics || !mainCamTransform || hitPoints < 1) return;
+    if (busy || !mainCamTransform || hitPoints < 1) return;
     const Transform& cam = mainCamTransform->transform();
     float heightMod = FPSWalkerComponent ? FPSWalkerComponent->playerHeightMod : 0;
     auto hit = physics->raycast(cam.position(), cam.forward(), reachDistance + heightMod, rayMask,

@@ -180,7 +180,7 @@ void FPSRigidBodyWalker::CalculateFallingDamage(float fallDistance) {
 
 void FPSRigidBodyWalker::update() {
     auto* physics = engine().service<PhysicsWorld>();
-    if (!physics || !RigidbodyComponent || !capsule || !InputComponent) return;
+    if (!RigidbodyComponent || !capsule || !InputComponent) return;
     r_ = capsule->radius() * 0.9f;
     eyePos = bodyPosition() + up() * (capsule->center().y + eyeHeight);
     crouchInput(*physics);
@@ -318,7 +318,7 @@ void FPSRigidBodyWalker::landingAndJump() {
         if (pivot) pivot->PlayJumpAnim();
         restartCameraClip("CameraJump");
         float gravityY = 0;
-        if (auto* physics = engine().service<PhysicsWorld>()) gravityY = physics->gravity().y;
+        gravityY = engine().service<PhysicsWorld>()->gravity().y;
         RigidbodyComponent->addForce({0, std::sqrt(std::max(0.0f, -2 * jumpSpeed * gravityY)), 0},
                                      ForceMode::VelocityChange);
         jumping = true;
@@ -331,7 +331,7 @@ void FPSRigidBodyWalker::landingAndJump() {
 void FPSRigidBodyWalker::fixedUpdate() {
     auto* physics = engine().service<PhysicsWorld>();
     Rigidbody* body = RigidbodyComponent.get();
-    if (!physics || !body || !capsule || !InputComponent || engine().time().timeScale <= 0) return;
+    if (!body || !capsule || !InputComponent || engine().time().timeScale <= 0) return;
     WeaponBehaviorComponent =
         FPSPlayerComponent ? FPSPlayerComponent->WeaponBehaviorComponent : Ref<WeaponBehavior>();
     Vec3 p1 = bodyPosition();

@@ -47,7 +47,6 @@ void InputControl::start() {
 
 void InputControl::update() {
     auto* input = engine().service<InputService>();
-    if (!input) return;  // tests set the flags themselves
     auto* player = object().getComponent<FPSPlayer>();
     if (!player || player->restarting) {
         fireHold = false;

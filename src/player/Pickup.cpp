@@ -27,7 +27,7 @@ void Pickup::start() {
     FPSPlayer* fps = player();
     Collider* mine = object().getComponent<Collider>();
     Collider* capsule = fps ? fps->object().getComponent<Collider>() : nullptr;
-    if (physics && mine && capsule) physics->ignoreCollision(*mine, *capsule);
+    if (mine && capsule) physics->ignoreCollision(*mine, *capsule);
 }
 
 void Pickup::FreePooledObjects(Object& root) {

@@ -27,7 +27,7 @@ void VornObjectPool::start() {
 
 void VornObjectPool::ignorePlayer(Object& copy) {
     auto* world = engine().service<PhysicsWorld>();
-    if (!world || !FPSWalkerCapsule) return;
+    if (!FPSWalkerCapsule) return;
     for (Collider* c : copy.getComponentsInChildren<Collider>(true))
         world->ignoreCollision(*c, *FPSWalkerCapsule);
 }

@@ -389,7 +389,7 @@ void WeaponBehavior::emptyClick() {
     cantFireState = true;
     waterFireState = false;
     if (now() - oldTimeChecked > 2) {
-        if (auto* audio = engine().service<AudioService>()) oldTime = audio->dspTime();
+        oldTime = engine().service<AudioService>()->dspTime();
         oldTimeChecked = now();
     }
 }
@@ -633,7 +633,7 @@ void WeaponBehavior::Fire() {
     if (now() <= startTime + readyTimeAmt) return;
 
     AudioService* audio = engine().service<AudioService>();
-    if (audio && audio->dspTime() != oldTime) {
+    if (audio->dspTime() != oldTime) {
         time = audio->dspTime();
         audioDisabled = false;
     } else {
@@ -728,7 +728,7 @@ Routine WeaponBehavior::FireOneShot() {
 
 void WeaponBehavior::castPellet() {
     auto* physics = engine().service<PhysicsWorld>();
-    if (!physics || !cameraObj) return;
+    if (!cameraObj) return;
     Transform& cam = cameraObj->transform();
     bool dz = MouseLookComponent && MouseLookComponent->dzAiming;
     Vec3 aim = weaponLookDirection + direction;
@@ -746,7 +746,7 @@ void WeaponBehavior::castPellet() {
 
 void WeaponBehavior::meleeCast() {
     auto* physics = engine().service<PhysicsWorld>();
-    if (!physics || !cameraObj) return;
+    if (!cameraObj) return;
     rangeAmt = meleeActive ? offhandMeleeRange : range;
     float heightMod = FPSWalkerComponent ? FPSWalkerComponent->playerHeightMod : 0;
     Vec3 from = cameraObj->transform().position();
@@ -766,7 +766,7 @@ void WeaponBehavior::launchProjectile() {
     if (!projectile) return;
     auto* physics = engine().service<PhysicsWorld>();
     Collider* collider = projectile->getComponent<Collider>();
-    if (physics && collider && pool->FPSWalkerCapsule)
+    if (collider && pool->FPSWalkerCapsule)
         physics->ignoreCollision(*collider, *pool->FPSWalkerCapsule);
     float forceAmt =
         pullProjectileForce ? projectileForce * fireHoldMult + minimumProjForce : projectileForce;

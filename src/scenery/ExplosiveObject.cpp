@@ -58,7 +58,6 @@ Routine ExplosiveObject::Detonate() {
 
 void ExplosiveObject::blast(const Vec3& at) {
     auto* physics = engine().service<PhysicsWorld>();
-    if (!physics) return;
     // A body of several colliders is pushed once.
     std::set<Rigidbody*> pushed;
     for (Collider* target : physics->overlapSphere(at, radius, blastMask, QueryTriggers::Ignore)) {

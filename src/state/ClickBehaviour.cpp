@@ -13,7 +13,6 @@ namespace velkrin {
 
 void ClickBehaviour::onEnable() {
     auto* hub = engine().service<EventHub>();
-    if (!hub) return;
     Ref<ClickBehaviour> self = this;
     listener_ = hub->subscribe([self](const InputEvent& e) {
         bool primary = (e.type == InputEvent::Type::MouseDown && e.name == "Mouse Left") ||
@@ -23,7 +22,7 @@ void ClickBehaviour::onEnable() {
 }
 
 void ClickBehaviour::onDisable() {
-    if (auto* hub = engine().service<EventHub>(); hub && listener_) hub->unsubscribe(listener_);
+    if (listener_) engine().service<EventHub>()->unsubscribe(listener_);
     listener_ = 0;
 }
 
@@ -33,9 +32,9 @@ void ClickBehaviour::click(const Vec2& pixel) {
         if (Object* main = engine().find("Main Camera")) cam = main->getComponent<Camera>();
     auto* physics = engine().service<PhysicsWorld>();
     auto* renderer = engine().service<Renderer>();
-    if (!cam || !physics) return;
-    int w = renderer && renderer->width() > 0 ? renderer->width() : 1280;
-    int h = renderer && renderer->height() > 0 ? renderer->height() : 720;
+    if (!cam) return;
+    int w = renderer->width() > 0 ? renderer->width() : 1280;
+    int h = renderer->height() > 0 ? renderer->height() : 720;
     Vec3 origin, direction;
     cam->screenPointToRay(pixel, w, h, origin, direction);
     auto hit = physics->raycast(origin, direction, kReach,

@@ -9,7 +9,6 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
-#include "platform/settings/Settings.h"
 #include "platform/window/DisplayModes.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -95,7 +94,7 @@ void applyQuality(Engine& engine, bool lowQuality) {
         renderer->setQualityLevel(qualityLevelFor(lowQuality));
 }
 
-Options loadOptions(const PreferenceStore& prefs, const Settings& deployment) {
+Options loadOptions(const PreferenceStore& prefs, const DisplayModes& display) {
     Options o;
     o.masterVolume = prefs.getFloat(keys::kOptionMasterVolume, o.masterVolume);
     o.musicVolume = prefs.getFloat(keys::kOptionMusicVolume, o.musicVolume);
@@ -105,8 +104,8 @@ Options loadOptions(const PreferenceStore& prefs, const Settings& deployment) {
     o.invertLookY = savedFlag(prefs, keys::kOptionInvertLookY, o.invertLookY);
     o.mouseSensitivity = prefs.getFloat(keys::kOptionMouseSensitivity, o.mouseSensitivity);
     o.padSensitivity = prefs.getFloat(keys::kOptionPadSensitivity, o.padSensitivity);
-    o.fullscreen = savedFlag(prefs, keys::kOptionFullscreen, deployment.window.fullscreen);
-    o.vsync = savedFlag(prefs, keys::kOptionVsync, deployment.window.vsync);
+    o.fullscreen = savedFlag(prefs, keys::kOptionFullscreen, display.fullscreen());
+    o.vsync = savedFlag(prefs, keys::kOptionVsync, display.vsync());
     o.resolutionScale = prefs.getFloat(keys::kOptionResolutionScale, o.resolutionScale);
     return o;
 }
@@ -166,7 +165,7 @@ void applyAtStart(Engine& engine) {
     writeFirstRunDefaults(prefs);
     loadIntoPlayerPref(prefs);
     applyQuality(engine, PlayerPref::IsQualityLow);
-    applyOptions(engine, loadOptions(prefs, engine.settings()));
+    applyOptions(engine, loadOptions(prefs, *engine.service<DisplayModes>()));
     applySavedBindings(engine);
 }
 

@@ -5,7 +5,7 @@ namespace velkrin {
 
 class Engine;
 class PreferenceStore;
-struct Settings;
+class DisplayModes;
 
 /// The one place that reads, writes and applies the player's settings, for the menu's
 /// settings panel and the mission's alike, so a choice made in one is what the other shows.
@@ -60,9 +60,9 @@ struct Options {
 };
 inline constexpr int kMinFieldOfView = 60;
 inline constexpr int kMaxFieldOfView = 100;
-/// The saved options; one never chosen is the default (fullscreen and vsync: the
-/// deployment's settings file).
-Options loadOptions(const PreferenceStore& prefs, const Settings& deployment);
+/// The saved options; one never chosen is the default (fullscreen and vsync: the display's
+/// choices, which start from the deployment's settings file).
+Options loadOptions(const PreferenceStore& prefs, const DisplayModes& display);
 /// Hands the options to the audio, input, renderer and display services.
 void applyOptions(Engine& engine, const Options& options);
 

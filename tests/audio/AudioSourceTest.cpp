@@ -162,8 +162,7 @@ namespace {
 TEST(AudioDeviceTest, DeviceThreadMixesWhatTheGameSends) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // a real-time device that needs no sound card
     Engine engine;
-    engine.setHeadless(false);
-    auto& audio = engine.addService<AudioService>();
+    auto& audio = engine.addService<AudioService>(AudioService::Output::System);
     if (!audio.hasDevice()) GTEST_SKIP() << "no audio driver on this machine";
     engine.scenes().add("t", [](SceneBuild&) {});
     engine.scenes().load("t");

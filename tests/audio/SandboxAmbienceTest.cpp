@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/render/Renderer.h"
 
 namespace velkrin {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 TEST(SandboxAmbienceTest, TheStreetIsNotSilent) {
     Engine engine;
     auto& audio = engine.addService<AudioService>(AudioService::Output::Capture);
+    engine.addService<Renderer>();
     engine.scenes().add(content::kSandboxScene, content::buildSandboxScene);
     engine.scenes().load(content::kSandboxScene);
     for (int i = 0; i < 30; ++i) engine.step(1.0 / 30);

@@ -22,9 +22,10 @@ using Type = InputEvent::Type;
 class InputScene {
 public:
     explicit InputScene(std::map<std::string, std::string> bindings = {}) {
-        engine.settings().keyBindings = std::move(bindings);
+        Settings settings;
+        settings.keyBindings = std::move(bindings);
         hub = &engine.addService<EventHub>();
-        input = &engine.addService<InputService>();
+        input = &engine.addService<InputService>(settings);
     }
     void send(Type type, std::string name = "", float x = 0, float y = 0, float dx = 0,
               float dy = 0, long long id = 0) {

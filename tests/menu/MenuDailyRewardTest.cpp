@@ -8,6 +8,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/web/TimeServer.h"
+#include "platform/web/WebService.h"
 #include "rewards/DailyReward.h"
 #include "rewards/mTimeManager.h"
 #include "state/PrefKeys.h"
@@ -26,7 +27,7 @@ protected:
         std::string error;
         EXPECT_TRUE(server.start(error)) << error;
         serverSays("2026-12-25/10:00:00");
-        engine->settings().timeServerUrl = server.url();
+        engine->service<WebService>()->setTimeServerUrl(server.url());
     }
     ~MenuDailyRewardTest() override { Network::setMode(Network::Mode::Auto); }
 

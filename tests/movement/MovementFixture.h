@@ -3,6 +3,7 @@
 
 #include "content/mission/MovementRig.h"
 #include "content/prefabs/weapons/WeaponRig.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
@@ -34,6 +35,7 @@ protected:
         engine.addService<EventHub>();
         input = &engine.addService<InputService>();
         physics = &engine.addService<PhysicsWorld>();
+        engine.addService<AudioService>(AudioService::Output::Silent);
         floor = box({0, -0.5f, 0}, {200, 1, 200});
         buildPlayer({0, 0, 0});
     }

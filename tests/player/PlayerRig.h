@@ -35,6 +35,7 @@ protected:
         playerObj = engine.createObject("FPS Player");
         player = playerObj->addComponent<FPSPlayer>();
         input = playerObj->addComponent<InputControl>();
+        input->setEnabled(false);  // the tests set its flags themselves
         sights = playerObj->addComponent<Ironsights>();
         camera = engine.createObject("Main Camera", playerObj);
         camera->transform().setLocalPosition({0, 1.6f, 0});

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/web/WebService.h"
 #include "state/PrefKeys.h"
 
 namespace velkrin::test {
@@ -18,7 +19,7 @@ DailyRewardFixture::DailyRewardFixture() {
     std::string error;
     EXPECT_TRUE(server.start(error)) << error;
     serverSays("2026-12-25/10:00:00");
-    engine->settings().timeServerUrl = server.url();
+    engine->service<WebService>()->setTimeServerUrl(server.url());
     engine->scenes().add("daily", [this](SceneBuild& b) {
         content::UiFactory ui(b.engine());
         content::addTimeManager(b.engine()).requestOptions.readTimeout = 0.5;

@@ -171,7 +171,7 @@ TEST_F(DailyRewardTest, ABadAnswerChangesNothingStored) {
     for (const BadAnswer& c : cases) {
         SCOPED_TRACE(c.name);
         CannedHttpServer bad(c.answer);
-        engine->settings().timeServerUrl = bad.url();
+        engine->service<WebService>()->setTimeServerUrl(bad.url());
         engine->prefs().setString(keys::kTimer, "Standby");
         engine->prefs().setInt(keys::kDate, 20261224);
         openPanel();
@@ -187,7 +187,8 @@ TEST_F(DailyRewardTest, ABadAnswerChangesNothingStored) {
 }
 
 TEST_F(DailyRewardTest, ScriptedAnswersNeedNoServer) {
-    engine->settings().timeServerUrl = "http://127.0.0.1:1";  // nothing listens there
+    // Nothing listens there.
+    engine->service<WebService>()->setTimeServerUrl("http://127.0.0.1:1");
     engine->service<WebService>()->setScript(
         [](const std::string&) { return WebAnswer{"", "2026-12-25/08:00:00\n", 200}; });
     openPanel();
@@ -196,7 +197,7 @@ TEST_F(DailyRewardTest, ScriptedAnswersNeedNoServer) {
 }
 
 TEST_F(DailyRewardTest, WithoutAConfiguredServerTheGameAsksItsOwn) {
-    engine->settings().timeServerUrl.clear();
+    engine->service<WebService>()->setTimeServerUrl("");
     openPanel();
     claim();
     EXPECT_NE(mTimeManager::sharedInstance->_url, server.url());

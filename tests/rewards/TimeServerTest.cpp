@@ -88,7 +88,7 @@ class ProgramClaimTest : public test::DailyRewardFixture {};
 
 TEST_F(ProgramClaimTest, AClaimAgainstTheProgramStoresItsTime) {
     TimeServerProgram program({"--fixed", "2026-12-25/10:00:00"});
-    engine->settings().timeServerUrl = program.url();
+    engine->service<WebService>()->setTimeServerUrl(program.url());
     openPanel();
     claim();
     EXPECT_EQ(storedTime(), "10:00:00");

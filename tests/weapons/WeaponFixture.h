@@ -47,6 +47,7 @@ protected:
         player = playerObj->addComponent<FPSPlayer>();
         walker = playerObj->addComponent<FPSRigidBodyWalker>();
         input = playerObj->addComponent<InputControl>();
+        input->setEnabled(false);  // the tests set its flags themselves
         sights = playerObj->addComponent<Ironsights>();
         camera = engine.createObject("Main Camera");
         camera->transform().setPosition({0, 1.6f, 0});

@@ -6,6 +6,7 @@
 #include "content/menu/SettingsPages.h"
 #include "content/ui/Theme.h"
 #include "platform/core/Engine.h"
+#include "platform/window/DisplayModes.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -25,7 +26,7 @@ Place cell(int column, int row, float height) {
 /// Re-reads every option and hands it to the services, so a change applies at once.
 void applySavedOptions(Engine& engine) {
     gamesettings::applyOptions(engine,
-                               gamesettings::loadOptions(engine.prefs(), engine.settings()));
+                               gamesettings::loadOptions(engine.prefs(), *engine.service<DisplayModes>()));
 }
 
 /// How a slider's value reads beside its label.
@@ -89,7 +90,7 @@ void optionToggle(MenuBuild& b, Object* page, int column, int row, const char* n
 
 void buildOptionsPage(MenuBuild& b, Object* page) {
     Engine& engine = b.ui.engine();
-    const gamesettings::Options o = gamesettings::loadOptions(engine.prefs(), engine.settings());
+    const gamesettings::Options o = gamesettings::loadOptions(engine.prefs(), *engine.service<DisplayModes>());
     const float fovMin = float(gamesettings::kMinFieldOfView);
     const float fovMax = float(gamesettings::kMaxFieldOfView);
     const SliderSpec left[] = {

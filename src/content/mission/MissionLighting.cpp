@@ -26,15 +26,13 @@ void applyLightingMood(Engine& engine, const LightingMood& mood) {
             light->intensity = mood.sunIntensity;
         }
     }
-    if (auto* r = engine.service<Renderer>()) {
-        RenderSettings& s = r->settings();
-        s.fogColor = mood.fogColor;
-        s.fogStart = mood.fogStart;
-        s.fogEnd = mood.fogEnd;
-        s.skyTop = mood.skyTop;
-        s.ambientSky = mood.ambientSky;
-        s.ambientGround = mood.ambientGround;
-    }
+    RenderSettings& s = engine.service<Renderer>()->settings();
+    s.fogColor = mood.fogColor;
+    s.fogStart = mood.fogStart;
+    s.fogEnd = mood.fogEnd;
+    s.skyTop = mood.skyTop;
+    s.ambientSky = mood.ambientSky;
+    s.ambientGround = mood.ambientGround;
 }
 
 }  // namespace velkrin::content

@@ -8,6 +8,7 @@
 #include "content/ui/UiFactory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/window/DisplayModes.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/ColorCorrection.h"
 #include "platform/ui/Image.h"
@@ -52,7 +53,7 @@ void addHitMarker(Engine& engine, FPSPlayer& fps) {
 void applyFieldOfView(Engine& engine, Ironsights& sights) {
     const float widen = sights.sprintFov - sights.defaultFov;
     sights.defaultFov =
-        float(gamesettings::loadOptions(engine.prefs(), engine.settings()).fieldOfView);
+        float(gamesettings::loadOptions(engine.prefs(), *engine.service<DisplayModes>()).fieldOfView);
     sights.sprintFov = sights.defaultFov + widen;
 }
 

@@ -41,7 +41,7 @@ private:
     void release() {
         Object* player = engine().find("FPS Player");
         auto* nav = engine().service<NavigationService>();
-        if (!player || !nav) return;
+        if (!player) return;
         Vec3 centre = player->transform().position();
         for (int i = 0; i < kHordeSize; ++i) {
             float angle = 6.2831853f * float(i) / float(kHordeSize);

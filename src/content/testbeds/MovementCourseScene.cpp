@@ -107,7 +107,7 @@ void buildMovementCourseScene(SceneBuild& build) {
     addPlayerMovement(*player, rig);
     drawWeapon(rig, kRifle);
     if (auto* look = rig.camera->getComponent<SmoothMouseLook>()) look->setrotation(0);
-    if (auto* input = e.service<InputService>()) input->setPointerReleased(false);
+    e.service<InputService>()->setPointerReleased(false);
 }
 
 }  // namespace velkrin::content

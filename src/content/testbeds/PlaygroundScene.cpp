@@ -97,7 +97,7 @@ void buildPlaygroundScene(SceneBuild& build) {
     buildLightAndView(e);
     // The walls stand now: bake the ground they leave free, as a level loader would.
     build.stage([&e] {
-        if (auto* nav = e.service<NavigationService>()) nav->bakeScene();
+        e.service<NavigationService>()->bakeScene();
     });
 }
 

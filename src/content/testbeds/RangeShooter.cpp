@@ -25,13 +25,12 @@ void RangeShooter::start() {
 
 void RangeShooter::onDisable() {
     if (!autoFire) return;
-    if (auto* input = engine().service<InputService>())
-        for (const char* held : {"Fire", "Zoom"}) input->state().setButton(held, false);
+    for (const char* held : {"Fire", "Zoom"})
+        engine().service<InputService>()->state().setButton(held, false);
 }
 
 void RangeShooter::look() {
     auto* input = engine().service<InputService>();
-    if (!input) return;
     InputState& s = input->state();
     yaw_ += s.getAxis("Mouse X");
     pitch_ = std::clamp(pitch_ - s.getAxis("Mouse Y"), -60.0f, 60.0f);
@@ -50,14 +49,13 @@ void RangeShooter::sweep() {
     auto t = static_cast<float>(engine().time().time);
     yaw_ = 14 * std::sin(t * 0.6f);
     pitch_ = 2 + 3 * std::sin(t * 1.3f);
-    if (auto* input = engine().service<InputService>()) {
-        const WeaponBehavior* gun = rig.weapons[current_].get();
-        bool pressEachShot = gun && (gun->semiAuto || gun->burstFire);
-        float turn = (t - drawnAt_) / gunSeconds;
-        bool trigger = !pressEachShot || static_cast<int>(t * 6) % 2 == 0;
-        input->state().setButton("Fire", trigger && turn < kFiringShare);
-        input->state().setButton("Zoom", turn > kHipShare);
-    }
+    InputState& input = engine().service<InputService>()->state();
+    const WeaponBehavior* gun = rig.weapons[current_].get();
+    bool pressEachShot = gun && (gun->semiAuto || gun->burstFire);
+    float turn = (t - drawnAt_) / gunSeconds;
+    bool trigger = !pressEachShot || static_cast<int>(t * 6) % 2 == 0;
+    input.setButton("Fire", trigger && turn < kFiringShare);
+    input.setButton("Zoom", turn > kHipShare);
     if (t - drawnAt_ < gunSeconds) return;
     int guns = static_cast<int>(rig.weapons.size()) - 1;  // the grenade is last
     current_ = current_ + 1 >= guns ? 1 : current_ + 1;

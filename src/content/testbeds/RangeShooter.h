@@ -5,7 +5,7 @@
 namespace velkrin::content {
 
 /// Drives the range's weapon rig: the mouse looks, 1 to 9 draw a weapon (firing, aiming and
-/// reloading are the player's own inputs). Headless, or with `autoFire`, it fires from the hip
+/// reloading are the player's own inputs). With no player at the controls (`autoFire`), it fires from the hip
 /// and then down the sights while it sweeps the aim across the targets, drawing the next gun
 /// every `gunSeconds`.
 class RangeShooter : public Behaviour {

@@ -236,15 +236,13 @@ void buildLightAndView(Engine& e) {
     camera->addComponent<SandboxOrbitCamera>();
     camera->addComponent<AudioListener>();
 
-    if (auto* r = e.service<Renderer>()) {
-        RenderSettings& s = r->settings();
-        s.fogColor = {0.62f, 0.63f, 0.62f};
-        s.fogStart = 18;
-        s.fogEnd = 130;
-        s.skyTop = {0.33f, 0.42f, 0.55f};
-        s.ambientSky = {0.45f, 0.48f, 0.55f};
-        s.ambientGround = {0.25f, 0.22f, 0.2f};
-    }
+    RenderSettings& s = e.service<Renderer>()->settings();
+    s.fogColor = {0.62f, 0.63f, 0.62f};
+    s.fogStart = 18;
+    s.fogEnd = 130;
+    s.skyTop = {0.33f, 0.42f, 0.55f};
+    s.ambientSky = {0.45f, 0.48f, 0.55f};
+    s.ambientGround = {0.25f, 0.22f, 0.2f};
 }
 
 /// Wind blowing down the empty street.

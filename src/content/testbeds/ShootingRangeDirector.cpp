@@ -23,7 +23,6 @@ void ShootingRangeDirector::update() {
 
 bool ShootingRangeDirector::shootNextHead() {
     auto* world = engine().service<PhysicsWorld>();
-    if (!world) return false;
     for (Object* head : engine().findObjectsWithTag("Flesh")) {
         if (head->name() != "Head") continue;
         auto* zone = head->getComponent<LocationDamage>();

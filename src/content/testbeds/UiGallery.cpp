@@ -340,7 +340,6 @@ void GalleryBuilder::hudAndMotion(Object* c) {
 void buildUiGalleryScene(SceneBuild& build) {
     Engine& engine = build.engine();
     auto* service = engine.service<ui::UiService>();
-    if (!service) return;
     ui::UiBuilder make(engine, service->sprites());
     ui::Canvas* canvas = make.canvas("GalleryCanvas");
     Object* root = &canvas->object();

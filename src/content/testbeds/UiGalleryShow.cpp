@@ -13,15 +13,14 @@
 namespace velkrin::content {
 
 void UiGalleryShow::start() {
-    if (auto* animations = engine().service<ui::UiAnimationService>())
-        animations->setAutoAnimation(false);
+    engine().service<ui::UiAnimationService>()->setAutoAnimation(false);
     countCash();
     drainArmor();
     cycleNotices();
     invokeRepeating("Notices", 3.0f, 3.0f, [this] { cycleNotices(); });
     invokeRepeating("Punch", 0.2f, 2.5f, [this] {
         auto* tweens = engine().service<TweenService>();
-        if (tweens && punchTarget) tweens->punchRotation(*punchTarget, {0, 0, 1}, 25, 1.2f);
+        if (punchTarget) tweens->punchRotation(*punchTarget, {0, 0, 1}, 25, 1.2f);
     });
 }
 
@@ -36,7 +35,6 @@ void UiGalleryShow::update() {
 
 void UiGalleryShow::countCash() {
     auto* tweens = engine().service<TweenService>();
-    if (!tweens) return;
     TweenSpec spec;
     spec.from = 0;
     spec.to = 1000;
@@ -49,7 +47,6 @@ void UiGalleryShow::countCash() {
 
 void UiGalleryShow::drainArmor() {
     auto* tweens = engine().service<TweenService>();
-    if (!tweens) return;
     TweenSpec spec;
     spec.from = 1;
     spec.to = 0;
@@ -63,13 +60,12 @@ void UiGalleryShow::drainArmor() {
 
 void UiGalleryShow::cycleNotices() {
     auto* animations = engine().service<ui::UiAnimationService>();
-    if (!animations) return;
     for (const Ref<Object>& notice : {headshotNotice, cashNotice, magazineNotice})
         if (notice) animations->moveIn(*notice, false);
     invoke("NoticesOut", 2.2f, [this] {
         auto* anim = engine().service<ui::UiAnimationService>();
         for (const Ref<Object>& notice : {headshotNotice, cashNotice, magazineNotice})
-            if (anim && notice) anim->moveOut(*notice, false);
+            if (notice) anim->moveOut(*notice, false);
     });
 }
 

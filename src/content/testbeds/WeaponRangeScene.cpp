@@ -9,6 +9,7 @@
 #include "content/testbeds/RangeTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Light.h"
@@ -95,7 +96,7 @@ void buildWeaponRangeScene(SceneBuild& build) {
     auto* shooter = player->addComponent<RangeShooter>();
     shooter->rig = rig;
     shooter->cameraRig = player->find("Camera Rig");
-    shooter->autoFire = e.headless();
+    shooter->autoFire = !e.service<InputService>()->hasDevices();
 }
 
 }  // namespace velkrin::content

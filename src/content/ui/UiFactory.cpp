@@ -19,12 +19,7 @@ namespace velkrin::content {
 
 namespace {
 const ui::SpriteAtlas& atlasOf(Engine& engine) {
-    auto* service = engine.service<ui::UiService>();
-    if (!service) {
-        static const ui::SpriteAtlas fallback;  // a scene built without the UI service
-        return fallback;
-    }
-    return service->sprites();
+    return engine.service<ui::UiService>()->sprites();
 }
 }  // namespace
 

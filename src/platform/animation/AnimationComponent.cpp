@@ -7,11 +7,11 @@ namespace velkrin {
 
 AnimationComponent::~AnimationComponent() {
     if (registered_)
-        if (auto* s = engine().service<AnimationSystem>()) s->remove(*this);
+        if (auto* s = engine().findService<AnimationSystem>()) s->remove(*this);
 }
 
 void AnimationComponent::onEnable() {
-    if (auto* s = engine().service<AnimationSystem>()) {
+    if (auto* s = engine().findService<AnimationSystem>()) {
         s->add(*this);
         registered_ = true;
     }
@@ -19,7 +19,7 @@ void AnimationComponent::onEnable() {
 
 void AnimationComponent::onDisable() {
     if (!registered_) return;
-    if (auto* s = engine().service<AnimationSystem>()) s->remove(*this);
+    if (auto* s = engine().findService<AnimationSystem>()) s->remove(*this);
     registered_ = false;
 }
 

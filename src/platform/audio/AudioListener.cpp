@@ -6,11 +6,11 @@
 namespace velkrin {
 
 void AudioListener::onEnable() {
-    if (auto* audio = engine().service<AudioService>()) audio->addListener(*this);
+    if (auto* audio = engine().findService<AudioService>()) audio->addListener(*this);
 }
 
 void AudioListener::onDisable() {
-    if (auto* audio = engine().service<AudioService>()) audio->removeListener(*this);
+    if (auto* audio = engine().findService<AudioService>()) audio->removeListener(*this);
 }
 
 }  // namespace velkrin

@@ -17,7 +17,7 @@ constexpr int kCaptureBlock = AudioMixer::kSampleRate / 100;  // 10 ms, like a r
 }  // namespace
 
 AudioService::AudioService(Engine& engine, Output output) : EngineService(engine), output_(output) {
-    if (output_ == Output::Automatic && !engine.headless()) device_ = AudioDevice::open(mixer_);
+    if (output_ == Output::System) device_ = AudioDevice::open(mixer_);
 }
 
 AudioService::~AudioService() = default;

@@ -12,18 +12,18 @@ namespace velkrin {
 class AudioDevice;
 class AudioListener;
 
-/// Owns the mixer and the sound device. With a window it opens the system's device; headless,
-/// or when no device opens, a null device moves the audio clock on with the engine's unscaled
+/// Owns the mixer and the sound device. With `Output::System` (a windowed run) it opens the
+/// system's device; headless, or when no device opens, a null device moves the audio clock on with the engine's unscaled
 /// time (rendering nothing, or into a buffer for tests with `Output::Capture`). Once a frame
 /// it sends every playing source's placement to the mixer.
 class AudioService : public EngineService {
 public:
     enum class Output {
-        Automatic,  // the system device unless the engine is headless
+        System,     // the system's device, or the null device when none opens
         Silent,     // the null device
         Capture,    // the null device, keeping what it renders
     };
-    explicit AudioService(Engine& engine, Output output = Output::Automatic);
+    explicit AudioService(Engine& engine, Output output = Output::Silent);
     ~AudioService() override;
 
     AudioMixer& mixer() { return mixer_; }

@@ -10,7 +10,7 @@
 namespace velkrin {
 
 AudioService* AudioSource::audio() const {
-    return engine().service<AudioService>();
+    return engine().findService<AudioService>();
 }
 
 SpatialSettings AudioSource::spatialSettings() const {

@@ -1,6 +1,12 @@
 #include "platform/core/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -16,6 +22,14 @@ Engine::~Engine() {
 }
 
 void Engine::setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+
+void Engine::missingService(const char* typeName) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(typeName, nullptr, nullptr, &status), &std::free);
+    throw std::logic_error(std::string("no ") + (status == 0 ? readable.get() : typeName) +
+                           " was added to the engine");
+}
 
 std::vector<Scene*> Engine::liveScenes() const {
     std::vector<Scene*> out{&const_cast<SceneManager&>(scenes_).persistent()};

@@ -15,7 +15,6 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/math/Math.h"
-#include "platform/settings/Settings.h"
 
 namespace velkrin {
 
@@ -47,7 +46,6 @@ public:
     RoutineRunner& routines() { return routines_; }
     PreferenceStore& prefs() { return *prefs_; }
     void setPrefs(std::unique_ptr<PreferenceStore> prefs);
-    Settings& settings() { return settings_; }
     bool headless() const { return headless_; }
     void setHeadless(bool headless) { headless_ = headless; }
 
@@ -60,8 +58,17 @@ public:
         services_.push_back(std::move(owned));
         return ref;
     }
+    /// A service the game relies on. The game adds every service on every run (headless
+    /// runs get their null forms), so a missing one is a programming error: it throws.
     template <class T>
     T* service() const {
+        if (T* found = findService<T>()) return found;
+        missingService(typeid(T).name());
+    }
+    /// Null when the service was not added: for the platform's own links to another
+    /// subsystem, which an engine made for one subsystem (a test) may lack.
+    template <class T>
+    T* findService() const {
         auto it = serviceIndex_.find(typeid(T));
         return it == serviceIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
@@ -115,6 +122,7 @@ public:
     void destroyNow(Object* object);
 
 private:
+    [[noreturn]] static void missingService(const char* typeName);
     void closeBuildScope();
     void runFixedSteps();
     void startPending(Scene& scene);
@@ -132,7 +140,6 @@ private:
     std::vector<std::unique_ptr<EngineService>> services_;
     std::unordered_map<std::type_index, EngineService*> serviceIndex_;
     std::unique_ptr<PreferenceStore> prefs_;
-    Settings settings_;
     bool headless_ = true;
     SceneManager scenes_{*this};
 

@@ -42,12 +42,12 @@ bool isMouseButton(const std::string& key) {
 
 }  // namespace
 
-InputService::InputService(Engine& engine)
-    : EngineService(engine), bindings_(engine.settings().keyBindings), touch_(state_) {
-    touch_.setScreenSize(engine.settings().window.width, engine.settings().window.height);
+InputService::InputService(Engine& engine, const Settings& settings, Devices devices)
+    : EngineService(engine), devices_(devices), bindings_(settings.keyBindings), touch_(state_) {
+    touch_.setScreenSize(settings.window.width, settings.window.height);
     // The hub and this service live and die with the engine, so the listener is never
     // left dangling while the hub dispatches.
-    if (auto* hub = engine.service<EventHub>())
+    if (auto* hub = engine.findService<EventHub>())
         hub->subscribe([this](const InputEvent& e) { handle(e); });
     else
         log::warn("input: no event hub to listen to; add the input service after it");
@@ -64,7 +64,7 @@ void InputService::onAnimate() {
     // exists, above the HUD. No frame is drawn once the services go away, so neither side
     // removes the other at shutdown.
     if (drawnByRenderer_) return;
-    if (auto* renderer = engine().service<Renderer>()) {
+    if (auto* renderer = engine().findService<Renderer>()) {
         renderer->addLayer2D(touch_, kTouchLayerOrder);
         drawnByRenderer_ = true;
     }
@@ -86,7 +86,7 @@ void InputService::setPointerReleased(bool released) {
 }
 
 void InputService::applyPointerMode() {
-    if (engine().headless() || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (!hasDevices() || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     SDL_SetRelativeMouseMode(mouseLooking() ? SDL_TRUE : SDL_FALSE);
 }
 
@@ -112,7 +112,7 @@ void InputService::releaseKeys(bool mouseButtonsOnly) {
 
 bool InputService::onUi(float x, float y) const {
     // A press on a HUD button, slider or toggle belongs to the UI, not to the controls.
-    auto* ui = engine().service<ui::UiService>();
+    auto* ui = engine().findService<ui::UiService>();
     return ui && ui->selectableAt({x, y}) != nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/input/TouchControls.h"
+#include "platform/settings/Settings.h"
 
 namespace velkrin {
 
@@ -29,7 +30,11 @@ struct InputEvent;
 /// positive.
 class InputService : public EngineService {
 public:
-    explicit InputService(Engine& engine);
+    /// Where input comes from: the system's keyboard, mouse and pads, or (the headless form)
+    /// only what scripts, the bot and tests put into the state.
+    enum class Devices { System, None };
+    explicit InputService(Engine& engine, const Settings& settings = {},
+                          Devices devices = Devices::None);
     ~InputService() override;
 
     InputState& state() { return state_; }
@@ -43,6 +48,8 @@ public:
     bool pointerReleased() const { return pointerReleased_; }
     /// Whether mouse motion turns the view now (the pointer is held by the game).
     bool mouseLooking() const;
+    /// Whether a player can be at the controls (false in the headless form).
+    bool hasDevices() const { return devices_ == Devices::System; }
 
     /// The keys of each action; rebinding takes effect with the next key pressed.
     KeyBindings& bindings() { return bindings_; }
@@ -76,6 +83,7 @@ private:
     void applyPointerMode();
 
     InputState state_;
+    Devices devices_;
     KeyBindings bindings_;
     TouchControls touch_;
     std::unordered_set<std::string> heldKeys_;

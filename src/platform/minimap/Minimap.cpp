@@ -30,7 +30,7 @@ void quad(DrawList2D& out, float x, float y, float w, float h, const Color& c) {
 }  // namespace
 
 void Minimap::onEnable() {
-    if (auto* renderer = engine().service<Renderer>()) renderer->addLayer2D(*this, kLayerOrder);
+    if (auto* renderer = engine().findService<Renderer>()) renderer->addLayer2D(*this, kLayerOrder);
     for (Scene* scene : {engine().scenes().active(), &engine().scenes().persistent()}) {
         if (!scene) continue;
         for (auto& o : scene->objects())
@@ -40,7 +40,7 @@ void Minimap::onEnable() {
 }
 
 void Minimap::onDisable() {
-    if (auto* renderer = engine().service<Renderer>()) renderer->removeLayer2D(*this);
+    if (auto* renderer = engine().findService<Renderer>()) renderer->removeLayer2D(*this);
 }
 
 void Minimap::add(MinimapMarker& marker) {

@@ -6,7 +6,7 @@
 namespace velkrin {
 
 NavigationService* NavAgent::service() const {
-    return engine().service<NavigationService>();
+    return engine().findService<NavigationService>();
 }
 
 void NavAgent::parametersChanged() {

@@ -6,7 +6,7 @@
 namespace velkrin {
 
 NavigationService* NavObstacle::service() const {
-    return engine().service<NavigationService>();
+    return engine().findService<NavigationService>();
 }
 
 void NavObstacle::changed() {

@@ -18,8 +18,4 @@ private:
     static Mode mode_;
 };
 
-/// Opens an http or https address in the desktop's browser, without a shell; any other
-/// address is refused. False when refused or no opener could be started.
-bool openUrl(const std::string& url);
-
 }  // namespace velkrin

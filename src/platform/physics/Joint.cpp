@@ -3,16 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/detail/PhysicsNative.h"
 
 namespace velkrin {
 
-Joint::Joint() : native_(std::make_unique<physics_detail::JointNative>()) {}
-
-Joint::~Joint() = default;
-
 PhysicsWorld* Joint::world() const {
-    return engine().service<PhysicsWorld>();
+    return engine().findService<PhysicsWorld>();
 }
 
 void Joint::configureConeTwist(Rigidbody& connected, const Vec3& anchor, const Vec3& axis,

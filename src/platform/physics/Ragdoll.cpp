@@ -196,7 +196,7 @@ void Ragdoll::hit(Rigidbody& bone, const Vec3& impulse, const Vec3& point) {
 }
 
 void Ragdoll::ignoreCollisionsWith(Collider& other, bool ignore) {
-    PhysicsWorld* world = engine().service<PhysicsWorld>();
+    PhysicsWorld* world = engine().findService<PhysicsWorld>();
     if (!world) return;
     for (auto& c : colliders_)
         if (c) world->ignoreCollision(*c, other, ignore);

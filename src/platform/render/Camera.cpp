@@ -6,7 +6,7 @@
 namespace velkrin {
 
 Camera* Camera::main(const Engine& engine) {
-    if (auto* r = engine.service<Renderer>()) return r->mainCamera();
+    if (auto* r = engine.findService<Renderer>()) return r->mainCamera();
     return nullptr;
 }
 

@@ -20,7 +20,7 @@ void RenderComponent::onDisable() {
 }
 
 Renderer* RenderComponent::renderer() const {
-    return engine().service<Renderer>();
+    return engine().findService<Renderer>();
 }
 
 }  // namespace velkrin

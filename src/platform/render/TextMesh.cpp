@@ -57,7 +57,7 @@ void TextMesh::awake() {
 }
 
 void TextMesh::rebuild() {
-    Renderer* renderer = awoken() ? engine().service<Renderer>() : nullptr;
+    Renderer* renderer = awoken() ? engine().findService<Renderer>() : nullptr;
     Font* font = renderer ? renderer->fonts().get(FontStyle::Regular, kFontPixels) : nullptr;
     mesh_->vertices.clear();
     mesh_->indices.clear();

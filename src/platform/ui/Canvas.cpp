@@ -13,11 +13,11 @@ void Canvas::fitScreen(Vec2 screen) {
 }
 
 void Canvas::onEnable() {
-    if (auto* ui = engine().service<UiService>()) ui->addCanvas(*this);
+    if (auto* ui = engine().findService<UiService>()) ui->addCanvas(*this);
 }
 
 void Canvas::onDisable() {
-    if (auto* ui = engine().service<UiService>()) ui->removeCanvas(*this);
+    if (auto* ui = engine().findService<UiService>()) ui->removeCanvas(*this);
 }
 
 }  // namespace velkrin::ui

@@ -29,12 +29,12 @@ bool reachable(const Selectable& b, Vec2 screen) {
 }  // namespace
 
 void FocusNavigator::awake() {
-    if (auto* hub = engine().service<EventHub>())
+    if (auto* hub = engine().findService<EventHub>())
         listener_ = hub->subscribe([this](const InputEvent& e) { receive(e); });
 }
 
 void FocusNavigator::onDestroy() {
-    if (auto* hub = engine().service<EventHub>(); hub && listener_) hub->unsubscribe(listener_);
+    if (auto* hub = engine().findService<EventHub>(); hub && listener_) hub->unsubscribe(listener_);
 }
 
 void FocusNavigator::receive(const InputEvent& e) {

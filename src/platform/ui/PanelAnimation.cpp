@@ -6,7 +6,7 @@
 namespace velkrin::ui {
 
 void PanelAnimation::onEnable() {
-    if (auto* service = engine().service<UiAnimationService>()) service->shown(*this);
+    if (auto* service = engine().findService<UiAnimationService>()) service->shown(*this);
 }
 
 }  // namespace velkrin::ui

@@ -60,7 +60,7 @@ void UiAnimationService::moveOut(Object& panel, bool withChildren, std::function
 void UiAnimationService::snapOut(Object& panel, bool withChildren) {
     auto elements = collect(panel, withChildren);
     measureOutOffsets(elements, false);
-    auto* tweens = engine().service<TweenService>();
+    auto* tweens = engine().findService<TweenService>();
     for (PanelAnimation* e : elements) {
         if (tweens) tweens->stopAll(*e);
         apply(*e, e->moveOut, 0);
@@ -102,7 +102,7 @@ void UiAnimationService::measureOutOffsets(const std::vector<PanelAnimation*>& e
             rt->animationOffset = {0, 0};
             rt->animationScale = 1;
         }
-    auto* ui = engine().service<UiService>();
+    auto* ui = engine().findService<UiService>();
     if (ui) ui->layout();
     for (PanelAnimation* e : elements) {
         PanelMotion motion = (entering ? e->moveIn : e->moveOut).motion;
@@ -118,7 +118,7 @@ void UiAnimationService::measureOutOffsets(const std::vector<PanelAnimation*>& e
 }
 
 void UiAnimationService::play(PanelAnimation& e, bool entering, std::function<void()> done) {
-    auto* tweens = engine().service<TweenService>();
+    auto* tweens = engine().findService<TweenService>();
     if (tweens) tweens->stopAll(e);
     const PanelMove& move = entering ? e.moveIn : e.moveOut;
     float from = entering ? 0.0f : 1.0f, to = 1.0f - from;

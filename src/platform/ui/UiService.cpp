@@ -53,11 +53,10 @@ bool concernsPointer(InputEvent::Type type) {
 
 }  // namespace
 
-UiService::UiService(Engine& engine)
-    : EngineService(engine),
-      screen_(engine.settings().window.width, engine.settings().window.height) {
+UiService::UiService(Engine& engine, const Settings::Window& window)
+    : EngineService(engine), screen_(window.width, window.height) {
     if (!fonts_.available()) log::error(fonts_.error());
-    if (auto* hub = engine.service<EventHub>()) {
+    if (auto* hub = engine.findService<EventHub>()) {
         // The hub may outlive this service while the engine shuts down.
         hub->subscribe([this, alive = alive_](const InputEvent& e) {
             if (*alive) receive(e);
@@ -91,7 +90,7 @@ void UiService::onAnimate() {
     // The renderer is installed after the UI, so the UI joins its 2D layers once it exists.
     // Neither removes the other at shutdown: no frame is drawn once services go away.
     if (drawnByRenderer_) return;
-    if (auto* renderer = engine().service<Renderer>()) {
+    if (auto* renderer = engine().findService<Renderer>()) {
         renderer->addLayer2D(*this, 0);
         drawnByRenderer_ = true;
     }

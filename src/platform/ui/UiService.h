@@ -12,6 +12,7 @@
 #include "platform/ui/Affine2D.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/settings/Settings.h"
 
 namespace velkrin {
 class Object;
@@ -29,7 +30,7 @@ class Selectable;
 /// canvases as a 2D layer over the 3D view. It owns the UI's sprite atlas and fonts.
 class UiService : public EngineService, public Layer2D {
 public:
-    explicit UiService(Engine& engine);
+    explicit UiService(Engine& engine, const Settings::Window& window = {});
     ~UiService() override;
 
     /// Window size in pixels; follows WindowResized events and the renderer's frame size.

@@ -100,7 +100,8 @@ WebAnswer fetch(const std::string& url, const WebRequestOptions& options) {
     return answer;
 }
 
-WebService::WebService(Engine& engine) : EngineService(engine) {}
+WebService::WebService(Engine& engine, std::string timeServerUrl)
+    : EngineService(engine), configuredTimeServer_(std::move(timeServerUrl)) {}
 
 WebService::~WebService() {
     // Every worker ends by itself within its timeouts.
@@ -151,8 +152,7 @@ void WebService::onEvents() {
 }
 
 std::string WebService::timeServerUrl() {
-    const std::string& configured = engine().settings().timeServerUrl;
-    if (!configured.empty()) return configured;
+    if (!configuredTimeServer_.empty()) return configuredTimeServer_;
     if (!embeddedTimeServer_) {
         TimeServerOptions options;
         options.port = 0;  // any free port

@@ -24,7 +24,8 @@ class WebService : public EngineService {
 public:
     using Script = std::function<WebAnswer(const std::string& url)>;
 
-    explicit WebService(Engine& engine);
+    /// `timeServerUrl`: the setting of that name; empty runs the game's own time server.
+    explicit WebService(Engine& engine, std::string timeServerUrl = {});
     ~WebService() override;
 
     std::shared_ptr<WebRequest> get(const std::string& url, const WebRequestOptions& options = {});
@@ -37,6 +38,7 @@ public:
     /// server, started on a free loopback port of this process at the first call. Empty
     /// when the embedded server cannot start.
     std::string timeServerUrl();
+    void setTimeServerUrl(std::string url) { configuredTimeServer_ = std::move(url); }
 
     /// Whether the build can make https requests.
     static bool httpsAvailable();
@@ -58,6 +60,7 @@ private:
         std::shared_ptr<std::atomic<bool>> finished;
     };
     std::vector<Worker> workers_;
+    std::string configuredTimeServer_;
     std::unique_ptr<TimeServer> embeddedTimeServer_;
 };
 

@@ -10,7 +10,9 @@ namespace velkrin {
 /// without a window keeps the choices and changes nothing.
 class DisplayModes : public EngineService {
 public:
-    using EngineService::EngineService;
+    /// Starts from the deployment's choices (the settings file's window block).
+    explicit DisplayModes(Engine& engine, bool fullscreen = false, bool vsync = true)
+        : EngineService(engine), fullscreen_(fullscreen), vsync_(vsync) {}
 
     void setFullscreen(bool on);
     void setVsync(bool on);
@@ -21,8 +23,8 @@ public:
     std::function<void(bool)> applyFullscreen, applyVsync;
 
 private:
-    bool fullscreen_ = false;
-    bool vsync_ = true;
+    bool fullscreen_;
+    bool vsync_;
 };
 
 }  // namespace velkrin
