@@ -60,6 +60,13 @@ public:
         services_.push_back(std::move(owned));
         return ref;
     }
+    /// Adds an implementation `T` found as its interface `Base` (`service<Base>()`).
+    template <class Base, class T, class... Args>
+    T& addServiceAs(Args&&... args) {
+        T& ref = addService<T>(std::forward<Args>(args)...);
+        serviceIndex_[typeid(Base)] = static_cast<Base*>(&ref);
+        return ref;
+    }
     template <class T>
     T* service() const {
         auto it = serviceIndex_.find(typeid(T));
