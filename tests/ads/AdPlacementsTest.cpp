@@ -40,6 +40,15 @@ TEST_F(AdPlacementsTest, HeadlessRunsHaveNoAdReadySoNothingCoversTheGame) {
     EXPECT_EQ(engine->time().timeScale, 1.0f);
 }
 
+TEST_F(AdPlacementsTest, TheSplashAnswerReachesTheAdService) {
+    for (const char* answer : {"Yes", "No"}) {
+        prefs().setInt(keys::kTermsShown, 0);
+        load("splash");
+        press(std::string("SplashCanvas/TermsPanel/Panel/") + answer);
+        EXPECT_EQ(ads().consent(), std::string(answer) == "Yes") << answer;
+    }
+}
+
 TEST_F(AdPlacementsTest, EachPlacementTriesItsServicesInItsOrder) {
     ads().setFills(true);
     load("menu");

@@ -23,6 +23,10 @@ public:
     // ---- the ad network ----
     void initialise(const std::string& appId);
     const std::string& appId() const { return appId_; }
+    /// The player's answer on whether ads may be chosen to suit them. House ads use no
+    /// identifier of the device either way.
+    void setConsent(bool personalised) { consent_ = personalised; }
+    bool consent() const { return consent_; }
     /// A new banner; it shows once loaded, until hidden.
     int createBanner(const std::string& unitId, AdSize size, AdPosition position, AdEvents events);
     void loadBanner(int banner);
@@ -92,6 +96,7 @@ private:
     const Request* placement(const std::string& name) const;
 
     std::string appId_, gameId_;
+    bool consent_ = false;
     Request interstitial_, rewarded_, videoPlacement_, rewardedPlacement_;
     std::map<int, Banner> banners_;
     int nextBanner_ = 1;
