@@ -147,7 +147,7 @@ private:
         Object* root = ui().canvas("HouseAd", kOverlayOrder);
         engine_.keepAlive(root);  // a placement before a scene load outlives the load
         overlay_ = root;
-        ui().image("Shade", root, Place::fill(), {0.02f, 0.03f, 0.02f, 0.94f});
+        ui().image("Shade", root, Place::fill(), {0.02f, 0.03f, 0.02f, 0.97f});
         ui().text("Sponsor", root, Place::at({0, 0}, {24, 18}, {400, 28}), "VELKRIN  ·  AD",
                   TextStyle::of(18, theme::kTextDim, HorizontalAlign::Left, true));
         countdown_ = ui().text("Countdown", root, Place::at({1, 0}, {-190, 18}, {260, 40}), "",
@@ -174,8 +174,8 @@ private:
 
         close_ = ui().button("AdClose", root, Place::at({1, 0}, {-20, 14}, {150, 50}), "CLOSE",
                              [this] { service_.closePressed(); }, theme::kButton);
-        skip_ = ui().button("AdSkip", root, Place::at({1, 1}, {-24, -24}, {220, 56}),
-                            "SKIP (NO REWARD)", [this] { service_.skipPressed(); }, theme::kPanel);
+        skip_ = ui().button("AdSkip", root, Place::at({1, 1}, {-24, -24}, {300, 56}),
+                            "SKIP: NO REWARD", [this] { service_.skipPressed(); }, theme::kPanel);
 
         auto* bed = root->addComponent<AudioSource>();
         bed->clip = SoundLibrary::shared().get("music.menu");
