@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/input/InputService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -62,6 +63,11 @@ public:
     void openFullScreen(const FullScreenView& view) override {
         view_ = view;
         buildOverlay(kCards[nextCard_++ % std::size(kCards)]);
+        // The pointer is free under the ad, so its buttons can be clicked in a mission too.
+        if (auto* input = engine_.service<InputService>()) {
+            pointerWasReleased_ = input->pointerReleased();
+            input->setPointerReleased(true);
+        }
         updateFullScreen(view.length, false, view.rewarded);
     }
 
@@ -85,8 +91,10 @@ public:
     }
 
     void closeFullScreen() override {
-        if (overlay_) engine_.destroy(overlay_.get());
+        if (!overlay_) return;
+        engine_.destroy(overlay_.get());
         overlay_ = nullptr;
+        if (auto* input = engine_.service<InputService>()) input->setPointerReleased(pointerWasReleased_);
     }
 
     void showBanner(int banner, AdSize size, AdPosition position) override {
@@ -143,7 +151,6 @@ private:
     }
 
     void buildOverlay(const Card& card) {
-        closeFullScreen();
         Object* root = ui().canvas("HouseAd", kOverlayOrder);
         engine_.keepAlive(root);  // a placement before a scene load outlives the load
         overlay_ = root;
@@ -194,6 +201,7 @@ private:
     Ref<ui::RectTransform> progress_;
     std::map<int, Ref<Object>> banners_;
     size_t nextCard_ = 0;
+    bool pointerWasReleased_ = true;
 };
 
 }  // namespace
