@@ -75,6 +75,27 @@ TEST_F(AdPlacementsTest, EachPlacementTriesItsServicesInItsOrder) {
     EXPECT_EQ(std::count(ads().shown().begin(), ads().shown().end(), "interstitial"), 3);
 }
 
+TEST_F(AdPlacementsTest, TheMissionStaysAsItWasLeftUnderTheAd) {
+    ads().setFills(true);
+    ads().setHoldOpen(true);
+    startMission(1);
+    skipIntro();
+    gp->Pause();
+    frames(1);
+    EXPECT_TRUE(ads().showingFullScreen());
+    ads().finish(AdResult::Finished);
+    EXPECT_EQ(engine->time().timeScale, 0.0f) << "back on the pause panel, still paused";
+    gp->Resume();
+    frames(1);
+    EXPECT_EQ(engine->time().timeScale, 0.0f) << "paused under the ad";
+    double before = engine->time().time;
+    frames(10);
+    EXPECT_EQ(engine->time().time, before);
+    ads().finish(AdResult::Skipped);
+    EXPECT_EQ(engine->time().timeScale, 1.0f) << "the resumed game runs on";
+    EXPECT_EQ(ads().shown(), (std::vector<std::string>{"video", "video"}));
+}
+
 TEST_F(AdPlacementsTest, APlacementThatFoundNothingAsksAgainSoTheNextOneShows) {
     load("menu");
     manager().showSuccessAdd();
