@@ -1,31 +1,36 @@
 #pragma once
 #include <string>
 
+#include "platform/ads/AdTypes.h"
 #include "platform/core/Behaviour.h"
 #include "platform/settings/Settings.h"
 
 namespace velkrin {
 
-/// The one ad manager of the run: banner and full-screen placements. It lives on an object
-/// kept alive across scene loads and is reached through `Instance()`.
+class AdService;
+
+/// The one ad manager of the run: the network's banners, interstitial and rewarded video and
+/// the video service's full-screen videos. It lives on an object kept alive across scene
+/// loads and is reached through `Instance()`; without an ad service it shows nothing.
 class AdsManager : public Behaviour {
 public:
     /// The instance, made on first use on an object named "AdsManager" that outlives loads.
     static AdsManager& Instance(Engine& engine);
-    static AdsManager* existing() { return instance_.get(); }
     /// The unit ids from the settings file, given at start; the defaults until then.
     static void useUnitIds(const Settings::Ads& ids) { unitIds_ = ids; }
 
     std::string bigBannerUnitId;
     std::string androidAppId;
     std::string androidBannerUnitId;
+    std::string androidRectangleUnitId;
     std::string androidInterstitialUnitId;
     std::string androidRewardedUnitId;
+    std::string gameID;  // the video service's
 
     void awake() override;
     void onDestroy() override;
 
-    // Banners (each replaces the one shown before).
+    // Banners: each creates a new one; `Hidebanner` hides the one created last.
     void BannerTopLeft();
     void BannerTopCenter();
     void BannerTopRight();
@@ -36,7 +41,7 @@ public:
     void BigBanner();
     void Hidebanner();
 
-    // Full-screen placements.
+    // Full-screen placements: the first service with an ad ready shows it.
     void showSuccessAdd();
     void showFailAdd();
     void showSelectionAdd();
@@ -46,24 +51,31 @@ public:
     void showMidScene2Add();
     void QuitMenuAdd();
     void SettingAdd();
+    void showFinalAdd();
+    void showStoreSceneAdd();
+    void showGameplayAdd();
 
     void InitNetwork();
-    /// The banner shown last ("" when hidden) and the count of full-screen requests: for the
-    /// HUD layout and for tests.
-    const std::string& visibleBanner() const { return visibleBanner_; }
-    int fullScreenRequests() const { return fullScreenRequests_; }
+    void RequestInterstitial();
+    void RequestRewardedVideo();
+    /// Shows the network's interstitial if it is loaded.
+    bool ShowNetworkInterstitial();
+    /// Shows the video service's default placement if it is ready.
+    bool ShowVideoInterstitial();
+    bool IsRewardedAdAvailable() const;
+    void ShowRewadedAd();
+    void TryNetworkInterstitial();
 
 private:
     enum class Order { NetworkFirst, VideoFirst };
-    void banner(const char* placement, const std::string& unitId);
-    void fullScreen(const char* placement, Order order);
-    bool showNetworkInterstitial();
-    bool showVideoInterstitial();
+    AdService* service() const;
+    void banner(AdSize size, AdPosition position, const std::string& unitId);
+    void fullScreen(Order order);
+    void takeRewardedVideo();
 
     static Ref<AdsManager> instance_;
     static Settings::Ads unitIds_;
-    std::string visibleBanner_;
-    int fullScreenRequests_ = 0;
+    int bannerView_ = 0;
 };
 
 }  // namespace velkrin

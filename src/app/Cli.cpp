@@ -32,6 +32,7 @@ std::string CliOptions::usage() {
            "                       as sandbox, uigallery, playground\n"
            "  --mission N          start mission N (1-10) as if chosen on the level map\n"
            "  --autoplay           let the built-in bot play\n"
+           "  --house-ads          show house ads in a headless run too (else none is ready)\n"
            "  --frames N           stop after N frames\n"
            "  --fixed-dt S         physics step in seconds, 0.001 to 0.1 (default 0.02)\n"
            "  --screenshot FILE    save the last frame as a PNG picture\n"
@@ -60,6 +61,7 @@ std::optional<std::string> CliOptions::parse(const std::vector<std::string>& arg
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--house-ads") o.houseAds = true;
         else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;

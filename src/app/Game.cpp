@@ -26,6 +26,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sound/SoundLibrary.h"
 #include "mission/GP_manager.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/DataFile.h"
@@ -206,6 +207,9 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
         if (cli.headless) {
             if (!controller) controller = MissionReport::controllerOf(engine);
             if (controller) report = MissionReport::of(*controller);
+            // An ad over the result panel holds the end back until it has closed.
+            if (auto* ads = engine.service<AdService>(); ads && ads->showingFullScreen())
+                report.reset();
         }
         bool lastFrame = (limit >= 0 && frames == limit) || report;
         if (display && !cli.screenshot.empty() && (lastFrame || engine.quitRequested()))

@@ -3,6 +3,9 @@
 #include "app/AutoplayBot.h"
 #include "app/Cli.h"
 #include "app/DataPaths.h"
+#include "content/ads/HouseAdScreens.h"
+#include "platform/ads/HouseAdService.h"
+#include "platform/ads/ScriptedAdService.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
@@ -40,6 +43,13 @@ void installPlatformServices(Engine& engine, const CliOptions& cli, const Settin
     engine.addService<DesktopService>(headless ? DesktopService::Access::None
                                                : DesktopService::Access::System);
     engine.addService<DisplayModes>(settings.window.fullscreen, settings.window.vsync);
+    // A headless run never waits on an ad: the scripted service, with nothing ready.
+    if (cli.headless && !cli.houseAds) {
+        engine.addServiceAs<AdService, ScriptedAdService>();
+    } else {
+        auto& ads = engine.addServiceAs<AdService, HouseAdService>();
+        ads.setPresenter(content::makeHouseAdScreens(engine, ads));
+    }
     if (cli.autoplay) engine.addService<AutoplayBot>();
 }
 

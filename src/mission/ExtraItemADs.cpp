@@ -88,6 +88,19 @@ void ExtraItemADs::useButon_Bullet() {
     showRounds(*weapon);
 }
 
+void ExtraItemADs::HealthAdsByVedioAds() {
+    if (PlayerPref::Health <= 99) {
+        healthPick_in();
+        if (player) player->HealPlayer(kHealthBought);
+        lackofcash_out();
+        healthAnimate_out();
+        return;
+    }
+    lackofcash_out();
+    healthAnimate_out();
+    healthfull_in();
+}
+
 void ExtraItemADs::BulletAdsByVedioAds() {
     WeaponBehavior* weapon = weaponInHand();
     if (!weapon) return;

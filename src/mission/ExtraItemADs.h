@@ -38,6 +38,8 @@ public:
     void useButon_health();
     /// Buys 6 spare rounds for the gun in hand for 100 cash (a full reserve costs nothing).
     void useButon_Bullet();
+    /// The health video's reward: 10 health (only the health-full notice when full).
+    void HealthAdsByVedioAds();
     /// The ammunition video's reward: 6 spare rounds.
     void BulletAdsByVedioAds();
     /// After an ammunition pickup: the rounds readout and the magazine-full notice.

@@ -1,5 +1,6 @@
 #include "state/SplashManage.h"
 
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/PrefKeys.h"
@@ -20,6 +21,7 @@ void SplashManage::start() {
         return;
     }
     userConsent = prefs.getInt(keys::kUserConsent) != 0;
+    passConsentToAds();
     invoke("LoadNextScene", kSplashSeconds, [this] { LoadNextScene(); });
 }
 
@@ -28,8 +30,13 @@ void SplashManage::answer(bool yes) {
     prefs.setInt(keys::kUserConsent, yes ? 1 : 0);
     prefs.setInt(keys::kTermsShown, 1);
     userConsent = yes;
+    passConsentToAds();
     if (TermsPanel) TermsPanel->setActive(false);
     if (inSplashScene()) invoke("LoadNextScene", kAfterAnswerSeconds, [this] { LoadNextScene(); });
+}
+
+void SplashManage::passConsentToAds() {
+    if (auto* ads = engine().service<AdService>()) ads->setConsent(userConsent);
 }
 
 void SplashManage::OnClickYes() { answer(true); }

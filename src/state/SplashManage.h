@@ -29,6 +29,7 @@ public:
 private:
     bool inSplashScene() const;
     void answer(bool yes);
+    void passConsentToAds();
 };
 
 }  // namespace velkrin

@@ -1,5 +1,6 @@
 #include "content/menu/MenuPanels.h"
 
+#include "content/ads/RewardAdPanels.h"
 #include "content/ui/Theme.h"
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
@@ -82,6 +83,8 @@ Object* buildMainMenuPanel(MenuBuild& b) {
     manager.OBMenu.TxtMedal =
         buildBalance(b, menu, "Medal", Place::at({1, 0}, {-24, 24}, {196, 60}), "medal").value;
     buildMainButtons(b, menu);
+    menuButton(b, "FreeCash", menu, Place::at({1, 0}, {-236, 92}, {196, 44}), "+15 FREE",
+               watchVideoFor(*b.canvas, "Cash"), theme::kButton, "cash");
 
     // The small round buttons along the bottom right.
     Object* extras = b.ui.node("Extras", menu, Place::at({1, 1}, {-24, -24}, {700, 72}));

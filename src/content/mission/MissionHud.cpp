@@ -1,5 +1,6 @@
 #include "content/mission/MissionHud.h"
 
+#include "content/ads/RewardAdPanels.h"
 #include "content/mission/WeaponNameLabel.h"
 #include "content/ui/SettingsSwitches.h"
 #include "content/ui/Theme.h"
@@ -149,7 +150,8 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
     gp.GPMain.TxtArmor = ui.text("TxtArmor", armor, Place::at({1, 1}, {-4, -2}, {48, 26}), "00",
                                  TextStyle::of(20, theme::kAccent, HorizontalAlign::Right, true));
     ui::Button* armorAds = ui.button("ArmorAds", hud, Place::at({0, 0}, {108, 170}, {150, 44}),
-                                     "FREE ARMOR", nullptr, theme::kButton);
+                                     "FREE ARMOR", watchVideoFor(gp.object(), "Playmode_Armor"),
+                                     theme::kButton);
     gp.GPMain.ArmorAds = &armorAds->object();
 
     Object* gun = ui.node("Gun", hud, Place::at({1, 1}, {-24, -300}, {120, 56}));
@@ -331,16 +333,23 @@ void buildOffers(UiFactory& ui, Object* root, ExtraItemADs& extras) {
     panelTitle(ui, health, "FIRST AID", theme::kGood);
     ui.text("Offer", health, Place::at({0.5f, 0}, {0, 96}, {460, 40}), "+10 health for 100 cash",
             TextStyle::of(24));
+    ui.button("Watch", health, Place::at({0.5f, 0}, {0, 140}, {300, 44}), "WATCH A VIDEO: FREE",
+              watchVideoFor(extras.object(), "Playmode_Health"), theme::kButton, "star");
     ui.button("Buy", health, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "BUY",
               [&extras] { extras.useButon_health(); }, theme::kAccent, "cash");
     ui.button("Close", health, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "CLOSE",
               [&extras] { extras.healthAnimate_out(); }, theme::kButton);
     extras.health = health->parent();
 
-    Object* bullets = dialog(ui, root, "bullets", {520, 280});
+    Object* bullets = dialog(ui, root, "bullets", {540, 280});
     panelTitle(ui, bullets, "AMMUNITION", theme::kAccent);
     ui.text("Offer", bullets, Place::at({0.5f, 0}, {0, 96}, {460, 40}), "+6 rounds for 100 cash",
             TextStyle::of(24));
+    ui.button("Watch", bullets, Place::at({0.5f, 0}, {-134, 140}, {256, 44}), "VIDEO: +6 ROUNDS",
+              watchVideoFor(extras.object(), "Playmode_Bullet"), theme::kButton, "star");
+    ui.button("WatchGrenade", bullets, Place::at({0.5f, 0}, {134, 140}, {256, 44}),
+              "VIDEO: +1 GRENADE", watchVideoFor(extras.object(), "Playmode_Grenade"),
+              theme::kButton, "star");
     ui.button("Buy", bullets, Place::at({0.5f, 1}, {-110, -30}, {200, 60}), "BUY",
               [&extras] { extras.useButon_Bullet(); }, theme::kAccent, "cash");
     ui.button("Close", bullets, Place::at({0.5f, 1}, {110, -30}, {200, 60}), "CLOSE",

@@ -1,6 +1,9 @@
 #include "content/scenes/MenuScene.h"
 
 #include "ads/AdsManager.h"
+#include "ads/VideoAdsScript.h"
+#include "ads/adsScript.h"
+#include "content/ads/RewardAdPanels.h"
 #include "content/data/MissionTable.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
@@ -60,6 +63,14 @@ void buildFocus(UiFactory& ui, Object* canvas) {
     frame->object().setActive(false);
     navigator->frame = frame;
 }
+/// The menu's large banner for its first seconds and its rewarded videos, which pay into
+/// the balances the menu shows.
+void buildMenuAds(UiFactory& ui, Object* root, MM_manager& manager) {
+    root->addComponent<adsScript>();
+    auto* videos = root->addComponent<VideoAdsScript>();
+    videos->hooks.menuRefresh = [&manager] { manager.ResetDoler(); };
+    buildRewardAdPanels(ui, root, *videos);
+}
 }  // namespace
 
 void buildMenuScene(SceneBuild& build) {
@@ -87,6 +98,7 @@ void buildMenuScene(SceneBuild& build) {
     buildDailyRewardWindow(b);
     buildWheelPanel(b);
     buildExitWindow(b);
+    buildMenuAds(ui, root, *manager);
     buildFocus(ui, root);
 }
 

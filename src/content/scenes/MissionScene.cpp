@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ads/VideoAdsScript.h"
+#include "content/ads/RewardAdPanels.h"
 #include "content/data/MissionTable.h"
 #include "content/data/QuestData.h"
 #include "content/levels/Levels.h"
@@ -24,6 +26,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "player/Ironsights.h"
 #include "state/AllMissionInfo.h"
@@ -74,6 +77,23 @@ void buildEndCutScene(Engine& engine, const Ironsights* sights) {
     cutScene->setActive(false);
 }
 
+/// The mission's rewarded videos: health, rounds, a grenade and armor, each shown on the HUD.
+void buildMissionVideos(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras) {
+    auto* videos = gp.object().addComponent<VideoAdsScript>();
+    videos->hooks.health = [&extras] { extras.HealthAdsByVedioAds(); };
+    videos->hooks.bullets = [&extras] { extras.BulletAdsByVedioAds(); };
+    videos->hooks.grenade = [&gp, &extras] {
+        if (gp.GPMain.TxtGarnade) gp.GPMain.TxtGarnade->text = std::to_string(PlayerPref::TotalGrenade);
+        extras.FreeGrenade_in();
+    };
+    videos->hooks.armor = [&gp] {
+        if (gp.GPMain.TxtArmor) gp.GPMain.TxtArmor->text = std::to_string(PlayerPref::TotalArmor);
+        gp.ArmorAdsShow();
+    };
+    // Over the HUD and its windows: a reward or a failed video answers the button pressed.
+    buildRewardAdPanels(ui, ui.canvas("AdPanels", 20), *videos);
+}
+
 void buildControllers(Engine& engine, FPSPlayer& player) {
     UiFactory ui(engine);
     Object* table = engine.createObject("AllMissionInfo");
@@ -96,6 +116,7 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     music->group = AudioSource::Group::Music;
     gp->GPGamePause.music = music;
     buildMissionHud(ui, *gp, *extras, *banners);
+    buildMissionVideos(ui, *gp, *extras);
     buildSaveFailureNotice(ui);
     auto* sights = player.object().getComponent<Ironsights>();
     if (sights) gp->GPZoom.WeaponCamera = sights->weaponCamera;

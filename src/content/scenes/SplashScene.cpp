@@ -18,9 +18,9 @@ Object* buildTermsPanel(UiFactory& ui, Object* root, SplashManage& splash) {
             TextStyle::of(36, theme::kAccent, HorizontalAlign::Center, true));
     TextStyle body = TextStyle::of(22, theme::kText, HorizontalAlign::Center, false);
     ui.text("Body", box, Place::at({0.5f, 0}, {0, 96}, {640, 150}),
-            "Velkrin shows advertising to stay free. May we use this device's advertising "
-            "identifier to choose ads that suit you? You can change your answer at any time "
-            "with the privacy button.",
+            "Velkrin shows ads for its own missions, guns and fortune wheel to stay free. "
+            "They use no identifier of this device, whatever you answer. May ads be chosen to "
+            "suit you? You can change your answer at any time with the privacy button.",
             body);
     ui.button("Yes", box, Place::at({0.5f, 1}, {-130, -34}, {230, 64}), "YES",
               [&splash] { splash.OnClickYes(); }, theme::kAccent);

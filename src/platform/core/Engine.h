@@ -58,6 +58,13 @@ public:
         services_.push_back(std::move(owned));
         return ref;
     }
+    /// Adds an implementation `T` found as its interface `Base` (`service<Base>()`).
+    template <class Base, class T, class... Args>
+    T& addServiceAs(Args&&... args) {
+        T& ref = addService<T>(std::forward<Args>(args)...);
+        serviceIndex_[typeid(Base)] = static_cast<Base*>(&ref);
+        return ref;
+    }
     /// A service the game relies on. The game adds every service on every run (headless
     /// runs get their null forms), so a missing one is a programming error: it throws.
     template <class T>
