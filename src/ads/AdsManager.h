@@ -18,6 +18,7 @@ public:
     static AdsManager& Instance(Engine& engine);
     /// The unit ids from the settings file, given at start; the defaults until then.
     static void useUnitIds(const Settings::Ads& ids) { unitIds_ = ids; }
+    static const Settings::Ads& unitIds() { return unitIds_; }
 
     std::string bigBannerUnitId;
     std::string androidAppId;

@@ -1,5 +1,6 @@
 #include "ads/VideoAdsScript.h"
 
+#include "ads/AdsManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,7 @@ void call(const std::function<void()>& f) {
 }  // namespace
 
 void VideoAdsScript::awake() {
-    if (gameID.empty()) gameID = engine().settings().ads.videoGameId;
+    if (gameID.empty()) gameID = AdsManager::unitIds().videoGameId;
     if (AdService* ads = engine().service<AdService>()) ads->initialiseVideo(gameID, false);
 }
 

@@ -13,10 +13,8 @@ namespace {
 /// The house-ad service alone, online, with a short load delay and every request filled.
 class HouseAdServiceTest : public ::testing::Test {
 protected:
-    HouseAdServiceTest() : ads(engine.addServiceAs<AdService, HouseAdService>()) {
+    HouseAdServiceTest() : ads(engine.addServiceAs<AdService, HouseAdService>(1.0f, 0.5f)) {
         Network::setMode(Network::Mode::Online);
-        engine.settings().ads.loadDelay = 0.5f;
-        engine.settings().ads.fillRate = 1;
     }
     ~HouseAdServiceTest() override { Network::setMode(Network::Mode::Auto); }
 
@@ -45,12 +43,12 @@ TEST_F(HouseAdServiceTest, RequestsFillAfterTheLoadDelayAndNeverOfflineOrAtNoFil
     run(0.3);
     EXPECT_TRUE(ads.interstitialLoaded());
 
-    engine.settings().ads.fillRate = 0;
+    ads.setFillRate(0);
     ads.loadInterstitial("unit", recording());
     run(0.6);
     EXPECT_FALSE(ads.interstitialLoaded());
 
-    engine.settings().ads.fillRate = 1;
+    ads.setFillRate(1);
     Network::setMode(Network::Mode::Offline);
     ads.loadInterstitial("unit", recording());
     run(0.6);

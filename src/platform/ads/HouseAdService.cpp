@@ -7,7 +7,7 @@
 namespace velkrin {
 
 void HouseAdService::fill(Request& request) {
-    pending_.push_back({request.generation, clock_ + std::max(0.0f, engine().settings().ads.loadDelay)});
+    pending_.push_back({request.generation, clock_ + loadDelay_});
 }
 
 void HouseAdService::settleLoads() {
@@ -19,8 +19,7 @@ void HouseAdService::settleLoads() {
     for (const Pending& p : ready) {
         Request* request = pendingRequest(p.generation);
         if (!request) continue;  // replaced or hidden meanwhile
-        float fillRate = std::clamp(engine().settings().ads.fillRate, 0.0f, 1.0f);
-        if (engine().random().range(0.0f, 1.0f) < fillRate || fillRate >= 1)
+        if (engine().random().range(0.0f, 1.0f) < fillRate_ || fillRate_ >= 1)
             filled(*request);
         else
             notFilled(*request, "no fill");

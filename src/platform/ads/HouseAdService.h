@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,12 @@ public:
     static constexpr float kVideoLength = 10;
     static constexpr float kRewardedLength = 15;
 
-    using AdService::AdService;
+    /// `fillRate` is the share of requests that fill (0..1), each `loadDelay` seconds after
+    /// it is made (the settings file's "ads").
+    HouseAdService(Engine& engine, float fillRate, float loadDelay)
+        : AdService(engine), fillRate_(std::clamp(fillRate, 0.0f, 1.0f)),
+          loadDelay_(std::max(0.0f, loadDelay)) {}
+    void setFillRate(float fillRate) { fillRate_ = std::clamp(fillRate, 0.0f, 1.0f); }
 
     void setPresenter(std::shared_ptr<HouseAdPresenter> presenter) { presenter_ = std::move(presenter); }
     /// The presenter's buttons.
@@ -33,6 +39,8 @@ protected:
     void removeBanner(int banner) override;
 
 private:
+    float fillRate_;
+    float loadDelay_;
     struct Pending {
         int generation;
         double due;
