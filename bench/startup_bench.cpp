@@ -21,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Runs the game in a child process; false when it failed. Adds the child's CPU seconds.
+/// Runs the game in a child process; false when it failed (a mission still running after
+/// its one frame ends "unfinished", exit code 3, and counts as run). Adds the child's CPU
+/// seconds.
 bool runOnce(const std::vector<std::string>& args, double& cpuSeconds) {
     std::fflush(nullptr);
     pid_t child = fork();
@@ -34,7 +36,7 @@ bool runOnce(const std::vector<std::string>& args, double& cpuSeconds) {
     wait4(child, &status, 0, &usage);
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
     cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
 }
 
 void firstFrame(benchmark::State& state, std::vector<std::string> start) {

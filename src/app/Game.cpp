@@ -68,6 +68,8 @@ int configureEngine(Engine& engine, const CliOptions& cli, Settings& settings,
         return 2;
     }
     content::SoundLibrary::keepIn(paths.cacheFolder());
+    // Headless, the null audio device never renders a sample.
+    content::SoundLibrary::withoutSamples(cli.headless);
     auto opened = PreferenceStore::open(paths.prefsFile());
     if (!opened.store) {
         log::error(opened.error);

@@ -137,6 +137,22 @@ TEST(AudioSourceTest, OneShotsLayerOverTheClipAndEndOnTheirOwn) {
     EXPECT_EQ(scene.at(0.28), 0.0f);
 }
 
+// A clip known by its length alone (headless) plays on time and adds nothing to the mix.
+TEST(AudioSourceTest, ASilentClipPlaysForItsLengthWithoutSound) {
+    AudioScene scene;
+    auto* loud = scene.source(constantClip(1, 0.25f));
+    loud->loop = true;
+    loud->play();
+    auto* silent =
+        scene.source(std::make_shared<AudioClip>("lengths only", 1, kRate, int64_t(kRate / 10)));
+    silent->play();
+    scene.run(0.05);
+    EXPECT_TRUE(silent->isPlaying());
+    EXPECT_EQ(scene.at(0.03), 0.25f);
+    scene.run(0.1);
+    EXPECT_FALSE(silent->isPlaying());
+}
+
 TEST(AudioSourceTest, PlayOnAwakeStartsAClipWhenTheSourceIsEnabled) {
     AudioScene scene;
     Object* o = scene.engine.createObject("Ambient");

@@ -17,7 +17,10 @@ class SoundCacheTest : public ::testing::Test {
 protected:
     test::TempDir dir;
     void SetUp() override { SoundLibrary::keepIn(dir.path()); }
-    void TearDown() override { SoundLibrary::keepIn({}); }
+    void TearDown() override {
+        SoundLibrary::keepIn({});
+        SoundLibrary::withoutSamples(false);
+    }
 
     static void expectSameClips(const SoundLibrary& a, const SoundLibrary& b, const char* when) {
         ASSERT_EQ(a.clips().size(), b.clips().size()) << when;
@@ -57,6 +60,38 @@ TEST_F(SoundCacheTest, TheMadeSetIsReadBackWholeAndADamagedFileIsMadeAnew) {
     EXPECT_TRUE(logs.contains("damaged"));
     expectSameClips(made, remade, "after the damage");
     EXPECT_EQ(fs::file_size(file), size);
+}
+
+// Headless, the clips keep their lengths but not their samples, and a kept file of lengths
+// is all that a later start reads; a damaged one is made anew.
+TEST_F(SoundCacheTest, WithoutSamplesTheClipsKeepTheirLengthsFromAFileOfTheirOwn) {
+    const SoundLibrary full;
+    SoundLibrary::withoutSamples();
+    const SoundLibrary made;
+    ASSERT_EQ(keptFiles().size(), 2u) << "the samples, and the lengths";
+    const SoundLibrary readBack;
+    for (const SoundLibrary* lengths : {&made, &readBack}) {
+        ASSERT_EQ(lengths->clips().size(), full.clips().size());
+        for (const auto& [name, clip] : full.clips()) {
+            const ClipRef& other = lengths->clips().at(name);
+            EXPECT_TRUE(other->silent()) << name;
+            EXPECT_EQ(other->frames(), clip->frames()) << name;
+            EXPECT_EQ(other->channels(), clip->channels()) << name;
+            EXPECT_EQ(other->sampleRate(), clip->sampleRate()) << name;
+        }
+    }
+    for (const fs::path& file : keptFiles())
+        if (file.filename().string().starts_with("sound-lengths")) {
+            std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+            io.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+            io.put('\x7f');
+            io.put('\x01');
+        }
+    test::LogCapture logs;
+    const SoundLibrary remade;
+    EXPECT_TRUE(logs.contains("damaged"));
+    EXPECT_EQ(remade.clips().size(), full.clips().size());
+    EXPECT_EQ(remade.get("music.menu")->frames(), full.get("music.menu")->frames());
 }
 
 }  // namespace

@@ -50,6 +50,23 @@ TEST_F(RenderTest, TheWeaponCameraDrawsItsLayerOverTheWorld) {
     EXPECT_NEAR(c.b, 0.0f, kTolerance);
 }
 
+// A camera above that clears the picture hides what the cameras below drew, so they are
+// not drawn at all; one that clears only depth leaves them drawn.
+TEST_F(RenderTest, CamerasHiddenByAClearingCameraAboveAreNotDrawn) {
+    cube({0, 0, 4}, Color::red(), 8);
+    camera->cullingMask = 1u << 8;
+    Camera* above = addCamera("Fly-over Camera", 1, Camera::Clear::SolidColor, 1u);
+    above->backgroundColor = {0, 0, 1, 1};
+    Color c = centre(frame());
+    EXPECT_NEAR(c.r, 0.0f, kTolerance);
+    EXPECT_NEAR(c.b, 1.0f, kTolerance);
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_EQ(renderer->stats().visibleRenderers, 0);
+    above->clearFlags = Camera::Clear::DepthOnly;
+    EXPECT_NEAR(centre(frame()).r, 1.0f, kTolerance);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+}
+
 TEST_F(RenderTest, AHalfTransparentOverlayHalvesTheFrame) {
     camera->backgroundColor = Color::white();
     auto* overlay = engine.createObject("Fade")->addComponent<ScreenOverlay>();

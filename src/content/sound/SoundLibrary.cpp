@@ -21,6 +21,27 @@ std::filesystem::path& cacheFolder() {
     return folder;
 }
 
+bool& lengthsOnly() {
+    static bool only = false;
+    return only;
+}
+
+/// A clip's name (length, bytes), channels and sample rate, as both kept files begin it.
+void putHead(CacheWriter& out, const std::string& name, const AudioClip& clip) {
+    out.write(static_cast<uint32_t>(name.size()));
+    out.put(name.data(), name.size());
+    out.write(static_cast<int32_t>(clip.channels()));
+    out.write(static_cast<int32_t>(clip.sampleRate()));
+}
+
+bool takeHead(CacheReader& in, std::string& name, int32_t& channels, int32_t& rate) {
+    uint32_t nameLength = 0;
+    if (!in.read(nameLength) || nameLength > in.left()) return false;
+    name.resize(nameLength);
+    return in.take(name.data(), nameLength) && in.read(channels) && in.read(rate) &&
+           (channels == 1 || channels == 2) && rate > 0;
+}
+
 /// The recipes are the program's code, so the program file stands for them: its path, size
 /// and time. Zero when it cannot be told (nothing is then kept).
 uint64_t recipeKey() {
@@ -50,20 +71,41 @@ const SoundLibrary& SoundLibrary::shared() {
     return library;
 }
 
+void SoundLibrary::withoutSamples(bool only) {
+    lengthsOnly() = only;
+}
+
 SoundLibrary::SoundLibrary() {
     const auto began = std::chrono::steady_clock::now();
     const uint64_t key = cacheFolder().empty() ? 0 : recipeKey();
+    const char* how = "lengths read back";
+    if (!lengthsOnly()) {
+        how = makeWithSamples(key) ? "read back" : "made";
+    } else {
+        std::optional<CacheFile> lengths;
+        if (key) lengths.emplace(cacheFolder(), "sound-lengths", kCacheFormat, key);
+        std::unique_ptr<CacheReader> kept = lengths ? lengths->open() : nullptr;
+        if (!kept || !readBackLengths(*kept)) {
+            makeWithSamples(key);
+            dropSamples();
+            if (lengths) saveLengths(*lengths->create());
+            how = "made without samples";
+        }
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    log::debug("sound: ", clips_.size(), " clips ", how, " in ", static_cast<int>(took.count()),
+               " ms");
+}
+
+/// The kept set when it reads back whole (true), else a new one, kept for the next run.
+bool SoundLibrary::makeWithSamples(uint64_t key) {
     std::optional<CacheFile> cache;
     if (key) cache.emplace(cacheFolder(), "sounds", kCacheFormat, key);
     std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr;
-    const bool readBackWhole = kept && readBack(*kept);
-    if (!readBackWhole) {
-        synthesise();
-        if (cache) save(*cache->create());
-    }
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
-    log::debug("sound: ", clips_.size(), " clips ", readBackWhole ? "read back" : "made", " in ",
-               static_cast<int>(took.count()), " ms");
+    if (kept && readBack(*kept)) return true;
+    synthesise();
+    if (cache) save(*cache->create());
+    return false;
 }
 
 /// Each set of recipes is made on a thread of its own: they share nothing (every noise has
@@ -85,10 +127,7 @@ void SoundLibrary::synthesise() {
 void SoundLibrary::save(CacheWriter& out) const {
     out.write(static_cast<uint32_t>(clips_.size()));
     for (const auto& [name, clip] : clips_) {
-        out.write(static_cast<uint32_t>(name.size()));
-        out.put(name.data(), name.size());
-        out.write(static_cast<int32_t>(clip->channels()));
-        out.write(static_cast<int32_t>(clip->sampleRate()));
+        putHead(out, name, *clip);
         out.write(static_cast<uint64_t>(clip->samples().size()));
         out.put(clip->samples().data(), clip->samples().size() * sizeof(float));
     }
@@ -99,15 +138,10 @@ bool SoundLibrary::readBack(CacheReader& in) {
     uint32_t count = 0;
     bool ok = in.read(count);
     for (uint32_t i = 0; ok && i < count; ++i) {
-        uint32_t nameLength = 0;
         int32_t channels = 0, rate = 0;
         uint64_t samples = 0;
         std::string name;
-        ok = in.read(nameLength) && nameLength <= in.left();
-        if (!ok) break;
-        name.resize(nameLength);
-        ok = in.take(name.data(), nameLength) && in.read(channels) && in.read(rate) &&
-             in.read(samples) && (channels == 1 || channels == 2) && rate > 0 &&
+        ok = takeHead(in, name, channels, rate) && in.read(samples) &&
              samples % static_cast<uint64_t>(channels) == 0 && samples <= in.left() / sizeof(float);
         if (!ok) break;
         std::vector<float> pcm(samples);
@@ -117,6 +151,37 @@ bool SoundLibrary::readBack(CacheReader& in) {
     if (in.finish() && ok) return true;
     clips_.clear();
     return false;
+}
+
+// Per clip: its name (length, bytes), channels, sample rate, frame count.
+void SoundLibrary::saveLengths(CacheWriter& out) const {
+    out.write(static_cast<uint32_t>(clips_.size()));
+    for (const auto& [name, clip] : clips_) {
+        putHead(out, name, *clip);
+        out.write(static_cast<int64_t>(clip->frames()));
+    }
+    out.commit();
+}
+
+bool SoundLibrary::readBackLengths(CacheReader& in) {
+    uint32_t count = 0;
+    bool ok = in.read(count);
+    for (uint32_t i = 0; ok && i < count; ++i) {
+        int32_t channels = 0, rate = 0;
+        int64_t frames = 0;
+        std::string name;
+        ok = takeHead(in, name, channels, rate) && in.read(frames) && frames >= 0;
+        if (ok) clips_[name] = std::make_shared<AudioClip>(name, channels, rate, frames);
+    }
+    if (in.finish() && ok) return true;
+    clips_.clear();
+    return false;
+}
+
+void SoundLibrary::dropSamples() {
+    for (auto& [name, clip] : clips_)
+        clip = std::make_shared<AudioClip>(name, clip->channels(), clip->sampleRate(),
+                                           clip->frames());
 }
 
 ClipRef SoundLibrary::get(std::string_view name) const {

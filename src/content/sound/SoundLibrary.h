@@ -39,6 +39,11 @@ public:
     /// before the library is first used.
     static void keepIn(std::filesystem::path folder);
 
+    /// Clips with their lengths but no samples, for a run whose mixer never renders
+    /// (headless): they play and end on time in silence, and a kept set of lengths is all
+    /// a start reads. Set it before the library is first used.
+    static void withoutSamples(bool lengthsOnly = true);
+
     /// The clip with this name, or null (with a warning) when there is none.
     ClipRef get(std::string_view name) const;
     const std::map<std::string, ClipRef, std::less<>>& clips() const { return clips_; }
@@ -51,6 +56,10 @@ private:
     void synthesise();
     bool readBack(CacheReader& in);
     void save(CacheWriter& out) const;
+    bool makeWithSamples(uint64_t key);
+    bool readBackLengths(CacheReader& in);
+    void saveLengths(CacheWriter& out) const;
+    void dropSamples();
     std::map<std::string, ClipRef, std::less<>> clips_;
 };
 

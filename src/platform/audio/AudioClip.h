@@ -11,6 +11,9 @@ namespace velkrin {
 class AudioClip {
 public:
     AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
+    /// A clip of this many frames and no samples, for a run whose mixer never renders
+    /// (headless): it plays, loops and ends on time like the real one, in silence.
+    AudioClip(std::string name, int channels, int sampleRate, int64_t frames);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
@@ -19,6 +22,7 @@ public:
     /// Length in seconds at pitch 1.
     double length() const { return static_cast<double>(frames_) / sampleRate_; }
     const std::vector<float>& samples() const { return samples_; }
+    bool silent() const { return samples_.empty(); }
 
 private:
     std::string name_;

@@ -187,7 +187,11 @@ void AudioMixer::processBlock(float* out, int frames) {
             offset = static_cast<int>(std::max<int64_t>(0, v.startFrame - blockStart));
             v.state = VoiceState::Playing;
         }
-        if (!runVoice<Output>(v, out + 2 * offset, frames - offset)) finish(i, v);
+        // A silent clip only moves on: it has no samples to mix.
+        const bool alive = Output && !v.clip->silent()
+                               ? runVoice<true>(v, out + 2 * offset, frames - offset)
+                               : runVoice<false>(v, nullptr, frames - offset);
+        if (!alive) finish(i, v);
         status_[i].position.store(v.position, std::memory_order_relaxed);
     }
     if constexpr (Output) {

@@ -43,9 +43,13 @@ ClipRef pitched(const std::string& name, float pitch) {
     std::lock_guard guard(lock);
     auto& clip = made[{name, pitch}];
     if (clip) return clip;
-    const std::vector<float>& in = base->samples();
     int channels = base->channels();
     auto frames = static_cast<size_t>(static_cast<double>(base->frames()) / pitch);
+    std::string pitchedName = name + "@" + std::to_string(pitch);
+    if (base->silent())
+        return clip = std::make_shared<AudioClip>(pitchedName, channels, base->sampleRate(),
+                                                  static_cast<int64_t>(frames));
+    const std::vector<float>& in = base->samples();
     std::vector<float> out(frames * static_cast<size_t>(channels));
     for (size_t f = 0; f < frames; ++f) {
         double at = static_cast<double>(f) * pitch;
@@ -55,7 +59,7 @@ ClipRef pitched(const std::string& name, float pitch) {
         for (int c = 0; c < channels; ++c)
             out[f * channels + c] = in[i * channels + c] * (1 - w) + in[next * channels + c] * w;
     }
-    clip = std::make_shared<AudioClip>(name + "@" + std::to_string(pitch), channels,
+    clip = std::make_shared<AudioClip>(std::move(pitchedName), channels,
                                        base->sampleRate(), std::move(out));
     return clip;
 }

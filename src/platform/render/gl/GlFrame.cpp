@@ -95,6 +95,8 @@ RenderStats GlFrame::draw(const Renderer::Lists& lists, const RenderSettings& se
     cameras_.assign(lists.cameras.begin(), lists.cameras.end());
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const ColorCorrection* cc = activeCorrection(cameras_);
+    dropHiddenCameras();
     int sceneW = std::max(1, int(float(width) * quality.resolutionScale));
     int sceneH = std::max(1, int(float(height) * quality.resolutionScale));
     shadowsOn_ = false;
@@ -106,7 +108,6 @@ RenderStats GlFrame::draw(const Renderer::Lists& lists, const RenderSettings& se
     }
     // At full resolution without colour correction the cameras draw straight to the
     // screen; otherwise into the scene picture, which the resolve scales and corrects.
-    const ColorCorrection* cc = activeCorrection(cameras_);
     bool direct = sceneW == width && sceneH == height && !cc;
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -154,6 +155,17 @@ void GlFrame::resolve(const ColorCorrection* cc, int width, int height) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+}
+
+// A camera that clears to the sky or a colour covers every pixel (its world, then the sky
+// or the colour behind it), so whatever the cameras below it drew is never seen.
+void GlFrame::dropHiddenCameras() {
+    auto coversAll = [](const Camera* c) {
+        return c->clearFlags == Camera::Clear::Sky || c->clearFlags == Camera::Clear::SolidColor;
+    };
+    auto lastCovering = std::find_if(cameras_.rbegin(), cameras_.rend(), coversAll);
+    if (lastCovering != cameras_.rend())
+        cameras_.erase(cameras_.begin(), std::prev(lastCovering.base()));
 }
 
 const ColorCorrection* GlFrame::activeCorrection(const std::vector<Camera*>& cameras) const {

@@ -53,6 +53,7 @@ private:
                        const RenderSettings& settings, const Mat4& view);
     void drawScreenLayers(const Renderer::Lists& lists, int width, int height);
     const ColorCorrection* activeCorrection(const std::vector<Camera*>& cameras) const;
+    void dropHiddenCameras();
 
     GlProgram world_, depth_, sky_, resolve_;
     WorldUniforms u_{};
