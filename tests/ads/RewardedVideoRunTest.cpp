@@ -33,10 +33,11 @@ int cashAfter(const std::string& script, int frames) {
 }
 
 TEST(RewardedVideoRunTest, WatchingTheCashVideoPaysFifteenAndSkippingItPaysNothing) {
-    // The video runs 15 s; its close button comes at the end, its skip at once.
-    EXPECT_EQ(cashAfter("1 tap Yes\n4 tap FreeCash\n20 tap AdClose\n21 tap RewardOk\n", 22 * 60),
-              15);
-    EXPECT_EQ(cashAfter("1 tap Yes\n4 tap FreeCash\n8 tap AdSkip\n", 9 * 60), 0);
+    // The video runs 15 s; its close button comes at the end, its skip at once. The first
+    // visit's daily reward is closed first.
+    const std::string menu = "1 tap Yes\n3.5 tap Close\n4 tap FreeCash\n";
+    EXPECT_EQ(cashAfter(menu + "20 tap AdClose\n21 tap RewardOk\n", 22 * 60), 15);
+    EXPECT_EQ(cashAfter(menu + "8 tap AdSkip\n", 9 * 60), 0);
 }
 
 }  // namespace
