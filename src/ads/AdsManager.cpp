@@ -2,7 +2,7 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 

@@ -3,7 +3,7 @@
 #include "ads/AdsManager.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "state/PlayerPref.h"

@@ -5,9 +5,9 @@
 
 #include "enemies/MonsterTrigger.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
+#include "platform/log/Log.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/ui/RectTransform.h"
 
@@ -21,7 +21,7 @@ constexpr float kFirstGuess = 6.0f, kFirstGuessNarrowed = 1.0f;
 constexpr float kViewSettles = 0.3f;  // seconds after a zoom change before it learns again
 constexpr float kLearnDecay = 0.97f;
 constexpr float kLookLimit = 10.0f;
-constexpr float kHeadShotRange = 8;      // closer than this it aims for the head
+constexpr float kHeadShotRange = 8;  // closer than this it aims for the head
 // Further than this it aims down the sights or through the scope: from the hip the shots
 // spread three times wider, and a sniper's hip shot misses a chest at ten metres.
 constexpr float kHipFireRange = 5;

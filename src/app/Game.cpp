@@ -28,7 +28,7 @@
 #include "mission/GP_manager.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/data/DataFile.h"
 #include "platform/events/EventHub.h"
 #include "platform/os/FolderLock.h"

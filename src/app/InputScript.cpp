@@ -7,9 +7,9 @@
 
 #include "app/UiDump.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 

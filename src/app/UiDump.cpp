@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/data/DataFile.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -124,7 +124,8 @@ std::string uiToJson(const std::vector<UiElement>& elements) {
         j["text"] = DataValue{e.text};
         j["interactable"] = DataValue{e.interactable};
         j["value"] = e.value ? DataValue{double(*e.value)} : DataValue{nullptr};
-        j["rect"] = DataValue{DataArray{number(e.x), number(e.y), number(e.width), number(e.height)}};
+        j["rect"] =
+            DataValue{DataArray{number(e.x), number(e.y), number(e.width), number(e.height)}};
         all.push_back(DataValue{std::move(j)});
     }
     return writeJson(DataValue{std::move(all)});

@@ -11,7 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
@@ -649,9 +649,8 @@ void AI::CanSeeTarget() {
         return;
     }
     auto* world = engine().service<PhysicsWorld>();
-    std::vector<RaycastHit> hits = world->raycastAll(eyePosition(), targetDirection,
-                                                     targetDistance, searchMask,
-                                                     QueryTriggers::Ignore);
+    std::vector<RaycastHit> hits = world->raycastAll(eyePosition(), targetDirection, targetDistance,
+                                                     searchMask, QueryTriggers::Ignore);
     sightBlocked = false;
     if (behindCheck()) return;
     playerIsBehind = false;

@@ -3,7 +3,7 @@
 #include "enemies/AI.h"
 #include "enemies/CharacterDamage.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -20,8 +20,7 @@ constexpr float kHeadShotSoundRange = 500000;
 }
 
 void LocationDamage::onEnable() {
-    if (PlayerPref::is_apply_chang)
-        Ob_GPmanaer = missionEvents(engine());
+    if (PlayerPref::is_apply_chang) Ob_GPmanaer = missionEvents(engine());
     myTransform = &object();
     thisRigidBody = object().getComponent<Rigidbody>();
     headShotState = false;

@@ -9,9 +9,10 @@
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/InputService.h"
+#include "platform/log/Log.h"
 #include "platform/os/Desktop.h"
+#include "platform/os/DesktopService.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/Counting.h"
 #include "platform/tween/TweenService.h"
@@ -139,15 +140,12 @@ void MM_manager::openurl(const std::string& url) {
         log::warn("not opening \"", url, "\": only http and https addresses are opened");
         return;
     }
-    if (engine().headless()) {
-        log::info("headless: not opening ", url);
-        return;
-    }
-    if (!desktop::openInBrowser(url)) log::warn("could not open ", url, " in a browser");
+    if (!engine().service<DesktopService>()->openInBrowser(url))
+        log::info("not opening ", url, ": no browser here");
 }
 
 void MM_manager::ShareLink(const std::string& body) {
-    bool copied = !engine().headless() && desktop::copyToClipboard(GameName + "\n" + body);
+    bool copied = engine().service<DesktopService>()->copyToClipboard(GameName + "\n" + body);
     if (!copied) log::info("share: ", GameName, " - ", body);
     showNotice(copied ? "Copied - paste it to a friend" : "Sharing is not available here");
 }

@@ -73,8 +73,7 @@ public:
         std::vector<Ref<Object>> CUpdrage;
         Ref<Object> CGarnade, CArmor, BtnOtherItem, BtnGuns;
         /// The not-enough-money dialog and the four confirmations.
-        Ref<Object> LOfMondy, SWantoBuyGun, SWantoUpgradeGun, SWantoUpgradeItem,
-            SWantoBuyOtherItem;
+        Ref<Object> LOfMondy, SWantoBuyGun, SWantoUpgradeGun, SWantoUpgradeItem, SWantoBuyOtherItem;
     };
     struct Quest {
         Ref<ui::Text> TxtMedal, TxtCash, TxtGarnade, TxtArmor;
@@ -125,6 +124,9 @@ public:
     /// Plays a rewarded video for a shop offer; set by the ads. Unset, the offers show that
     /// no video can play.
     std::function<void()> showShopVideo;
+    /// The currency the last not-enough-money dialog was short of ("Cash" or "Medal"): what
+    /// its video offer pays.
+    std::string shopVideoReward = "Cash";
 
     /// The menu start sequence.
     void start() override;

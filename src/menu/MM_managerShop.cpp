@@ -124,6 +124,7 @@ void MM_manager::showListLevel(int gun) {
 }
 
 void MM_manager::showShortOf(const std::string& what) {
+    shopVideoReward = what == "Medal" ? "Medal" : "Cash";
     Object* panel = childOf(OBWeapon.LOfMondy, "Panel");
     std::string variant = shopVideoAvailable() ? what : what + "_withoutnet";
     setShown(panel ? panel->find(variant) : nullptr, true);

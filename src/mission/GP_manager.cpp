@@ -10,7 +10,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/input/InputService.h"
 #include "platform/os/DesktopService.h"
 #include "platform/os/Network.h"

@@ -4,7 +4,7 @@
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "player/SmoothMouseLook.h"
 #include "state/PlayerPref.h"
 

@@ -2,7 +2,7 @@
 
 #include "mission/LevelZombieInfo.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "state/MissionObjects.h"
 

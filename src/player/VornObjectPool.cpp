@@ -1,7 +1,7 @@
 #include "player/VornObjectPool.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -45,7 +45,8 @@ void VornObjectPool::fill(MultiDimensionalPool& entry) {
     }
 }
 
-Object* VornObjectPool::SpawnPooledObj(int objRegIndex, const Vec3& position, const Quat& rotation) {
+Object* VornObjectPool::SpawnPooledObj(int objRegIndex, const Vec3& position,
+                                       const Quat& rotation) {
     if (objRegIndex < 0 || objRegIndex >= static_cast<int>(objRegistry.size())) {
         log::warn("object pool: no entry ", objRegIndex);
         return nullptr;
@@ -62,8 +63,7 @@ Object* VornObjectPool::SpawnPooledObj(int objRegIndex, const Vec3& position, co
 }
 
 Object* VornObjectPool::RecyclePooledObj(int objRegIndex, Object* obj) {
-    if (!obj || objRegIndex < 0 || objRegIndex >= static_cast<int>(objRegistry.size()))
-        return obj;
+    if (!obj || objRegIndex < 0 || objRegIndex >= static_cast<int>(objRegistry.size())) return obj;
     for (auto& copy : objRegistry[objRegIndex].pooledObjs) {
         if (copy.get() != obj) continue;
         obj->setParent(myTransform.get());

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/os/Network.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/Counting.h"
@@ -202,7 +202,8 @@ int DailyReward::nextStreakDay() const {
     const PreferenceStore& prefs = engine().prefs();
     if (prefs.getString(keys::kTimer).empty()) return 1;
     int last = prefs.getInt(keys::kDailyRewardDay);
-    int today = mTimeManager::sharedInstance ? mTimeManager::sharedInstance->getCurrentDateNow() : 0;
+    int today =
+        mTimeManager::sharedInstance ? mTimeManager::sharedInstance->getCurrentDateNow() : 0;
     std::optional<long long> gap = daysBetween(prefs.getInt(keys::kDate), today);
     if (gap == 1) return last + 1;
     if (gap == 0) return std::max(last, 1);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/web/WebService.h"
 #include "rewards/TimeAnswer.h"
 
@@ -84,7 +84,8 @@ void mTimeManager::read(const std::string& error) {
     size_t slash = text.find('/');
     log::info("The date is : ", printable(text.substr(0, slash)));
     if (slash != std::string_view::npos)
-        log::info("The time is : ", printable(text.substr(slash + 1, text.find('/', slash + 1) - slash - 1)));
+        log::info("The time is : ",
+                  printable(text.substr(slash + 1, text.find('/', slash + 1) - slash - 1)));
     // Only a whole answer replaces the last one.
     std::optional<TimeAnswer> answer = parseTimeAnswer(_timeData);
     lastAnswerGood_ = answer.has_value();

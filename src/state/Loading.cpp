@@ -1,7 +1,7 @@
 #include "state/Loading.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Slider.h"
 #include "state/AllMissionInfo.h"
 #include "state/MissionChoice.h"
@@ -9,7 +9,9 @@
 
 namespace velkrin {
 
-void Loading::start() { is_open_scene = false; }
+void Loading::start() {
+    is_open_scene = false;
+}
 
 void Loading::LoadLevel(int levelname) {
     if (!info || !info->hasMission(levelname)) {

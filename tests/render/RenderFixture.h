@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/image/Image.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Image.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin::test {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/render/Image.h"
+#include "platform/image/Image.h"
 
 /// Procedural tiling textures (deterministic; the renderer makes their mipmaps). They are
 /// mostly light and grey so that a material's colour gives the hue.

@@ -6,7 +6,7 @@
 #include "mission/Skip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin::content {
 

@@ -24,7 +24,7 @@
 #include "mission/Skip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/data/DataFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"

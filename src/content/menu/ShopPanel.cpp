@@ -1,5 +1,6 @@
 #include "content/menu/MenuPanels.h"
 
+#include "content/ads/RewardAdPanels.h"
 #include "content/data/GunCatalog.h"
 #include "content/menu/ShopStand.h"
 #include "content/ui/Theme.h"
@@ -512,6 +513,11 @@ Object* buildShopPanel(MenuBuild& b) {
     shop.OtherItemPrice = catalog.prices.itemUpgradePrice;
     shop.grenadePrice = catalog.prices.grenadePrice;
     shop.ArmorPrice = catalog.prices.armorPrice;
+    // A dialog's video offer pays in the currency the player was short of.
+    b.manager.showShopVideo = [&manager = b.manager, cash = watchVideoFor(*b.canvas, "Cash"),
+                               medal = watchVideoFor(*b.canvas, "Medal")] {
+        (manager.shopVideoReward == "Medal" ? medal : cash)();
+    };
 
     buildBalances(b, panel);
     Object* content = contentOf(panel);

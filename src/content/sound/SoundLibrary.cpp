@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/sound/SoundBuffer.h"
-#include "platform/core/Log.h"
 #include "platform/data/CacheFile.h"
+#include "platform/log/Log.h"
 
 namespace velkrin::content {
 
@@ -180,8 +180,8 @@ bool SoundLibrary::readBackLengths(CacheReader& in) {
 
 void SoundLibrary::dropSamples() {
     for (auto& [name, clip] : clips_)
-        clip = std::make_shared<AudioClip>(name, clip->channels(), clip->sampleRate(),
-                                           clip->frames());
+        clip =
+            std::make_shared<AudioClip>(name, clip->channels(), clip->sampleRate(), clip->frames());
 }
 
 ClipRef SoundLibrary::get(std::string_view name) const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 

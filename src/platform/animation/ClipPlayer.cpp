@@ -1,7 +1,7 @@
 #include "platform/animation/ClipPlayer.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 

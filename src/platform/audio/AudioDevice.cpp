@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 namespace {

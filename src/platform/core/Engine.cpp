@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace velkrin {

@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 
 Object::Object(Engine& engine, Scene& scene, std::string name)
     : engine_(engine), scene_(&scene), name_(std::move(name)) {}
 
-Object::~Object() { markDead(); }
+Object::~Object() {
+    markDead();
+}
 
 void Object::setLayer(int layer) {
     if (layer < 0 || layer > 31) {

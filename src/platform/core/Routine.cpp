@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 

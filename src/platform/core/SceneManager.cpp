@@ -1,7 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 
@@ -44,7 +44,9 @@ Scene& SceneManager::persistent() {
     return *persistent_;
 }
 
-int SceneManager::activeIndex() const { return active_ ? active_->buildIndex() : -1; }
+int SceneManager::activeIndex() const {
+    return active_ ? active_->buildIndex() : -1;
+}
 
 const std::string& SceneManager::activeName() const {
     static const std::string none;

@@ -1,7 +1,7 @@
 #include "platform/core/Templates.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 
@@ -9,7 +9,9 @@ void Templates::add(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
 }
 
-bool Templates::has(const std::string& name) const { return factories_.count(name) > 0; }
+bool Templates::has(const std::string& name) const {
+    return factories_.count(name) > 0;
+}
 
 Object* Templates::instantiate(Engine& engine, const std::string& name, const Vec3& position,
                                const Quat& rotation, Object* parent) const {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
+#include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiService.h"
 

@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/image/Image.h"
 #include "platform/input/InputState.h"
 #include "platform/render/DrawList2D.h"
-#include "platform/render/Image.h"
 
 namespace velkrin {
 

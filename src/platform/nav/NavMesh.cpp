@@ -7,7 +7,7 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/nav/detail/NavMeshNative.h"
 #include "platform/nav/detail/TileBuilder.h"
 #include "platform/nav/detail/TileCache.h"
@@ -138,8 +138,7 @@ bool NavMesh::bake(const TriangleMesh& geometry, const NavMeshSettings& settings
         clear();
         return false;
     }
-    for (TileData& tile : bakedTiles(in))
-        native_->tiles += addTile(*native_->mesh, tile) ? 1 : 0;
+    for (TileData& tile : bakedTiles(in)) native_->tiles += addTile(*native_->mesh, tile) ? 1 : 0;
     if (native_->tiles == 0) {
         clear();
         return false;

@@ -1,6 +1,6 @@
 #include "platform/os/DesktopService.h"
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/os/Desktop.h"
 
 namespace velkrin {

@@ -9,7 +9,7 @@
 #include <limits>
 #include <system_error>
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/image/Image.h"
 
 namespace velkrin {
 

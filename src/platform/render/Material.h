@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/image/Image.h"
 #include "platform/math/Math.h"
-#include "platform/render/Image.h"
 
 namespace velkrin {
 

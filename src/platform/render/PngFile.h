@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/render/Image.h"
+#include "platform/image/Image.h"
 
 namespace velkrin {
 

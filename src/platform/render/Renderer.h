@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/EngineService.h"
+#include "platform/image/Image.h"
 #include "platform/render/DrawList2D.h"
-#include "platform/render/Image.h"
 #include "platform/render/QualityLevel.h"
 #include "platform/render/RenderSettings.h"
 

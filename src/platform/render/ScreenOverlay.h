@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/image/Image.h"
 #include "platform/math/Math.h"
-#include "platform/render/Image.h"
 #include "platform/render/RenderComponent.h"
 
 namespace velkrin {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/text/FontTables.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/image/Image.h"
 
 namespace velkrin {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 
 namespace velkrin {
 namespace {

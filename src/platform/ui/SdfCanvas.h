@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/image/Image.h"
 #include "platform/math/Math.h"
-#include "platform/render/Image.h"
 
 namespace velkrin::ui {
 

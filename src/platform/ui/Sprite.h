@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/Image.h"
+#include "platform/image/Image.h"
 
 namespace velkrin::ui {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Image.h"
+#include "platform/image/Image.h"
 #include "platform/ui/SdfCanvas.h"
 #include "platform/ui/Sprite.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "platform/os/Network.h"
 #include "platform/web/TimeServer.h"
 
@@ -88,8 +88,8 @@ WebAnswer fetch(const std::string& url, const WebRequestOptions& options) {
         });
     if (tooLong) {
         answer.text.clear();
-        answer.error = "the answer is longer than " + std::to_string(options.maxAnswerBytes) +
-                       " bytes";
+        answer.error =
+            "the answer is longer than " + std::to_string(options.maxAnswerBytes) + " bytes";
     } else if (!result) {
         answer.error = httplib::to_string(result.error());
         answer.text.clear();

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/core/Log.h"
 #include "platform/events/EventHub.h"
+#include "platform/log/Log.h"
 #include "platform/window/SdlEventTranslation.h"
 
 namespace velkrin {

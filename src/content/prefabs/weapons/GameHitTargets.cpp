@@ -2,7 +2,7 @@
 
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "enemies/EnemyHitTargets.h"
-#include "platform/core/Log.h"
+#include "platform/log/Log.h"
 #include "player/WeaponHitTargets.h"
 #include "state/GameLayers.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/render/Image.h"
+#include "platform/image/Image.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/Gl.h"
 
