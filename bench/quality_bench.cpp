@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "OffscreenWindow.h"
 #include "app/Cli.h"
 #include "app/Services.h"
 #include "content/scenes/MissionStart.h"
@@ -21,21 +22,9 @@
 namespace velkrin {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-
-Window& sharedWindow() {
-    static std::unique_ptr<Window> window = [] {
-        Window::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        std::string error;
-        auto w = Window::open(options, error);
-        if (!w) throw std::runtime_error(error);
-        return w;
-    }();
-    return *window;
-}
+using bench::kHeight;
+using bench::kWidth;
+using bench::sharedWindow;
 
 void BM_MissionFrame(benchmark::State& state) {
     sharedWindow();

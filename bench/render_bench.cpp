@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenWindow.h"
 #include "content/testbeds/SandboxScene.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
@@ -17,21 +18,9 @@
 namespace velkrin {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-
-Window& sharedWindow() {
-    static std::unique_ptr<Window> window = [] {
-        Window::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        std::string error;
-        auto w = Window::open(options, error);
-        if (!w) throw std::runtime_error(error);
-        return w;
-    }();
-    return *window;
-}
+using bench::kHeight;
+using bench::kWidth;
+using bench::sharedWindow;
 
 /// Runs frames of the scene the builder makes and reports the last frame's figures.
 template <class Build>
