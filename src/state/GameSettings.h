@@ -38,8 +38,9 @@ void setSensitivity(PreferenceStore& prefs, float value);
 
 /// The renderer's quality level for low and for normal quality; the saved choice at start
 /// and the switch use the same mapping. Low draws no shadows, at 0.6 of the resolution,
-/// with 0.4 of the particles, 80 m of draw distance and two point lights; normal draws
-/// 1024-texel shadows, at full resolution, with every particle, 200 m and four lights.
+/// with 0.4 of the particles, 80 m of draw distance, two point lights and textures read
+/// from their nearest mipmap; normal draws 1024-texel shadows, at full resolution, with
+/// every particle, 200 m, four lights and textures blended between their mipmaps.
 inline constexpr int kLowQualityLevel = 1;
 inline constexpr int kNormalQualityLevel = 4;
 int qualityLevelFor(bool lowQuality);

@@ -120,6 +120,7 @@ TEST_F(SettingsTest, TheQualitySwitchAndTheSavedChoicePickTheSameLevels) {
     EXPECT_LT(low.drawDistance, normal.drawDistance);
     EXPECT_LT(low.particleBudget, normal.particleBudget);
     EXPECT_LT(low.resolutionScale, normal.resolutionScale);
+    EXPECT_TRUE(normal.trilinear && !low.trilinear) << "textures blend their mipmaps";
 }
 
 TEST_F(SettingsTest, TheSensitivitySliderSavesAtOnce) {

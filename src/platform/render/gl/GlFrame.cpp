@@ -91,6 +91,7 @@ RenderStats GlFrame::draw(const Renderer::Lists& lists, const RenderSettings& se
                           const QualityLevel& quality, int width, int height) {
     stats_ = {};
     gpu_.nextFrame();
+    gpu_.setTrilinear(quality.trilinear);
     if (++frameNumber_ % kCollectEvery == 0) gpu_.collect();
     cameras_.assign(lists.cameras.begin(), lists.cameras.end());
     std::stable_sort(cameras_.begin(), cameras_.end(),

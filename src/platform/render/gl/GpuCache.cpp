@@ -96,6 +96,15 @@ void GpuCache::bindTexture(const Image* image, bool mipmaps) {
         upload(*image, gpu, mipmaps);
     gpu.lastUsed = frame_;
     glBindTexture(GL_TEXTURE_2D, gpu.id);
+    if (mipmaps && gpu.trilinear != trilinear_) setMinFilter(gpu, mipmaps);
+}
+
+void GpuCache::setMinFilter(GpuTexture& gpu, bool mipmaps) {
+    GLint filter = !mipmaps     ? GL_LINEAR
+                   : trilinear_ ? GL_LINEAR_MIPMAP_LINEAR
+                                : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gpu.trilinear = trilinear_;
 }
 
 void GpuCache::upload(const Image& image, GpuTexture& gpu, bool mipmaps) {
@@ -107,8 +116,7 @@ void GpuCache::upload(const Image& image, GpuTexture& gpu, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    setMinFilter(gpu, mipmaps);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     gpu.version = image.version;
     gpu.width = image.width;

@@ -17,7 +17,9 @@ public:
         GLsizei indexCount = 0;
         uint32_t version = ~0u;
         int64_t lastUsed = 0;
+        bool trilinear = false;
     };
+    void setMinFilter(GpuTexture& gpu, bool mipmaps);
 
     GpuCache();
     ~GpuCache();
@@ -31,6 +33,8 @@ public:
     /// Frees copies not used in the last few hundred frames.
     void collect();
     void nextFrame() { ++frame_; }
+    /// Whether mipmapped textures blend between their levels; applied as each is next bound.
+    void setTrilinear(bool on) { trilinear_ = on; }
 
     static void setInstanceLayout(GLuint instanceBuffer, size_t byteOffset);
     static void setVertexLayout();
@@ -41,7 +45,9 @@ private:
         uint32_t version = ~0u;
         int width = 0, height = 0;
         int64_t lastUsed = 0;
+        bool trilinear = false;
     };
+    void setMinFilter(GpuTexture& gpu, bool mipmaps);
     void upload(const Mesh& mesh, GpuMesh& gpu);
     void upload(const Image& image, GpuTexture& gpu, bool mipmaps);
 
@@ -49,6 +55,7 @@ private:
     std::unordered_map<const Image*, GpuTexture> textures_;
     GLuint white_ = 0;
     int64_t frame_ = 0;
+    bool trilinear_ = true;
 };
 
 }  // namespace velkrin
