@@ -17,9 +17,7 @@ public:
         GLsizei indexCount = 0;
         uint32_t version = ~0u;
         int64_t lastUsed = 0;
-        bool trilinear = false;
     };
-    void setMinFilter(GpuTexture& gpu, bool mipmaps);
 
     GpuCache();
     ~GpuCache();
