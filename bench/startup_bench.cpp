@@ -74,28 +74,14 @@ void BM_FirstMissionTenFrame(benchmark::State& state) {
     firstFrame(state, {"--mission", "10"});
 }
 
-// The argument is 0 for a cold start, 1 for a warm one.
-BENCHMARK(BM_FirstMenuFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgNames({"warm"})
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstMissionOneFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgNames({"warm"})
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstMissionTenFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgNames({"warm"})
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+/// Cold (argument 0) and warm (1) starts, timed by the run itself.
+void coldAndWarm(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1)->ArgNames({"warm"})->UseManualTime()->Iterations(3)->Unit(
+        benchmark::kMillisecond);
+}
+BENCHMARK(BM_FirstMenuFrame)->Apply(coldAndWarm);
+BENCHMARK(BM_FirstMissionOneFrame)->Apply(coldAndWarm);
+BENCHMARK(BM_FirstMissionTenFrame)->Apply(coldAndWarm);
 
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include "content/art/ArtKit.h"
 #include "content/art/FireEffects.h"
-#include "content/testbeds/SandboxOrbitCamera.h"
+#include "content/mission/MissionLighting.h"
+#include "content/scenes/OrbitCamera.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/Renderer.h"
 
 namespace velkrin::content {
 
@@ -45,21 +45,20 @@ void buildBarrel(Engine& e, ArtKit& kit, Object* level, Object*& fire) {
 }
 
 void buildNight(Engine& e) {
-    Object* moon = e.createObject("Moon");
-    moon->transform().setEulerAngles({35, 150, 0});
-    auto* light = moon->addComponent<Light>();
-    light->type = Light::Type::Directional;
-    light->color = {0.55f, 0.62f, 0.85f};
-    light->intensity = 0.35f;
-    if (auto* r = e.service<Renderer>()) {
-        RenderSettings& s = r->settings();
-        s.fogColor = {0.05f, 0.06f, 0.09f};
-        s.fogStart = 8;
-        s.fogEnd = 60;
-        s.skyTop = {0.02f, 0.03f, 0.07f};
-        s.ambientSky = {0.2f, 0.22f, 0.32f};
-        s.ambientGround = {0.06f, 0.05f, 0.05f};
-    }
+    auto* moon = e.createObject("Sun")->addComponent<Light>();  // the mood's light
+    moon->type = Light::Type::Directional;
+    LightingMood night;
+    night.sunColor = {0.55f, 0.62f, 0.85f, 1};
+    night.sunIntensity = 0.35f;
+    night.sunPitch = 35;
+    night.sunYaw = 150;
+    night.fogColor = {0.05f, 0.06f, 0.09f, 1};
+    night.fogStart = 8;
+    night.fogEnd = 60;
+    night.skyTop = {0.02f, 0.03f, 0.07f, 1};
+    night.ambientSky = {0.2f, 0.22f, 0.32f, 1};
+    night.ambientGround = {0.06f, 0.05f, 0.05f, 1};
+    applyLightingMood(e, night);
 }
 
 /// A slow circle round the barrel, from behind the menu's buttons.
@@ -67,7 +66,7 @@ void buildCamera(Engine& e) {
     Object* camera = e.createObject("Main Camera");
     camera->setTag("MainCamera");
     camera->addComponent<Camera>()->farClip = 120;
-    auto* orbit = camera->addComponent<SandboxOrbitCamera>();
+    auto* orbit = camera->addComponent<OrbitCamera>();
     orbit->center = {2.4f, 1.2f, 4};
     orbit->radius = 7;
     orbit->height = 1.6f;

@@ -9,7 +9,7 @@
 #include "content/art/HumanoidClips.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/testbeds/SandboxAnimationCycler.h"
-#include "content/testbeds/SandboxOrbitCamera.h"
+#include "content/scenes/OrbitCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -233,7 +233,7 @@ void buildLightAndView(Engine& e) {
     camera->setTag("MainCamera");
     auto* cam = camera->addComponent<Camera>();
     cam->farClip = 300;
-    camera->addComponent<SandboxOrbitCamera>();
+    camera->addComponent<OrbitCamera>();
     camera->addComponent<AudioListener>();
 
     RenderSettings& s = e.service<Renderer>()->settings();

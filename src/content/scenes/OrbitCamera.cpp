@@ -1,4 +1,4 @@
-#include "content/testbeds/SandboxOrbitCamera.h"
+#include "content/scenes/OrbitCamera.h"
 
 #include <cmath>
 
@@ -6,12 +6,12 @@
 
 namespace velkrin::content {
 
-void SandboxOrbitCamera::lateUpdate() {
+void OrbitCamera::lateUpdate() {
     angle += degreesPerSecond * engine().time().deltaTime;
     place();
 }
 
-void SandboxOrbitCamera::place() {
+void OrbitCamera::place() {
     float a = math::radians(angle);
     Vec3 eye = center + Vec3(std::sin(a) * radius, height, std::cos(a) * radius);
     transform().setPosition(eye);

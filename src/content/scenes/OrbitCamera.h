@@ -4,8 +4,8 @@
 
 namespace velkrin::content {
 
-/// Circles its object around a point while looking at it (the sandbox's view).
-class SandboxOrbitCamera : public Behaviour {
+/// Circles its object around a point while looking at it (the menu's and the sandbox's view).
+class OrbitCamera : public Behaviour {
 public:
     Vec3 center{0, 1.1f, 0};
     float radius = 8;
