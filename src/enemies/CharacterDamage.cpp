@@ -5,6 +5,7 @@
 #include "enemies/AI.h"
 #include "enemies/DeathAnimation.h"
 #include "enemies/FacingtoCanera.h"
+#include "enemies/Hostage.h"
 #include "enemies/NPCAttack.h"
 #include "enemies/NPCSpawner.h"
 #include "enemies/RemoveBody.h"
@@ -154,6 +155,8 @@ void CharacterDamage::deathSequence(bool isPlayer, Rigidbody* hitBody, float bod
     reportKill(engine(),
                isPlayer ? glm::distance(attackerPos2, object().transform().position()) : 0);
     setpowerbar();
+    if (Hostage)
+        if (auto* captive = Hostage->getComponent<velkrin::Hostage>()) captive->Rescue_hostage();
 }
 
 void CharacterDamage::bulletTime(float seconds) {

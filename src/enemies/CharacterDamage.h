@@ -51,6 +51,8 @@ public:
     bool DoNotUsetRegdoll = false;
     bool IsUseRandomAnimation = false;
     Ref<MinimapMarker> MMIcon;
+    /// A hostage this enemy holds: its death counts toward freeing it.
+    Ref<Object> Hostage;
 
     void onEnable() override;
     void update() override;

@@ -255,6 +255,10 @@ void GP_manager::Timeover(const Vec3& point) {
     if (!isInvoking("GameOver")) invoke("GameOver", 1.0f, [this] { GameOver(); });
 }
 
+void GP_manager::ExtraTextShow() {
+    if (auto* notices = object().getComponent<ExtraItemADs>()) notices->ExtraTextShow_in();
+}
+
 void GP_manager::GameOver() {
     if (result.ended || missionWon_) return;  // a won mission stays won
     AdsManager& a = ads(engine());

@@ -102,7 +102,8 @@ public:
     void KillEnemy(float shotDistance) override;
     void CheckMissionCompleteCondition();
     void Health(float health) override;
-    void Timeover(const Vec3& point);
+    void Timeover(const Vec3& point) override;
+    void ExtraTextShow() override;
     void GameOver() override;
     void GameCompleted();
     void ratesusandlevelcompletesave();

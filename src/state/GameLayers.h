@@ -21,6 +21,9 @@ inline constexpr int kFade = 14;
 inline constexpr int kWater = 18;
 /// What the scope view leaves out.
 inline constexpr int kScopeHidden = 22;
+/// Suicide bombers: a shot sets the vest off.
+inline constexpr int kSuicide = 23;
+/// Hostages: a shot kills them (and loses the mission); blasts pass them by.
 inline constexpr int kHostage = 24;
 
 /// Bullets pass through the player (8, and 11 and 20 in a mission), the view model and the

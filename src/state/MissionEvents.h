@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/math/Math.h"
 
 namespace velkrin {
 
@@ -31,6 +32,10 @@ public:
     virtual void CrossHairHide() = 0;
     virtual void healthTextanimate() = 0;
     virtual void magzinefullanimation() = 0;
+    /// The player dies in an explosion at `point` (a bomber reached them, or the clock ran out).
+    virtual void Timeover(const Vec3& point) = 0;
+    /// The bomber-closing-in notice.
+    virtual void ExtraTextShow() = 0;
 };
 
 /// The mission of the current scene, or null (a test bed has none).

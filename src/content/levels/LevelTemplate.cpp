@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/levels/LevelScripts.h"
+#include "content/prefabs/ThreatPrefabs.h"
 #include "platform/data/DataFile.h"
 
 namespace velkrin::content {
@@ -86,6 +87,8 @@ private:
     void readTriggers(const DataNode& root);
     void readScripts(const DataNode& root);
     void readSkip(const DataNode& root);
+    void readThreats(const DataNode& root);
+    void readThreatSettings(const DataNode& n, LevelTemplate::Threat& threat);
 
     std::string group(const DataNode& n);
     LevelTemplate::Placement placement(const DataNode& n);
@@ -139,6 +142,7 @@ void Reader::read(const DataNode& root) {
     readSpawners(root);
     readWaves(root);
     readTriggers(root);
+    readThreats(root);
     readScripts(root);
     readSkip(root);
 }
@@ -369,6 +373,46 @@ void Reader::readScripts(const DataNode& root) {
         }
         t_.scripts.push_back(s);
     });
+}
+
+void Reader::readThreats(const DataNode& root) {
+    static const std::set<std::string> kinds = {kSuicideBomber, kScreamer, kSnowman, kZombieCar,
+                                                kHostage, kDecorZombie, kZombieSpawnerPoints};
+    forEach(root, "threats", [this](const DataNode& n) {
+        LevelTemplate::Threat threat{placement(n)};
+        const std::string& kind = threat.placement.templateName;
+        if (!kinds.count(kind))
+            n["template"].fail("expected SuicideBomber, Screamer, Snowman, ZombieCar, Hostage, "
+                               "DecorZombie or ZombieSpawnerPoints");
+        readThreatSettings(n, threat);
+        t_.threats.push_back(threat);
+    });
+}
+
+void Reader::readThreatSettings(const DataNode& n, LevelTemplate::Threat& threat) {
+    const std::string& kind = threat.placement.templateName;
+    if (kind == kZombieCar) {
+        threat.points = points(n["points"]);
+        if (threat.points.size() != 2) n["points"].fail("expected two points: the crash, the stop");
+    } else if (kind == kZombieSpawnerPoints) {
+        threat.points = points(n["points"]);
+        forEach(n, "templates", [&](const DataNode& v) { threat.templates.push_back(v.asString()); });
+        if (threat.templates.empty()) n["templates"].fail("expected the zombies it makes");
+        threat.interval = positive(n, "interval", threat.interval, kLongestWait);
+        threat.total = wholeNumber(n, "total", -1, kMostSpawned, threat.total);
+    } else if (kind == kHostage) {
+        threat.runTo = vec3(n["runTo"]);
+        threat.rescueAfterKills = wholeNumber(n, "rescueAfterKills", 1, int(kMostEnemies),
+                                              threat.rescueAfterKills);
+        forEach(n, "captors", [&](const DataNode& v) {
+            threat.captors.push_back(v.asString());
+            requireName(v, threat.captors.back());
+        });
+    } else if (kind == kSnowman) {
+        threat.seeDistance = positive(n, "seeDistance", threat.seeDistance, kWorldExtent);
+    } else if (kind == kDecorZombie) {
+        threat.animation = n["animation"].asString();
+    }
 }
 
 void Reader::readSkip(const DataNode& root) {

@@ -112,6 +112,22 @@ struct LevelTemplate {
         std::map<std::string, std::string> objects;  // field -> object of the level
         std::map<std::string, float> values;         // field -> number
     };
+    /// A scripted threat placed from its template (SuicideBomber, Screamer, Snowman,
+    /// ZombieCar, Hostage, DecorZombie, ZombieSpawnerPoints) with the settings of its kind.
+    struct Threat {
+        Placement placement;
+        /// ZombieCar: where it crashes and where it comes to rest; ZombieSpawnerPoints: the
+        /// points its zombies come from, in turn.
+        std::vector<Vec3> points;
+        Vec3 runTo{0};                      // Hostage: where it runs once freed
+        std::vector<std::string> captors;   // Hostage: the enemies whose kills free it
+        int rescueAfterKills = 2;           // Hostage
+        std::vector<std::string> templates; // ZombieSpawnerPoints: the zombies it makes
+        float interval = 3;                 // ZombieSpawnerPoints: seconds between two
+        int total = -1;                     // ZombieSpawnerPoints: in all; below 0 without end
+        float seeDistance = 60;             // Snowman: how near it rises when seen
+        std::string animation;              // DecorZombie: the one animation it plays
+    };
     /// What skipping the intro removes ("destroy") and silences ("silence").
     struct SkipList {
         std::vector<std::string> destroy, silence;
@@ -137,6 +153,7 @@ struct LevelTemplate {
     Waves waves;
     std::vector<Trigger> triggers;
     std::vector<Script> scripts;
+    std::vector<Threat> threats;
     SkipList skip;
 
     /// Reads a level file; throws DataError naming the file and the field, including any

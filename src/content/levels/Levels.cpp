@@ -10,6 +10,7 @@
 #include "content/data/MissionTable.h"
 #include "content/levels/LevelLinks.h"
 #include "content/levels/LevelTemplate.h"
+#include "content/levels/LevelThreats.h"
 #include "content/mission/MissionLighting.h"
 #include "content/sound/SoundLibrary.h"
 #include "enemies/AI.h"
@@ -95,6 +96,7 @@ Object* LevelBuilder::build() {
     buildWaves();
     // Made after every collider of the level, so that they wake after them, in this order.
     buildEnemies();
+    buildThreats(e_, t_.threats, [this](const std::string& group) { return holder(group); });
     buildTriggerVolumes();
     buildLinks();
     return level_;

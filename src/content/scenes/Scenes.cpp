@@ -3,6 +3,7 @@
 #include "content/data/QuestData.h"
 #include "content/levels/Levels.h"
 #include "content/prefabs/EnemyPrefabs.h"
+#include "content/prefabs/ThreatPrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/rewards/DailyRewardView.h"
 #include "content/scenes/GarageScene.h"
@@ -34,6 +35,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kHordeScene, buildHordeScene);
     engine.scenes().add(kDailyRewardScene, buildDailyRewardScene);
     registerEnemyPrefabs(engine);
+    registerThreatPrefabs(engine);
     registerPickupPrefabs(engine);
     registerLevels(engine);
     questTable();  // read now, so that a malformed quests.json stops the game at start

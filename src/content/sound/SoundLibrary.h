@@ -25,7 +25,8 @@ class SoundBuffer;
 ///   step.<surface>.<1..3> for concrete, dirt, grass, gravel, sand, wood, metal, water, and
 ///   land.<surface> for concrete, dirt, wood, metal, water;
 ///   zombie.groan.<1..3>, zombie.attack, zombie.hurt, zombie.death, zombie.scream,
-///   dog.bark, dog.growl, dog.bite, car.horn, car.crash;
+///   dog.bark, dog.growl, dog.bite, car.horn, car.crash, car.engine (loops);
+///   bomber.beep, screamer.shriek;
 ///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, heartbeat;
 ///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
 class SoundLibrary {
@@ -71,5 +72,6 @@ void addInterfaceSounds(SoundLibrary& library);
 void addMenuMusic(SoundLibrary& library);
 void addMissionMusic(SoundLibrary& library);
 void addAmbience(SoundLibrary& library);
+void addThreatSounds(SoundLibrary& library);
 
 }  // namespace velkrin::content

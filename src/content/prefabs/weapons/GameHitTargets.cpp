@@ -2,9 +2,8 @@
 
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "enemies/EnemyHitTargets.h"
-#include "platform/log/Log.h"
+#include "enemies/ThreatHitTargets.h"
 #include "player/WeaponHitTargets.h"
-#include "state/GameLayers.h"
 
 namespace velkrin::content {
 
@@ -12,13 +11,7 @@ std::shared_ptr<WeaponHitTargets> makeGameHitTargets() {
     auto targets = std::make_shared<WeaponHitTargets>();
     addEnemyHitTargets(*targets);
     addExplosiveTargets(*targets);
-    targets->addTest(layers::kHostage, {{"hostage",
-                                      [](const WeaponHit& hit) {
-                                          if (!hit.byPlayer) return false;
-                                          log::info("Die Hostage");
-                                          return true;
-                                      },
-                                      false}});
+    addThreatHitTargets(*targets);
     return targets;
 }
 
