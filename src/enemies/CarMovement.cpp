@@ -1,5 +1,7 @@
 #include "enemies/CarMovement.h"
 
+#include <limits>
+
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -37,7 +39,8 @@ void CarMovement::Delaysound() {
 }
 
 float CarMovement::distanceTo(const Ref<Object>& point) const {
-    return point ? glm::distance(point->transform().position(), transform().position()) : 0;
+    if (!point) return std::numeric_limits<float>::infinity();  // nowhere to arrive
+    return glm::distance(point->transform().position(), transform().position());
 }
 
 void CarMovement::update() {

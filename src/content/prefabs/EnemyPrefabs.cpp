@@ -17,6 +17,7 @@
 #include "enemies/LocationDamage.h"
 #include "enemies/NPCAttack.h"
 #include "enemies/RemoveBody.h"
+#include "enemies/Sample.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -221,6 +222,7 @@ Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& k
     skull->setRadius(0.15f);
     skull->setCenter({0, 0.13f, 0.01f});
     head->addComponent<HeadShoot>();
+    head->addComponent<Sample>();
     addVoice(body);
     auto* zombie = body->addComponent<AI_For_Zombie>();
     zombie->anim = animator;
