@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BotThreatSense.h"
 #include "enemies/MonsterTrigger.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
@@ -262,7 +263,10 @@ void AutoplayBot::fight(Transform& eye, const Sighting& target) {
     // stopped swinging.
     bool steady = std::abs(off - lastOff_) < allowed * 0.5f;
     lastOff_ = off;
-    firing_ = inReach && steady && off < allowed && !firing_;
+    bool clear = !botThreats::hostageInLineOfFire(engine(), eye.position(),
+                                                  headShot ? target.head : target.chest);
+    firing_ = inReach && steady && clear && off < allowed && !firing_;
+    press("Left", !clear);  // a step aside opens another line past the hostage
     press("Fire", firing_);
 }
 
@@ -276,6 +280,7 @@ void AutoplayBot::noteReach(const Object& target) {
 /// The nearest enemy in sight and within the view's reach; the one it is aiming at keeps
 /// its place unless another is much nearer, so the aim does not swing between two.
 const Sighting* AutoplayBot::reachable(const std::vector<Sighting>& enemies) {
+    if (const Sighting* bomber = botThreats::urgentBomber(enemies)) return bomber;
     double now = engine().time().time;
     const Sighting* nearest = nullptr;
     for (const Sighting& s : enemies) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/BotThreatSense.h"
 #include "enemies/AI_For_Zombie.h"
 #include "enemies/CharacterDamage.h"
 #include "enemies/MonsterItemTrap.h"
@@ -27,13 +28,14 @@ const Vec3 kStandingHead{0, 1.7f, 0};
 constexpr float kNarrowed = 4;  // degrees of field of view that aiming down the sights takes
 
 bool hasLife(const Object& o) {
-    return o.getComponent<AI_For_Zombie>() || o.getComponent<CharacterDamage>();
+    return o.getComponent<AI_For_Zombie>() || o.getComponent<CharacterDamage>() ||
+           botThreats::isBomber(o);
 }
 
 bool alive(Object& o) {
     if (auto* z = o.getComponent<AI_For_Zombie>()) return !z->Is_zombie_kill;
     if (auto* c = o.getComponent<CharacterDamage>()) return c->hitPoints > 0;
-    return false;
+    return botThreats::bomberAlive(o);
 }
 
 bool shown(const Ref<Object>& o) {

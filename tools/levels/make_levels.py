@@ -217,7 +217,7 @@ class Level:
     def write(self, number):
         order = ["name", "mood", "player", "flyover", "groups", "blocks", "lamps", "fires",
                  "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie", "spawners",
-                 "waves", "triggers", "scripts", "skip"]
+                 "waves", "triggers", "threats", "scripts", "skip"]
         out = {k: self.data[k] for k in order if k in self.data}
         with open(os.path.join(OUT, "%02d.json" % number), "w") as f:
             json.dump(out, f, indent=1)
@@ -372,7 +372,65 @@ def elm_street():
                           "objects": {"vessel1": "Case", "vessel2": "BrokenCase",
                                       "smokebefore": "Fumes", "doctor": "Doctor",
                                       "drzombee": "TurnedDoctor"}}]
+    yard_snowman(L)
     L.write(2)
+
+
+# -- scripted threats ------------------------------------------------------------------
+# Bombers, a hostage, the zombie car, the screamer, the snowman, the zombie spawner's points
+# and decorative zombies, each with the settings of its kind (see docs/architecture.md).
+
+def threat(level, template, pos, yaw=180, **settings):
+    entry = {"template": template, "position": list(pos), "yaw": yaw}
+    entry.update(settings)
+    level.listing("threats", entry)
+
+
+def clinic_hostage(level):
+    """A nurse kneels under the canopy's east end, held by two rotters; the second one put
+    down frees her and she runs back to the car park. The guards take the place of two of
+    the horde, so the kill count holds."""
+    guards = [("HostageGuard1", (8, 12.5)), ("HostageGuard2", (10, 6.5))]
+    for name, (x, z) in guards:
+        level.enemy("Enemy_Rotter", (x, 0, z), 200, name=name)
+    take_from_horde(level, len(guards))
+    threat(level, "Hostage", (11, 0, 10.5), 200, name="Nurse", runTo=[-8, 0, -28],
+           captors=[name for name, _ in guards], rescueAfterKills=2)
+
+
+def fuel_station_bombers(level):
+    """Two bombers walk in from the crossroads once the player has the controls."""
+    threat(level, "SuicideBomber", (1.5, 0, 6), 180, name="BomberRoad")
+    threat(level, "SuicideBomber", (14, 0, 9), 200, name="BomberPumps")
+
+
+def highway_crash(level):
+    """A car full of zombies races down the verge, crashes by the billboard and burns."""
+    threat(level, "ZombieCar", (17, 0, 55), 180, name="ZombieCar",
+           points=[[17, 0, -2], [15.5, 0, -9]])
+
+
+def cold_store_screamer(level):
+    """A screamer waits between the trucks on the way into the yard."""
+    threat(level, "Screamer", (-3, 0, -22), 160, name="Screamer")
+
+
+def yard_snowman(level):
+    """A snowman in a front yard rises as the player comes down the street."""
+    threat(level, "Snowman", (-8, 0, -22), 90, name="Snowman", seeDistance=16)
+
+
+def rail_yard_stragglers(level):
+    """Stragglers keep coming from the far end of the yard, one every 8 s, five in all."""
+    threat(level, "ZombieSpawnerPoints", (0, 0, 44), name="YardStragglers",
+           points=[[-10, 0, 42], [10, 0, 44], [0, 0, 46]], templates=ZOMBIES, interval=8,
+           total=5)
+
+
+def gate_rattlers(level):
+    """Zombies shut out of the compound claw at its fence."""
+    for x in (-22, -25.5):
+        threat(level, "DecorZombie", (x, 0, 2.6), 0, animation="attack")
 
 
 def clinic():
@@ -435,6 +493,7 @@ def clinic():
     L.final("Enemy_Brute", (0, 0, 12))
     L.data["scripts"] = [{"script": "afterlevel", "objects": {"Man1": "Patient",
                                                               "Man2": "PatientTurned"}}]
+    clinic_hostage(L)
     L.write(3)
 
 
@@ -510,6 +569,7 @@ def crossroads():
     L.final("Enemy_Brute", (0, 0, 50))
     L.data["scripts"] = [{"script": "previewcontroller",
                           "objects": {"StepOne": "CarAtPump", "StepTwo": "CarBurning"}}]
+    fuel_station_bombers(L)
     L.write(4)
 
 
@@ -645,6 +705,7 @@ def rail_yard():
             group="ShedOpen")
     ambush(L, "ShedHorde", [(19, 6), (18, 9), (19, 12), (17, 0)], "Enemy_Rotter",
            volume=((0, 1, 2), (30, 4, 6)), shown=["ShedOpen"])
+    rail_yard_stragglers(L)
     L.write(6)
 
 
@@ -707,6 +768,7 @@ def meat_plant():
                  ("Zombie_Runner", (6.5, 16.5), {"group": "Attack"})],
           rng=random.Random(71))
     L.final("Enemy_Brute", (4, 0, 34))
+    cold_store_screamer(L)
     L.write(7)
 
 
@@ -766,6 +828,7 @@ def dead_highway():
           [[(3, 3, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
            [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
            [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=10)
+    highway_crash(L)
     L.write(8)
 
 
@@ -843,6 +906,7 @@ def the_gate():
           [[(3, 3, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
            [(3, 3, 2, "Enemy_Rotter"), (3, 3, 3, "Enemy_Brute")],
            [(2, 2, 3, "Enemy_Brute"), (1, 1, 2, "Enemy_Rotter")]], warmup=10)
+    gate_rattlers(L)
     L.write(9)
 
 

@@ -1,0 +1,63 @@
+#include "app/BotThreatSense.h"
+
+#include <algorithm>
+
+#include "enemies/Hostage.h"
+#include "enemies/Suicide.h"
+#include "platform/core/Engine.h"
+
+namespace velkrin::botThreats {
+
+namespace {
+// A kneeling hostage's body, from its feet: the middle of the torso and the top of the head.
+constexpr float kBodyLow = 0.4f;
+constexpr float kBodyHigh = 1.3f;
+
+/// The least distance between the segment [a, b] and the vertical segment through `feet`
+/// from kBodyLow to kBodyHigh, approximated at a few heights.
+float clearance(const Vec3& a, const Vec3& b, const Vec3& feet) {
+    Vec3 ab = b - a;
+    float length2 = glm::dot(ab, ab);
+    float least = 1e9f;
+    for (float h = kBodyLow; h <= kBodyHigh + 1e-3f; h += 0.3f) {
+        Vec3 p = feet + Vec3(0, h, 0);
+        float t = length2 > 0 ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0;
+        least = std::min(least, glm::distance(a + t * ab, p));
+    }
+    return least;
+}
+}  // namespace
+
+bool isBomber(const Object& o) {
+    return o.getComponent<Suicide>() != nullptr;
+}
+
+bool bomberAlive(const Object& o) {
+    auto* bomber = o.getComponent<Suicide>();
+    return bomber && !bomber->isDead;
+}
+
+const Sighting* urgentBomber(const std::vector<Sighting>& enemies) {
+    const Sighting* nearest = nullptr;
+    for (const Sighting& s : enemies)
+        if (s.visible && s.distance <= kUrgentRange && isBomber(*s.body) &&
+            (!nearest || s.distance < nearest->distance))
+            nearest = &s;
+    return nearest;
+}
+
+bool hostageInLineOfFire(Engine& engine, const Vec3& eye, const Vec3& aim) {
+    const Scene* scene = engine.scenes().active();
+    if (!scene) return false;
+    for (auto& o : scene->objects()) {
+        auto* hostage = o->getComponent<Hostage>();
+        if (!hostage || hostage->isDead || !o->activeInHierarchy()) continue;
+        Vec3 feet = o->transform().position();
+        // Only a hostage before the target is in the way; past it, the shot has stopped.
+        bool before = glm::distance(eye, feet) < glm::distance(eye, aim) + kHostageClearance;
+        if (before && clearance(eye, aim, feet) < kHostageClearance) return true;
+    }
+    return false;
+}
+
+}  // namespace velkrin::botThreats
