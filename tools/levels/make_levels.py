@@ -411,8 +411,8 @@ def highway_crash(level):
 
 
 def cold_store_screamer(level):
-    """A screamer waits between the trucks on the way into the yard."""
-    threat(level, "Screamer", (-3, 0, -22), 160, name="Screamer")
+    """A screamer waits by the gate on the way into the yard."""
+    threat(level, "Screamer", (4, 0, -24), 160, name="Screamer")
 
 
 def yard_snowman(level):
