@@ -66,6 +66,10 @@ TEST_P(BotWaveMissionTest, TheBotCompletesTheWaveMission) {
 
 INSTANTIATE_TEST_SUITE_P(WaveMissions, BotWaveMissionTest,
                          ::testing::Combine(::testing::Values(8, 9), ::testing::Range(1, 6)));
+// The missions that hold the scripted threats (8 and 9 above hold the zombie car and the
+// zombies at the fence): the snowman, the hostage, the bombers, the stragglers, the screamer.
+INSTANTIATE_TEST_SUITE_P(ThreatMissions, BotWaveMissionTest,
+                         ::testing::Combine(::testing::Values(2, 3, 4, 6, 7), ::testing::Range(1, 6)));
 
 }  // namespace
 }  // namespace velkrin
