@@ -5,14 +5,20 @@
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/Levels.h"
 #include "enemies/AI.h"
+#include "enemies/CarMovement.h"
+#include "enemies/CharacterDamage.h"
+#include "enemies/Hostage.h"
 #include "enemies/MonsterItemTrap.h"
 #include "enemies/MonsterTrigger.h"
 #include "enemies/NPCSpawner.h"
 #include "enemies/WaveManager.h"
 #include "enemies/WaypointGroup.h"
+#include "enemies/ZombieInstantiate.h"
+#include "enemies/snowman.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/Skip.h"
 #include "mission/l2.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataFile.h"
@@ -67,6 +73,15 @@ const char* const kLevel = R"({
  "triggers": [{"name": "DoorTrigger", "position": [0, 1, 5], "size": [4, 2, 1],
                "enemies": ["Lurker"]},
               {"item": "Medkit", "enemies": ["Lurker2"]}],
+ "threats": [{"template": "Hostage", "name": "Nurse", "position": [2, 0, 10], "runTo": [0, 0, -8],
+              "captors": ["Guard", "Lurker"], "rescueAfterKills": 1},
+             {"template": "ZombieCar", "position": [-10, 0, 10],
+              "points": [[-10, 0, 0], [-8, 0, -4]]},
+             {"template": "ZombieSpawnerPoints", "name": "Stragglers", "position": [0, 0, 24],
+              "points": [[-2, 0, 24], [2, 0, 24]], "templates": ["Zombie_Shambler"],
+              "interval": 5, "total": 2},
+             {"template": "Snowman", "position": [6, 0, 6], "seeDistance": 12, "group": "Yard"},
+             {"template": "DecorZombie", "position": [-6, 0, 6], "animation": "attack"}],
  "scripts": [{"script": "l2", "objects": {"doctor": "Doctor", "drzombee": "Turned"}}],
  "skip": {"destroy": ["Bonfire"]}
 })";
@@ -193,6 +208,32 @@ TEST_F(LevelFormatTest, SpawnersWavesAndTriggersAreBuiltAndFindTheirEnemies) {
     EXPECT_FALSE(below("Enemies/Lurker2")->activeSelf());
 }
 
+TEST_F(LevelFormatTest, TheThreatsTakeTheirSettings) {
+    playTestLevel();
+    frames(1);
+    Object* nurse = below("World/Nurse");
+    ASSERT_NE(nurse, nullptr);
+    auto* hostage = nurse->getComponent<Hostage>();
+    EXPECT_EQ(hostage->Target->transform().position(), Vec3(0, 0, -8));
+    EXPECT_EQ(hostage->RescueAfterKillEnemies, 1);
+    for (const char* captor : {"Enemies/Guard", "Enemies/Lurker"})
+        EXPECT_EQ(below(captor)->getComponent<CharacterDamage>()->Hostage.get(), nurse) << captor;
+
+    auto* car = below("World/ZombieCar")->getComponent<CarMovement>();
+    EXPECT_EQ(car->P1->transform().position(), Vec3(-10, 0, 0));
+    EXPECT_EQ(car->P2->transform().position(), Vec3(-8, 0, -4));
+
+    auto* stragglers = below("World/Stragglers")->getComponent<ZombieInstantiate>();
+    ASSERT_EQ(stragglers->Point.size(), 2u);
+    EXPECT_EQ(stragglers->Point[1]->transform().position(), Vec3(2, 0, 24));
+    EXPECT_EQ(stragglers->Zombie, std::vector<std::string>{"Zombie_Shambler"});
+    EXPECT_FLOAT_EQ(stragglers->timeinstantiate, 5);
+    EXPECT_EQ(stragglers->total, 2);
+
+    EXPECT_FLOAT_EQ(below("World/Yard/Snowman")->getComponent<snowman>()->seeDistance, 12);
+    EXPECT_TRUE(below("World/DecorZombie")->getComponent<Animator>()->isInState("attack"));
+}
+
 TEST_F(LevelFormatTest, TheSkipListDestroysWhatItNames) {
     playTestLevel();
     auto* skip = below("Content/otherobject")->getComponent<Skip>();
@@ -263,6 +304,15 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("size": [4, 2, 1])", R"("size": [4, 0, 1])", "triggers[0].size"},
         {R"("enemies": ["Lurker"])", R"("enemies": ["Nobody"])", "triggers[0].enemies[0]"},
         {R"("item": "Medkit")", R"("item": "Bonfire")", "triggers[1].item"},
+        {R"("template": "ZombieCar")", R"("template": "ZombieTruck")", "threats[1].template"},
+        {R"([[-10, 0, 0], [-8, 0, -4]])", R"([[-10, 0, 0], [-8, 0, -4], [0, 0, 0]])",
+         "threats[1].points"},
+        {R"(["Guard", "Lurker"])", R"(["Guard", "Nobody"])", "threats[0].captors[1]"},
+        {R"("runTo")", R"("runto")", "threats[0].runTo"},
+        {R"("rescueAfterKills": 1)", R"("rescueAfterKills": 0)", "threats[0].rescueAfterKills"},
+        {R"("interval": 5)", R"("interval": 0)", "threats[2].interval"},
+        {R"("templates": ["Zombie_Shambler"])", R"("templates": [])", "threats[2].templates"},
+        {R"("seeDistance": 12)", R"("seeDistance": -1)", "threats[3].seeDistance"},
     };
     for (const auto& c : cases) {
         auto path = write(replaced(kLevel, c.from, c.to));
