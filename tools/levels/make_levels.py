@@ -405,19 +405,19 @@ def fuel_station_bombers(level):
 
 
 def highway_crash(level):
-    """A car full of zombies races down the verge, crashes by the billboard and burns."""
-    threat(level, "ZombieCar", (17, 0, 55), 180, name="ZombieCar",
-           points=[[17, 0, -2], [15.5, 0, -9]])
+    """A car full of zombies races down the verge toward the player, crashes and burns."""
+    threat(level, "ZombieCar", (-17, 0, 55), 180, name="ZombieCar",
+           points=[[-17, 0, -12], [-15.5, 0, -19]])
 
 
 def cold_store_screamer(level):
     """A screamer waits by the gate on the way into the yard."""
-    threat(level, "Screamer", (4, 0, -24), 160, name="Screamer")
+    threat(level, "Screamer", (0.8, 0, -26), 180, name="Screamer")
 
 
 def yard_snowman(level):
-    """A snowman in a front yard rises as the player comes down the street."""
-    threat(level, "Snowman", (-8, 0, -22), 90, name="Snowman", seeDistance=16)
+    """A snowman on the pavement rises as the player comes down the street."""
+    threat(level, "Snowman", (5.5, 0, -24), -90, name="Snowman", seeDistance=16)
 
 
 def rail_yard_stragglers(level):
