@@ -387,14 +387,14 @@ def threat(level, template, pos, yaw=180, **settings):
 
 
 def clinic_hostage(level):
-    """A nurse kneels under the canopy's east end, held by two rotters; the second one put
+    """A nurse kneels under the entrance canopy, held by two rotters; the second one put
     down frees her and she runs back to the car park. The guards take the place of two of
     the horde, so the kill count holds."""
-    guards = [("HostageGuard1", (8, 12.5)), ("HostageGuard2", (10, 6.5))]
+    guards = [("HostageGuard1", (6.5, 12.5)), ("HostageGuard2", (9.5, 7))]
     for name, (x, z) in guards:
         level.enemy("Enemy_Rotter", (x, 0, z), 200, name=name)
     take_from_horde(level, len(guards))
-    threat(level, "Hostage", (11, 0, 10.5), 200, name="Nurse", runTo=[-8, 0, -28],
+    threat(level, "Hostage", (3.5, 0, 10), 185, name="Nurse", runTo=[-8, 0, -28],
            captors=[name for name, _ in guards], rescueAfterKills=2)
 
 
@@ -407,7 +407,7 @@ def fuel_station_bombers(level):
 def highway_crash(level):
     """A car full of zombies races down the verge toward the player, crashes and burns."""
     threat(level, "ZombieCar", (-17, 0, 55), 180, name="ZombieCar",
-           points=[[-17, 0, -12], [-15.5, 0, -19]])
+           points=[[-17, 0, -30], [-15.5, 0, -36]])
 
 
 def cold_store_screamer(level):
@@ -429,7 +429,7 @@ def rail_yard_stragglers(level):
 
 def gate_rattlers(level):
     """Zombies shut out of the compound claw at its fence."""
-    for x in (-22, -25.5):
+    for x in (7, 9):
         threat(level, "DecorZombie", (x, 0, 2.6), 0, animation="attack")
 
 
