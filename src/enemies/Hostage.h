@@ -39,7 +39,6 @@ public:
     void Rescue_hostage();
     void Die();
     void ShowWindowGameover();
-    bool freed() const { return KillEnemies >= RescueAfterKillEnemies; }
 
 private:
     void holdCaptors();

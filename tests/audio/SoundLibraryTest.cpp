@@ -10,7 +10,8 @@ namespace velkrin::content {
 namespace {
 
 const std::set<std::string> kLoops{"music.menu", "music.mission", "ambient.wind",
-                                   "heartbeat",  "ui.count",      "ui.type"};
+                                   "heartbeat",  "ui.count",      "ui.type",
+                                   "car.engine"};
 
 TEST(SoundLibraryTest, EverySoundIsFiniteAudibleAndWithinFullScale) {
     const auto& clips = SoundLibrary::shared().clips();
@@ -45,7 +46,8 @@ TEST(SoundLibraryTest, TheGameFindsEachOfItsSoundsAndNoTwoAreAlike) {
         "zombie.scream",  "dog.bark",      "dog.growl",         "dog.bite",
         "car.horn",       "car.crash",     "ui.click",          "ui.count",
         "ui.type",        "ui.swipe",      "ui.headshot",       "heartbeat",
-        "music.menu",     "music.mission", "ambient.wind"};
+        "music.menu",     "music.mission", "ambient.wind",      "car.engine",
+        "bomber.beep",    "screamer.shriek"};
     for (const char* surface : {"concrete", "metal", "wood", "dirt", "flesh", "water", "glass"})
         wanted.push_back(std::string("impact.") + surface);
     for (const char* surface :
