@@ -8,7 +8,7 @@ namespace velkrin::nav_detail {
 constexpr int kMaxCrowdAgents = 512;
 constexpr float kMaxCrowdAgentRadius = 2;
 
-/// Initialises `crowd` on `mesh` with the game's neighbour grid and steering samples.
+/// Initialises `crowd` on `mesh` with the game's steering samples.
 bool setUpCrowd(dtCrowd& crowd, dtNavMesh* mesh);
 
 }  // namespace velkrin::nav_detail
