@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavigationService.h"
+#include "platform/nav/detail/CrowdSetup.h"
 #include "platform/nav/detail/NavMeshNative.h"
 
 namespace {
@@ -93,7 +94,8 @@ struct OurCrowd {
     }
 };
 
-/// A bare dtCrowd doing the same on the same navmesh, with the agents' settings of ours.
+/// A bare dtCrowd doing the same on the same navmesh, set up as ours and with the agents'
+/// settings of ours.
 struct BareCrowd {
     NavMesh mesh;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{dtAllocCrowd(), dtFreeCrowd};
@@ -101,7 +103,7 @@ struct BareCrowd {
 
     explicit BareCrowd(int count) {
         mesh.bake(geometry());
-        crowd->init(512, 2, mesh.native().mesh.get());
+        nav_detail::setUpCrowd(*crowd, mesh.native().mesh.get());
         dtCrowdAgentParams params;
         std::memset(&params, 0, sizeof(params));
         params.radius = 0.5f;

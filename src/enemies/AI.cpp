@@ -505,7 +505,12 @@ Routine AI::AttackTarget() {
         }
         lastVisibleTargetPosition =
             target->transform().position() + target->transform().up() * targetEyeHeight;
-        CanSeeTarget();
+        // A hunter knows where the player is and runs at them seen or not: its eyes only
+        // decide an attack, so it looks once the player is within its reach.
+        if (huntPlayer && distance > shootRange)
+            targetVisible = false;
+        else
+            CanSeeTarget();
         if (targetVisible) {
             engage(distance);
         } else if (!huntPlayer && attackFinished) {

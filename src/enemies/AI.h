@@ -26,9 +26,10 @@ class WaypointGroup;
 
 /// The brain of a full enemy (or of a friendly character of the same kind). It stands
 /// guard, patrols a waypoint route, follows the player or hunts the player, and attacks a
-/// target; it sees by rays from its eye, hears the player's gunshots and notices a player
-/// standing behind it. Its routines think every 0.3 s; turning and the model's yaw run
-/// every frame.
+/// target; it sees by rays from its eye (a hunter, which always knows where the player is,
+/// only once the player is within its attack reach), hears the player's gunshots and
+/// notices a player standing behind it. Its routines think every 0.3 s; turning and the
+/// model's yaw run every frame.
 class AI : public Behaviour {
 public:
     // What a level or a template sets.

@@ -75,6 +75,25 @@ TEST_F(NavAgentTest, TwoAgentsWalkingAtEachOtherPassWithoutOverlapping) {
     EXPECT_LT(flatDistance(b->transform().position(), Vec3(-8, 0, 0)), 0.5f);
 }
 
+TEST_F(NavAgentTest, AWalkerGoesRoundAnAgentHaltedOnItsWay) {
+    NavAgent* halted = agent(Vec3(0), 3);
+    halted->setDestination(Vec3(8, 0, 0));
+    halted->stop();
+    run(0.5f);
+    Vec3 held = halted->transform().position();
+    NavAgent* walker = agent(Vec3(-8, 0, held.z + 0.05f), 3);
+    walker->setDestination(Vec3(8, 0, held.z));
+    float closest = 100;
+    for (int i = 0; i < 60 * 8; ++i) {
+        engine.step(1 / 60.0f);
+        closest = std::min(closest, flatDistance(walker->transform().position(),
+                                                 halted->transform().position()));
+    }
+    EXPECT_GT(closest, 0.8f) << "the walker steered round the halted agent";
+    EXPECT_LT(flatDistance(walker->transform().position(), Vec3(8, 0, held.z)), 0.5f);
+    EXPECT_LT(flatDistance(halted->transform().position(), held), 0.5f) << "it stays halted";
+}
+
 TEST_F(NavAgentTest, TwoAgentsStandingOnTheSamePointPartInsteadOfStayingAsOne) {
     NavAgent* a = agent(Vec3(2, 0, 2), 3);
     NavAgent* b = agent(Vec3(2, 0, 2), 3);

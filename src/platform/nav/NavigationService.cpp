@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavObstacle.h"
+#include "platform/nav/detail/CrowdSetup.h"
 #include "platform/nav/detail/NavMeshNative.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -31,8 +32,7 @@ using nav_detail::CrowdNative;
 
 namespace {
 
-constexpr int kMaxAgents = 512;
-constexpr float kMaxAgentRadius = 2;
+using nav_detail::kMaxCrowdAgentRadius;
 constexpr float kArrivalDistance = 0.1f;  // closer than this to the end counts as there
 constexpr float kMovedDistance = 0.01f;   // an object moved farther than this was put elsewhere
 
@@ -46,9 +46,9 @@ Vec3 destinationExtents(const NavAgent& a) {
     return {across, std::max(4.0f, 2 * a.height()), across};
 }
 
-// An agent with nowhere to go keeps still and is steered around by the others: only a
-// walking one samples velocities to avoid them (the crowd's dearest work, and what grows
-// with a crowd pressing round the player).
+// An agent with nowhere to go, or halted on its way, keeps still and is steered around by
+// the others: only one walking samples velocities to avoid them (the crowd's dearest work,
+// and what grows with a crowd pressing round the player).
 dtCrowdAgentParams agentParams(NavAgent& a, bool walking) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
@@ -58,8 +58,9 @@ dtCrowdAgentParams agentParams(NavAgent& a, bool walking) {
     p.maxSpeed = a.isStopped() ? 0 : a.speed();
     p.collisionQueryRange = a.radius() * 12;
     p.pathOptimizationRange = a.radius() * 30;
+    bool steers = walking && p.maxSpeed > 0;  // a halted agent has no velocity to choose
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_SEPARATION | (walking ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+                    DT_CROWD_SEPARATION | (steers ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
     p.separationWeight = 2;
     p.userData = &a;
     return p;
@@ -70,7 +71,7 @@ dtCrowdAgentParams obstacleParams(NavObstacle& o) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     Vec3 size = o.size() * o.transform().lossyScale();
-    p.radius = std::min(kMaxAgentRadius, 0.5f * std::max(size.x, size.z));
+    p.radius = std::min(kMaxCrowdAgentRadius, 0.5f * std::max(size.x, size.z));
     p.height = size.y;
     p.collisionQueryRange = p.radius * 4;
     p.pathOptimizationRange = p.radius * 4;
@@ -177,7 +178,7 @@ void NavigationService::rebuildCrowd() {
     crowd_->crowd.reset();
     if (navMesh_.empty()) return;
     crowd_->crowd.reset(dtAllocCrowd());
-    crowd_->crowd->init(kMaxAgents, kMaxAgentRadius, navMesh_.native().mesh.get());
+    nav_detail::setUpCrowd(*crowd_->crowd, navMesh_.native().mesh.get());
     for (NavObstacle* o : obstacles_) placeObstacle(*o);
     for (NavAgent* a : agents_) {
         a->offMeshReported_ = false;
