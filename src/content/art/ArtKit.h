@@ -25,7 +25,8 @@ public:
     std::shared_ptr<Mesh> mesh(const std::string& name,
                                const std::function<std::shared_ptr<Mesh>()>& make);
     /// Materials of the style: "ground", "asphalt", "brick", "concrete", "wood", "metal",
-    /// "skin", "cloth", "plain", "glass", "lamp", "fire", "smoke", "flash".
+    /// "skin", "cloth", "plain", "glass", "lamp", "fire", "smoke", "flash"; a zombie's
+    /// "zombieSkin" and "zombieCloth" (with a rim light) and "eyeGlow" (unlit, its tint shows).
     std::shared_ptr<Material> material(const std::string& name);
 
 private:

@@ -1,5 +1,6 @@
 #include "content/prefabs/EnemyPrefabs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -91,6 +92,7 @@ constexpr Temper kTempers[] = {{0.8f, 3.4f, 1.8f, 30, 10, true},
                                {1.2f, 4.2f, 14.0f, 6, 6, false}};
 constexpr float kEyeHeight = 1.6f;
 constexpr float kHaltShare = 0.6f;           // of the attack distance
+constexpr float kZombieHalt = 1.0f;          // metres from the player, inside its reach
 constexpr float kSpeedVariety = 0.12f;       // each copy is this much faster or slower at most
 constexpr float kZombieStartDelay = 0.8f;    // at most
 constexpr float kEnemyReactionDelay = 0.4f;  // at most
@@ -106,12 +108,22 @@ art::HumanoidLook lookOf(const ZombieKind& kind) {
     return look;
 }
 
+/// One arm held out at chest height, grasping and swaying slowly over two seconds: a reach
+/// for the player, never a hand over the head (that reads as waving).
+void reachingArm(AnimationClip& clip) {
+    const float keys[][2] = {{0, 0}, {1, 1}, {2, 0}};
+    for (auto [t, sway] : keys) {
+        clip.rotate(bones::kUpperArmR, t, {-70 + 8 * sway, 6 * sway, 12 + 4 * sway});
+        clip.rotate(bones::kLowerArmR, t, {-30 - 10 * sway, 0, 0});
+        clip.rotate(bones::kHandR, t, {-20, 0, 0});
+    }
+}
+
 std::shared_ptr<AnimationClip> habitClip(Habit habit) {
-    auto clip = std::make_shared<AnimationClip>("habit", 1, true);
+    auto clip = std::make_shared<AnimationClip>("habit", habit == Habit::ArmRaised ? 2 : 1, true);
+    if (habit == Habit::ArmRaised) reachingArm(*clip);
     for (float t : {0.0f, 1.0f}) switch (habit) {
-            case Habit::ArmRaised:
-                clip->rotate(bones::kUpperArmR, t, {-150, 0, 8});
-                clip->rotate(bones::kLowerArmR, t, {-25, 0, 0});
+            case Habit::ArmRaised:  // keyed above, over its own two-second sway
                 break;
             case Habit::Limp:
                 clip->rotate(bones::kPelvis, t, {0, 0, 7});
@@ -204,6 +216,14 @@ AudioSource* addVoice(Object* root) {
     return source;
 }
 
+/// Where a zombie begins to halt so that, braking from full speed, it comes to rest within
+/// reach of the player but out of their face: its head never fills the camera.
+float haltingDistance(const NavAgent& agent) {
+    float speed = agent.speed();
+    return std::min(kZombieHalt + speed * speed / (2 * agent.acceleration()),
+                    0.9f * AI_For_Zombie::kReach);
+}
+
 Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& kind,
                     const char* name) {
     Object* body = zombieBody(e, kit, kind, name);
@@ -225,6 +245,7 @@ Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& k
     auto* zombie = body->addComponent<AI_For_Zombie>();
     zombie->anim = animator;
     zombie->nav = addAgent(body, kind.speed * varied(variety));
+    zombie->nav->setStoppingDistance(haltingDistance(*zombie->nav));
     zombie->startDelay = variety.range(0.0f, kZombieStartDelay);
     const SoundLibrary& sounds = SoundLibrary::shared();
     zombie->acHurt = sounds.get("zombie.hurt");
