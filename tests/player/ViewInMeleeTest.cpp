@@ -76,19 +76,28 @@ TEST_F(ViewInMeleeTest, EveryGunAtTheHipStaysClearOfTheHudsRightColumn) {
 
 TEST_F(ViewInMeleeTest, AZombieThatReachesThePlayerStrikesWithItsHeadOutOfTheCamera) {
     Object* player = engine->find("FPS Player");
-    Vec3 ahead = player->transform().position() + Vec3(0, 0, 4);
-    Object* zombie = engine->instantiate("Zombie_Runner", ahead, math::fromEuler({0, 180, 0}));
-    ASSERT_NE(zombie, nullptr);
-    Object* head = zombie->find(std::string(art::bones::kPelvis) + "/" + art::bones::kTorso + "/" +
-                                art::bones::kHead);
-    ASSERT_NE(head, nullptr);
-    float nearest = 100;
-    for (int f = 0; f < 60 * 6; ++f) {
-        frames(1);
-        nearest = std::min(nearest, glm::distance(head->transform().position(), eye()));
+    auto* fps = player->getComponent<FPSPlayer>();
+    for (const char* kind : {"Zombie_Runner", "Enemy_Rotter"}) {
+        float health = fps->hitPoints;
+        Vec3 ahead = player->transform().position() + Vec3(0, 0, 5);
+        Object* zombie = engine->instantiate(kind, ahead, math::fromEuler({0, 180, 0}));
+        ASSERT_NE(zombie, nullptr) << kind;
+        Object* head = nullptr;
+        for (Object* o : {zombie, zombie->find("Model")})
+            if (o && !head)
+                head = o->find(std::string(art::bones::kPelvis) + "/" + art::bones::kTorso + "/" +
+                               art::bones::kHead);
+        ASSERT_NE(head, nullptr) << kind;
+        float nearest = 100;
+        for (int f = 0; f < 60 * 6; ++f) {
+            frames(1);
+            nearest = std::min(nearest, glm::distance(head->transform().position(), eye()));
+        }
+        EXPECT_GT(nearest, 0.45f) << kind << "'s head filled the view";
+        EXPECT_LT(fps->hitPoints, health) << kind << " still strikes";
+        engine->destroyImmediate(zombie);
+        fps->hitPoints = 100;
     }
-    EXPECT_GT(nearest, 0.45f) << "the head filled the view";
-    EXPECT_LT(player->getComponent<FPSPlayer>()->hitPoints, 100) << "it still strikes";
 }
 
 }  // namespace

@@ -216,12 +216,11 @@ AudioSource* addVoice(Object* root) {
     return source;
 }
 
-/// Where a zombie begins to halt so that, braking from full speed, it comes to rest within
-/// reach of the player but out of their face: its head never fills the camera.
-float haltingDistance(const NavAgent& agent) {
-    float speed = agent.speed();
-    return std::min(kZombieHalt + speed * speed / (2 * agent.acceleration()),
-                    0.9f * AI_For_Zombie::kReach);
+/// Where a walker of `reach` begins to halt so that, braking from `speed` with the agent's
+/// acceleration, it comes to rest about `rest` from the player: within reach, but out of the
+/// player's face, its head never filling the camera.
+float haltingDistance(const NavAgent& agent, float rest, float speed, float reach) {
+    return std::min(rest + speed * speed / (2 * agent.acceleration()), 0.9f * reach);
 }
 
 Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& kind,
@@ -245,7 +244,8 @@ Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& k
     auto* zombie = body->addComponent<AI_For_Zombie>();
     zombie->anim = animator;
     zombie->nav = addAgent(body, kind.speed * varied(variety));
-    zombie->nav->setStoppingDistance(haltingDistance(*zombie->nav));
+    zombie->nav->setStoppingDistance(
+        haltingDistance(*zombie->nav, kZombieHalt, zombie->nav->speed(), AI_For_Zombie::kReach));
     zombie->startDelay = variety.range(0.0f, kZombieStartDelay);
     const SoundLibrary& sounds = SoundLibrary::shared();
     zombie->acHurt = sounds.get("zombie.hurt");
@@ -377,14 +377,16 @@ Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const cha
     Object* model = zombieBody(e, kit, kind, "Model", root);
     auto* animator = addZombieAnimator(model, kind.habit);
     Ragdoll* ragdoll = addBones(model, false);
-    // It halts short of where it walks: a biter within reach of the player, not inside them.
-    addAgent(root, kind.speed)->setStoppingDistance(kHaltShare * kTempers[index].shootRange);
+    NavAgent* agent = addAgent(root, kind.speed);
 
     auto* ai = root->addComponent<AI>();
     ai->objectWithAnims = model;
     ai->AnimatorComponent = animator;
     ai->factionNum = 2;
     setTemper(variety, *ai, kTempers[index], kind.height);
+    // It halts short of where it walks: a biter within reach of the player, not inside them.
+    const float reach = kTempers[index].shootRange;
+    agent->setStoppingDistance(haltingDistance(*agent, kHaltShare * reach, ai->runSpeed, reach));
     addAttack(*root, kTempers[index], index == kSoldier);
     addZones(*ragdoll, *ai, sounds.get("impact.flesh"));
 
