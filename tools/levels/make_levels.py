@@ -15,6 +15,8 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "levels")
 BARREL_RUST = [0.55, 0.25, 0.12]
 ROOF = [0.35, 0.3, 0.3]
 DOOR = [0.45, 0.32, 0.22]
+# Coloured signs, screens and lights use "glow" (their tint as it is): "lamp" adds a warm
+# white light of its own and burns any tint out to white.
 STRIPE_PAINT = [0.72, 0.72, 0.68]  # worn road paint: lit by a low sun it must not glare white
 
 
@@ -149,7 +151,7 @@ class Level:
         self.block("Cross", (rx, 2.0, rz), (1.0, 0.3, 0.05), "plain", yaw=yaw, tint=red,
                    solid=False)
         lx, lz = at(0.8)
-        self.block("Beacon", (lx, 2.9, lz), (0.8, 0.2, 0.3), "lamp", yaw=yaw,
+        self.block("Beacon", (lx, 2.9, lz), (0.8, 0.2, 0.3), "glow", yaw=yaw,
                    tint=[0.3, 0.5, 1.0], solid=False)
 
     def truck(self, x, z, yaw, color):
@@ -407,8 +409,8 @@ def clinic():
     for x in (-4.5, 4.5):
         L.block("CanopyPost", (x, 1.7, 11.8), (0.25, 3.4, 0.25), "metal", tint=[0.6, 0.6, 0.62])
     L.block("Entrance", (0, 1.3, 14.98), (4, 2.6, 0.1), "glass", solid=False)
-    L.block("Cross", (0, 6.2, 14.9), (0.6, 2.2, 0.2), "lamp", tint=[0.9, 0.15, 0.1], solid=False)
-    L.block("CrossBar", (0, 6.2, 14.88), (2.2, 0.6, 0.2), "lamp", tint=[0.9, 0.15, 0.1],
+    L.block("Cross", (0, 6.2, 14.9), (0.6, 2.2, 0.2), "glow", tint=[0.9, 0.15, 0.1], solid=False)
+    L.block("CrossBar", (0, 6.2, 14.88), (2.2, 0.6, 0.2), "glow", tint=[0.9, 0.15, 0.1],
             solid=False)
     for x in range(-18, 20, 5):
         L.block("Window", (x, 5.5, 14.96), (2.6, 1.4, 0.1), "glass", solid=False)
@@ -475,7 +477,7 @@ def crossroads():
     L.block("ShopRoof", (18, 4.2, 26), (14.6, 0.4, 6.6), "metal", tint=ROOF)
     L.block("ShopWindow", (18, 1.6, 22.96), (8, 1.6, 0.1), "glass", solid=False)
     L.block("Sign", (8, 6, 6), (0.3, 12, 0.3), "metal", mesh="cylinder", tint=[0.3, 0.3, 0.3])
-    L.block("SignBoard", (8, 11.5, 6), (3, 1.6, 0.3), "lamp", tint=[0.95, 0.7, 0.2], solid=False)
+    L.block("SignBoard", (8, 11.5, 6), (3, 1.6, 0.3), "glow", tint=[0.95, 0.7, 0.2], solid=False)
     L.lamp((16, 4.1, 14), (1.0, 0.9, 0.8), 16)
     # A diner on the north-west corner, a motel to the south-east, fields elsewhere.
     L.block("Diner", (-18, 2.2, 18), (14, 4.4, 8), "concrete", tint=[0.7, 0.8, 0.78])
@@ -827,9 +829,9 @@ def the_gate():
     L.block("GateLeaf", (4.2, 1.6, 6), (4, 3.2, 0.12), "metal", yaw=70, tint=[0.5, 0.52, 0.5])
     L.block("Lab", (0, 6, 46), (46, 12, 12), "concrete", tint=[0.75, 0.77, 0.8])
     L.block("LabRoof", (0, 12.3, 46), (47, 0.6, 13), "metal", tint=[0.3, 0.32, 0.35])
-    L.block("LabSign", (0, 9, 39.9), (12, 1.4, 0.2), "lamp", tint=[0.4, 0.8, 0.9], solid=False)
+    L.block("LabSign", (0, 9, 39.9), (12, 1.4, 0.2), "glow", tint=[0.4, 0.8, 0.9], solid=False)
     for x in range(-18, 20, 6):
-        L.block("Window", (x, 4, 39.96), (3, 1.2, 0.1), "lamp", tint=[0.5, 0.7, 0.75],
+        L.block("Window", (x, 4, 39.96), (3, 1.2, 0.1), "glow", tint=[0.5, 0.7, 0.75],
                 solid=False)
     for (x, z, yaw) in [(-18, 20, 90), (18, 28, 90)]:
         L.truck(x, z, yaw, [0.3, 0.36, 0.28])
@@ -851,7 +853,7 @@ def the_gate():
     L.block("FallenFence", (-24, 0.1, 5.5), (5, 0.15, 3.2), "metal", yaw=12,
             tint=[0.5, 0.52, 0.5], solid=False, group="Breach")
     L.lamp((-12, 4.8, 2), (1.0, 0.15, 0.1), 18, group="Breach")
-    L.block("AlarmLight", (-12, 4.9, 2), (0.4, 0.4, 0.4), "lamp", mesh="sphere",
+    L.block("AlarmLight", (-12, 4.9, 2), (0.4, 0.4, 0.4), "glow", mesh="sphere",
             tint=[1.0, 0.2, 0.15], solid=False, group="Breach")
     L.data["scripts"] = [{"script": "mobjective"}]
     L.pickup("HealthPickup", (-9, 0, -5))
@@ -899,11 +901,11 @@ def laboratory():
         L.wall(6, z, 18, z, 2.4, tint=[0.7, 0.78, 0.8], name="Partition")
     for (x, z) in [(-12, -30), (12, -30), (-12, -10), (12, -10), (-12, 10), (12, 10)]:
         L.block("Bench", (x, 0.45, z), (4, 0.9, 1.4), "metal", tint=[0.75, 0.78, 0.8])
-        L.block("Monitor", (x, 1.2, z + 0.4), (0.8, 0.6, 0.08), "lamp", tint=[0.3, 0.8, 0.7],
+        L.block("Monitor", (x, 1.2, z + 0.4), (0.8, 0.6, 0.08), "glow", tint=[0.3, 0.8, 0.7],
                 solid=False)
     for (x, z) in [(-12, 30), (-6, 30), (6, 30), (12, 30)]:
         L.block("Tank", (x, 1.6, z), (2, 3.2, 2), "glass", mesh="cylinder")
-        L.block("TankFluid", (x, 1.2, z), (1.7, 2.2, 1.7), "lamp", mesh="cylinder",
+        L.block("TankFluid", (x, 1.2, z), (1.7, 2.2, 1.7), "glow", mesh="cylinder",
                 tint=[0.3, 0.8, 0.5], solid=False)
         L.block("TankCap", (x, 3.3, z), (2.2, 0.3, 2.2), "metal", mesh="cylinder",
                 tint=[0.4, 0.42, 0.45])
@@ -912,9 +914,10 @@ def laboratory():
             # A diffuser in a metal housing with a cross bar: a fitting, not a white quad.
             L.block("LightHousing", (x, 5.98, z), (1.5, 0.14, 3.3), "metal",
                     tint=[0.55, 0.57, 0.6], solid=False)
-            L.block("LightBar", (x, 5.89, z), (1.3, 0.04, 0.08), "metal",
-                    tint=[0.55, 0.57, 0.6], solid=False)
-            L.block("Light", (x, 5.9, z), (1.2, 0.1, 3), "lamp", tint=[0.74, 0.8, 0.84],
+            for dz in (-0.75, 0, 0.75):  # the louvre across the diffuser
+                L.block("LightBar", (x, 5.83, z + dz), (1.3, 0.04, 0.08), "metal",
+                        tint=[0.55, 0.57, 0.6], solid=False)
+            L.block("Light", (x, 5.9, z), (1.2, 0.1, 3), "glow", tint=[0.82, 0.88, 0.92],
                     solid=False)
     for (x, z) in [(-9, -26), (9, -2), (-9, 20), (9, 28)]:
         L.lamp((x, 5.4, z), (0.8, 0.92, 1.0), 16)
@@ -931,7 +934,7 @@ def laboratory():
             solid=False, group="TankIntact")
     L.block("Subject", (0, 1.6, 30), (0.6, 1.8, 0.5), "skin", mesh="capsule",
             tint=[0.55, 0.7, 0.55], solid=False, group="TankIntact")
-    L.block("Crack", (0, 2.2, 28.68), (1.4, 1.2, 0.05), "lamp", tint=[0.9, 0.3, 0.2],
+    L.block("Crack", (0, 2.2, 28.68), (1.4, 1.2, 0.05), "glow", tint=[0.9, 0.3, 0.2],
             solid=False, group="TankCracked")
     L.block("Shards", (0, 0.1, 28), (3, 0.1, 2), "glass", solid=False, group="TankBroken")
     L.lamp((0, 3, 28), (1.0, 0.2, 0.15), 14, group="TankBroken")

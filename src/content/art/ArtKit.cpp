@@ -85,7 +85,7 @@ std::shared_ptr<Material> ArtKit::makeMaterial(const std::string& name) {
     if (name == "skin") return textured(name, textures::skin(), Color::white(), 1.0f);
     if (name == "cloth") return textured(name, textures::cloth(), Color::white(), 2.0f);
     if (name == "zombieSkin" || name == "zombieCloth") return zombieSurface(name);
-    if (name == "eyeGlow") return solid(name, Color::white(), Color::clear(), false);
+    if (name == "glow") return solid(name, Color::white(), Color::clear(), false);
     if (name == "glass") return solid(name, {0.16f, 0.2f, 0.24f}, {0.05f, 0.06f, 0.07f}, true);
     if (name == "lamp") return solid(name, {1.0f, 0.9f, 0.7f}, {1.0f, 0.85f, 0.55f}, false);
     if (name == "fire") return effect(name, BlendMode::Additive, {1.0f, 0.55f, 0.2f, 1});

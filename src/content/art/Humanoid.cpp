@@ -146,7 +146,7 @@ void addFace(Engine& engine, ArtKit& kit, Object* head, const HumanoidLook& look
     Color eye = look.zombie ? Color{0.85f, 0.8f, 0.3f} : Color{0.08f, 0.07f, 0.06f};
     for (float side : {-1.0f, 1.0f})
         addPart(engine, head, side < 0 ? "Eye_L" : "Eye_R", kit.mesh("box"),
-                kit.material(look.zombie ? "eyeGlow" : "plain"), {side * 0.055f, 0.15f, 0.125f},
+                kit.material(look.zombie ? "glow" : "plain"), {side * 0.055f, 0.15f, 0.125f},
                 {0.04f, 0.03f, 0.02f}, eye);
     addPart(engine, head, "Hair", kit.mesh("rounded"),
             kit.material(look.zombie ? "zombieCloth" : "cloth"), {0, 0.25f, -0.015f},
