@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/data/DataFile.h"
 #include "platform/nav/NavigationService.h"
+#include "platform/render/Renderer.h"
 #include "state/AllMissionInfo.h"
 #include "state/PlayerPref.h"
 #include "support/GameFixture.h"
@@ -80,6 +81,21 @@ TEST_P(ShippedLevelsTest, EveryEnemyAndPickupIsOnTheWalkableSurfaceReachableFrom
         ASSERT_EQ(path.status, NavPath::Status::Complete) << what << " of mission " << mission;
         EXPECT_LT(flatDistance(path.corners.back(), position), 0.5f) << what;
     }
+}
+
+// The night levels light their fights themselves; a zombie in the shade is never a black
+// shape against the dark.
+TEST_P(ShippedLevelsTest, AFigureInTheShadeGetsEnoughAmbientLightToBeRead) {
+    int mission = GetParam();
+    auto level = content::LevelTemplate::load(levelFile(mission));
+    auto standing = [](const Color& sky, const Color& ground) {
+        return 0.5f * (content::luminance(sky) + content::luminance(ground));
+    };
+    EXPECT_GE(standing(level.mood.ambientSky, level.mood.ambientGround), content::kReadableAmbient)
+        << "mission " << mission << " relies on the floor alone";
+    playMission(mission);
+    const RenderSettings& lit = engine->service<Renderer>()->settings();
+    EXPECT_GE(standing(lit.ambientSky, lit.ambientGround), content::kReadableAmbient - 1e-4f);
 }
 
 TEST_P(ShippedLevelsTest, TheLevelSetupFindsTheIntroObjectsAndPlacesThePlayer) {

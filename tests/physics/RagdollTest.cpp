@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "PhysicsFixture.h"
 
@@ -119,6 +120,50 @@ TEST_F(RagdollTest, KneesBendBackwardAndElbowsForwardOnly) {
             }
             engine.destroyImmediate(&ragdoll->object());
         }
+}
+
+// A fallen body must not lie spread out like a star: hips and shoulders swing far forward
+// and back, but little out to the side.
+TEST_F(RagdollTest, LegsAndArmsSwingForwardFarButOutToTheSideLittle) {
+    struct Case {
+        const char* bone;
+        float outward;      // the side (along x) that is away from the body
+        float mostOutward;  // degrees from hanging straight down
+        float leastForward;
+    };
+    const Case cases[] = {
+        {"UpperLeg_L", -1, 24, 25}, {"UpperLeg_R", 1, 24, 25}, {"UpperArm_R", 1, 45, 25}};
+    for (const Case& c : cases) {
+        float swung[2] = {0, 0};  // out to the side, forward
+        for (int forward = 0; forward < 2; ++forward) {
+            Ragdoll* ragdoll = character();
+            Rigidbody* body = nullptr;
+            const std::string lower = std::string("Lower") + (c.bone + 5);  // the limb below
+            for (auto& b : ragdoll->bodies()) {
+                const std::string& name = b->object().name();
+                if (name == c.bone) body = b.get();
+                if (name != c.bone && name != lower) continue;
+                b->setKinematic(false);  // the rest of the body holds still
+                b->setUseGravity(false);
+            }
+            ASSERT_TRUE(body) << c.bone;
+            engine.step(0.02f);
+            const Vec3 joint = body->transform().position();
+            auto end = [&] { return body->transform().transformPoint(Vec3(0, -0.4f, 0)); };
+            Vec3 push = forward ? Vec3(0, 0, 8) : Vec3(c.outward * 8, 0, 0);
+            body->addForceAtPosition(push, end(), ForceMode::Impulse);
+            for (int i = 0; i < 40; ++i) {
+                engine.step(0.02f);
+                Vec3 limb = end() - joint;
+                float across = forward ? limb.z : c.outward * limb.x;
+                swung[forward] =
+                    std::max(swung[forward], math::degrees(std::atan2(across, -limb.y)));
+            }
+            engine.destroyImmediate(&ragdoll->object());
+        }
+        EXPECT_LT(swung[0], c.mostOutward) << c.bone << " swings out to the side";
+        EXPECT_GT(swung[1], c.leastForward) << c.bone << " does not swing forward";
+    }
 }
 
 TEST_F(RagdollTest, BoneContactsWithThePlayerCanBeSwitchedOff) {

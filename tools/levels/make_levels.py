@@ -15,6 +15,9 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "levels")
 BARREL_RUST = [0.55, 0.25, 0.12]
 ROOF = [0.35, 0.3, 0.3]
 DOOR = [0.45, 0.32, 0.22]
+# Coloured signs, screens and lights use "glow" (their tint as it is): "lamp" adds a warm
+# white light of its own and burns any tint out to white.
+STRIPE_PAINT = [0.72, 0.72, 0.68]  # worn road paint: lit by a low sun it must not glare white
 
 
 class Level:
@@ -107,8 +110,9 @@ class Level:
                                solid=False)
 
     def car(self, x, z, yaw, color, burnt=False):
-        body = [0.15, 0.14, 0.13] if burnt else color
-        cabin = [0.1, 0.1, 0.1] if burnt else [c * 0.7 for c in color]
+        # Charred paint, not black: a burnt car keeps its shape in the shade.
+        body = [0.46, 0.39, 0.33] if burnt else color
+        cabin = [0.34, 0.31, 0.28] if burnt else [c * 0.7 for c in color]
         self.block("CarBody", (x, 0.75, z), (2, 1.0, 4.4), "metal", yaw=yaw, tint=body)
         r = math.radians(yaw)
         cx, cz = x - 0.3 * math.sin(r), z - 0.3 * math.cos(r)
@@ -147,7 +151,7 @@ class Level:
         self.block("Cross", (rx, 2.0, rz), (1.0, 0.3, 0.05), "plain", yaw=yaw, tint=red,
                    solid=False)
         lx, lz = at(0.8)
-        self.block("Beacon", (lx, 2.9, lz), (0.8, 0.2, 0.3), "lamp", yaw=yaw,
+        self.block("Beacon", (lx, 2.9, lz), (0.8, 0.2, 0.3), "glow", yaw=yaw,
                    tint=[0.3, 0.5, 1.0], solid=False)
 
     def truck(self, x, z, yaw, color):
@@ -228,6 +232,13 @@ ZOMBIES = ["Zombie_Shambler", "Zombie_Reacher", "Zombie_Limper", "Zombie_Runner"
 
 
 EARLY_SHARE = 0.25  # of the zombies, the share nearest the start that is there from the first
+
+
+def night_lights(level, posts, color):
+    """Street lights where a night level's fight would otherwise be lit by the moon alone:
+    (x, z, lean) posts, each with a wide lamp."""
+    for (x, z, lean) in posts:
+        level.lamp_post(x, z, lean, color, 18)
 
 
 def horde(level, spots, extra=(), rng=None):
@@ -357,8 +368,9 @@ def elm_street():
             solid=False, group="Case")
     L.block("CaseLid", (-0.2, 0.05, -23.6), (0.5, 0.06, 0.35), "metal", yaw=40,
             tint=[0.8, 0.8, 0.84], solid=False, group="BrokenCase")
-    L.block("Spill", (-0.5, 0.02, -24), (1.2, 0.02, 0.9), "plain", tint=[0.35, 0.6, 0.25],
-            solid=False, group="BrokenCase")
+    for (dx, dz, w, d) in [(0, 0, 1.1, 0.8), (0.45, 0.3, 0.6, 0.5), (-0.4, -0.25, 0.5, 0.45)]:
+        L.block("Spill", (-0.5 + dx, 0.02, -24 + dz), (w, 0.02, d), "plain", mesh="cylinder",
+                tint=[0.2, 0.26, 0.14], solid=False, group="BrokenCase")
     L.person("Doctor", 0, -24, [0.95, 0.95, 0.95], yaw=180)
     L.fire((-0.5, 0, -24), 0.5, name="Fumes", group="BrokenCase")
     L.pickup("HealthPickup", (-2.4, 0, -30.5))
@@ -455,8 +467,8 @@ def clinic():
     for x in (-4.5, 4.5):
         L.block("CanopyPost", (x, 1.7, 11.8), (0.25, 3.4, 0.25), "metal", tint=[0.6, 0.6, 0.62])
     L.block("Entrance", (0, 1.3, 14.98), (4, 2.6, 0.1), "glass", solid=False)
-    L.block("Cross", (0, 6.2, 14.9), (0.6, 2.2, 0.2), "lamp", tint=[0.9, 0.15, 0.1], solid=False)
-    L.block("CrossBar", (0, 6.2, 14.88), (2.2, 0.6, 0.2), "lamp", tint=[0.9, 0.15, 0.1],
+    L.block("Cross", (0, 6.2, 14.9), (0.6, 2.2, 0.2), "glow", tint=[0.9, 0.15, 0.1], solid=False)
+    L.block("CrossBar", (0, 6.2, 14.88), (2.2, 0.6, 0.2), "glow", tint=[0.9, 0.15, 0.1],
             solid=False)
     for x in range(-18, 20, 5):
         L.block("Window", (x, 5.5, 14.96), (2.6, 1.4, 0.1), "glass", solid=False)
@@ -524,7 +536,7 @@ def crossroads():
     L.block("ShopRoof", (18, 4.2, 26), (14.6, 0.4, 6.6), "metal", tint=ROOF)
     L.block("ShopWindow", (18, 1.6, 22.96), (8, 1.6, 0.1), "glass", solid=False)
     L.block("Sign", (8, 6, 6), (0.3, 12, 0.3), "metal", mesh="cylinder", tint=[0.3, 0.3, 0.3])
-    L.block("SignBoard", (8, 11.5, 6), (3, 1.6, 0.3), "lamp", tint=[0.95, 0.7, 0.2], solid=False)
+    L.block("SignBoard", (8, 11.5, 6), (3, 1.6, 0.3), "glow", tint=[0.95, 0.7, 0.2], solid=False)
     L.lamp((16, 4.1, 14), (1.0, 0.9, 0.8), 16)
     # A diner on the north-west corner, a motel to the south-east, fields elsewhere.
     L.block("Diner", (-18, 2.2, 18), (14, 4.4, 8), "concrete", tint=[0.7, 0.8, 0.78])
@@ -575,9 +587,9 @@ def crossroads():
 
 def night_market():
     L = Level("Harlow Creek market, burning at midnight", 5)
-    L.mood(sun={"color": [0.55, 0.62, 0.9], "intensity": 0.25, "pitch": 40, "yaw": 120},
-           fog={"color": [0.16, 0.1, 0.09], "start": 10, "end": 75},
-           sky=[0.05, 0.05, 0.1], ambientSky=[0.22, 0.2, 0.28], ambientGround=[0.2, 0.12, 0.08])
+    L.mood(sun={"color": [0.55, 0.62, 0.9], "intensity": 0.35, "pitch": 40, "yaw": 35},
+           fog={"color": [0.24, 0.15, 0.12], "start": 16, "end": 110},
+           sky=[0.07, 0.06, 0.12], ambientSky=[0.4, 0.36, 0.46], ambientGround=[0.34, 0.22, 0.15])
     L.player((0, 0, -32), 0)
     L.flyover([(-14, 14, 30), (-6, 9, 14), (4, 5, 0), (2, 3, -20), (0, 1.7, -32)],
               [(0, 0, 16), (0, 1, 10), (0, 1, 4), (0, 1.4, -14), (0, 1.6, -22)])
@@ -615,6 +627,7 @@ def night_market():
         L.barrel(x, z)
     for z in (-34, 0, 34):
         L.lamp_post(-18.5, z, 1, (1.0, 0.7, 0.4), 12)
+    night_lights(L, [(18.5, -22, -1), (18.5, 14, -1)], (1.0, 0.72, 0.45))
     L.group("MarketIntro", "otherobject", tag="L0")
     L.group("Stallholder", "MarketIntro")
     L.group("Alarm", "MarketIntro")
@@ -772,6 +785,24 @@ def meat_plant():
     L.write(7)
 
 
+def billboard(level, x, z):
+    """A roadside advert facing the road (-x): a lit board with a painted poster, not a
+    blank white panel."""
+    level.block("BillboardPost", (x, 3, z), (0.4, 6, 0.4), "metal", tint=[0.3, 0.3, 0.3])
+    level.block("Billboard", (x, 8, z), (0.4, 4, 10), "wood", tint=[0.5, 0.48, 0.45],
+                solid=False)
+    face = x - 0.22
+    level.block("Poster", (face, 8, z), (0.04, 3.6, 9.6), "plain", tint=[0.16, 0.32, 0.55],
+                solid=False)
+    level.block("PosterSun", (face - 0.01, 8.6, z + 2.8), (0.04, 1.8, 1.8), "plain",
+                mesh="cylinder", tint=[0.95, 0.72, 0.22], solid=False)
+    for i, (dz, width) in enumerate([(-1.2, 5.2), (-1.6, 4.4)]):
+        level.block("PosterText", (face - 0.01, 8.9 - 0.9 * i, z + dz), (0.04, 0.45, width),
+                    "plain", tint=[0.92, 0.9, 0.84], solid=False)
+    level.block("PosterBand", (face - 0.01, 6.6, z), (0.04, 0.5, 9.6), "plain",
+                tint=[0.75, 0.15, 0.12], solid=False)
+
+
 def dead_highway():
     L = Level("Interstate 40, mile 118, late afternoon", 8)
     L.mood(sun={"color": [1.0, 0.82, 0.6], "intensity": 1.05, "pitch": 22, "yaw": -100},
@@ -789,9 +820,9 @@ def dead_highway():
                 tint=[0.7, 0.7, 0.72])
         for z in range(-70, 74, 8):
             L.block("Stripe", (side * 6.5, 0.05, z), (0.2, 0.02, 3.5), "plain",
-                    tint=[0.92, 0.92, 0.9], solid=False)
-    colors = [[0.6, 0.1, 0.1], [0.2, 0.3, 0.55], [0.8, 0.8, 0.78], [0.3, 0.3, 0.3],
-              [0.55, 0.5, 0.3], [0.15, 0.35, 0.25]]
+                    tint=STRIPE_PAINT, solid=False)
+    colors = [[0.6, 0.1, 0.1], [0.2, 0.3, 0.55], [0.8, 0.8, 0.78], [0.4, 0.4, 0.42],
+              [0.55, 0.5, 0.3], [0.2, 0.42, 0.3]]
     jam = [(-9, -28, 10), (-3.5, -18, -15), (-9.5, -6, 185), (-4, 8, 30), (-9, 20, 0),
            (4, -30, 175), (9.5, -12, 160), (3.5, 2, 200), (9, 16, 180), (4, 30, 150),
            (-4, 34, -5), (9, 42, 175)]
@@ -804,8 +835,7 @@ def dead_highway():
             solid=False)
     for x in (-16, 16):
         L.block("Pier", (x, 3.2, 24), (2, 6.4, 6), "concrete", tint=[0.66, 0.64, 0.6])
-    L.block("Billboard", (22, 8, -10), (0.4, 4, 10), "lamp", tint=[0.85, 0.8, 0.7], solid=False)
-    L.block("BillboardPost", (22, 3, -10), (0.4, 6, 0.4), "metal", tint=[0.3, 0.3, 0.3])
+    billboard(L, 22, -10)
     for (x, z) in [(-30, -20), (-34, 10), (30, 30), (34, -40), (-28, 50)]:
         L.tree(x, z, 4)
     L.fire((-9.5, 0.6, -6), 1.2)
@@ -834,9 +864,9 @@ def dead_highway():
 
 def the_gate():
     L = Level("Kessler Research, outer gate, night", 9)
-    L.mood(sun={"color": [0.5, 0.6, 0.85], "intensity": 0.3, "pitch": 45, "yaw": 150},
-           fog={"color": [0.08, 0.1, 0.14], "start": 10, "end": 85},
-           sky=[0.03, 0.04, 0.08], ambientSky=[0.24, 0.27, 0.36], ambientGround=[0.12, 0.12, 0.14])
+    L.mood(sun={"color": [0.5, 0.6, 0.85], "intensity": 0.45, "pitch": 45, "yaw": 20},
+           fog={"color": [0.13, 0.15, 0.2], "start": 16, "end": 115},
+           sky=[0.05, 0.06, 0.11], ambientSky=[0.38, 0.42, 0.54], ambientGround=[0.2, 0.2, 0.23])
     L.player((0, 0, -44), 0)
     L.flyover([(18, 18, 36), (8, 12, 14), (-6, 7, -6), (-2, 3, -30), (0, 1.7, -44)],
               [(0, 0, 16), (0, 1, 10), (0, 1, 0), (0, 1.4, -24), (0, 1.6, -34)])
@@ -862,9 +892,9 @@ def the_gate():
     L.block("GateLeaf", (4.2, 1.6, 6), (4, 3.2, 0.12), "metal", yaw=70, tint=[0.5, 0.52, 0.5])
     L.block("Lab", (0, 6, 46), (46, 12, 12), "concrete", tint=[0.75, 0.77, 0.8])
     L.block("LabRoof", (0, 12.3, 46), (47, 0.6, 13), "metal", tint=[0.3, 0.32, 0.35])
-    L.block("LabSign", (0, 9, 39.9), (12, 1.4, 0.2), "lamp", tint=[0.4, 0.8, 0.9], solid=False)
+    L.block("LabSign", (0, 9, 39.9), (12, 1.4, 0.2), "glow", tint=[0.4, 0.8, 0.9], solid=False)
     for x in range(-18, 20, 6):
-        L.block("Window", (x, 4, 39.96), (3, 1.2, 0.1), "lamp", tint=[0.5, 0.7, 0.75],
+        L.block("Window", (x, 4, 39.96), (3, 1.2, 0.1), "glow", tint=[0.5, 0.7, 0.75],
                 solid=False)
     for (x, z, yaw) in [(-18, 20, 90), (18, 28, 90)]:
         L.truck(x, z, yaw, [0.3, 0.36, 0.28])
@@ -875,6 +905,8 @@ def the_gate():
     L.block("Sandbags", (6, 0.5, -6), (4, 1.0, 1.0), "cloth", tint=[0.55, 0.5, 0.38])
     L.block("Sandbags", (-6, 0.5, -10), (4, 1.0, 1.0), "cloth", tint=[0.55, 0.5, 0.38])
     L.fire((-3, 0.6, 14), 1.2)
+    # The access road the player fights up is lit, not left to the moon.
+    night_lights(L, [(-5.6, -38, 1), (5.6, -26, -1), (-5.6, -14, 1)], (0.85, 0.92, 1.0))
     for (x, z) in [(-10, 36), (10, 36)]:
         L.lamp((x, 5, z), (0.9, 0.95, 1.0), 16)
     L.data["waypoints"] = {"YardEast": [[10, 0, 18], [24, 0, 18], [24, 0, 30]],
@@ -884,7 +916,7 @@ def the_gate():
     L.block("FallenFence", (-24, 0.1, 5.5), (5, 0.15, 3.2), "metal", yaw=12,
             tint=[0.5, 0.52, 0.5], solid=False, group="Breach")
     L.lamp((-12, 4.8, 2), (1.0, 0.15, 0.1), 18, group="Breach")
-    L.block("AlarmLight", (-12, 4.9, 2), (0.4, 0.4, 0.4), "lamp", mesh="sphere",
+    L.block("AlarmLight", (-12, 4.9, 2), (0.4, 0.4, 0.4), "glow", mesh="sphere",
             tint=[1.0, 0.2, 0.15], solid=False, group="Breach")
     L.data["scripts"] = [{"script": "mobjective"}]
     L.pickup("HealthPickup", (-9, 0, -5))
@@ -933,17 +965,23 @@ def laboratory():
         L.wall(6, z, 18, z, 2.4, tint=[0.7, 0.78, 0.8], name="Partition")
     for (x, z) in [(-12, -30), (12, -30), (-12, -10), (12, -10), (-12, 10), (12, 10)]:
         L.block("Bench", (x, 0.45, z), (4, 0.9, 1.4), "metal", tint=[0.75, 0.78, 0.8])
-        L.block("Monitor", (x, 1.2, z + 0.4), (0.8, 0.6, 0.08), "lamp", tint=[0.3, 0.8, 0.7],
+        L.block("Monitor", (x, 1.2, z + 0.4), (0.8, 0.6, 0.08), "glow", tint=[0.3, 0.8, 0.7],
                 solid=False)
     for (x, z) in [(-12, 30), (-6, 30), (6, 30), (12, 30)]:
         L.block("Tank", (x, 1.6, z), (2, 3.2, 2), "glass", mesh="cylinder")
-        L.block("TankFluid", (x, 1.2, z), (1.7, 2.2, 1.7), "lamp", mesh="cylinder",
+        L.block("TankFluid", (x, 1.2, z), (1.7, 2.2, 1.7), "glow", mesh="cylinder",
                 tint=[0.3, 0.8, 0.5], solid=False)
         L.block("TankCap", (x, 3.3, z), (2.2, 0.3, 2.2), "metal", mesh="cylinder",
                 tint=[0.4, 0.42, 0.45])
     for z in range(-32, 36, 12):
         for x in (-9, 9):
-            L.block("Light", (x, 5.95, z), (1.2, 0.1, 3), "lamp", tint=[0.9, 0.95, 1.0],
+            # A diffuser in a metal housing with a cross bar: a fitting, not a white quad.
+            L.block("LightHousing", (x, 5.98, z), (1.5, 0.14, 3.3), "metal",
+                    tint=[0.55, 0.57, 0.6], solid=False)
+            for dz in (-0.75, 0, 0.75):  # the louvre across the diffuser
+                L.block("LightBar", (x, 5.83, z + dz), (1.3, 0.04, 0.08), "metal",
+                        tint=[0.55, 0.57, 0.6], solid=False)
+            L.block("Light", (x, 5.9, z), (1.2, 0.1, 3), "glow", tint=[0.82, 0.88, 0.92],
                     solid=False)
     for (x, z) in [(-9, -26), (9, -2), (-9, 20), (9, 28)]:
         L.lamp((x, 5.4, z), (0.8, 0.92, 1.0), 16)
@@ -960,7 +998,7 @@ def laboratory():
             solid=False, group="TankIntact")
     L.block("Subject", (0, 1.6, 30), (0.6, 1.8, 0.5), "skin", mesh="capsule",
             tint=[0.55, 0.7, 0.55], solid=False, group="TankIntact")
-    L.block("Crack", (0, 2.2, 28.68), (1.4, 1.2, 0.05), "lamp", tint=[0.9, 0.3, 0.2],
+    L.block("Crack", (0, 2.2, 28.68), (1.4, 1.2, 0.05), "glow", tint=[0.9, 0.3, 0.2],
             solid=False, group="TankCracked")
     L.block("Shards", (0, 0.1, 28), (3, 0.1, 2), "glass", solid=False, group="TankBroken")
     L.lamp((0, 3, 28), (1.0, 0.2, 0.15), 14, group="TankBroken")

@@ -36,6 +36,16 @@ std::shared_ptr<Material> solid(const std::string& name, const Color& color, con
     return m;
 }
 
+/// A zombie's skin or clothes: a cold rim along the silhouette keeps it readable in the dark.
+std::shared_ptr<Material> zombieSurface(const std::string& name) {
+    constexpr Color kZombieRim{0.32f, 0.36f, 0.32f};
+    bool skin = name == "zombieSkin";
+    auto m = textured(name, skin ? textures::skin() : textures::cloth(), Color::white(),
+                      skin ? 1.0f : 2.0f);
+    m->rim = kZombieRim;
+    return m;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> ArtKit::mesh(const std::string& name) {
@@ -74,6 +84,8 @@ std::shared_ptr<Material> ArtKit::makeMaterial(const std::string& name) {
     if (name == "metal") return textured(name, textures::metal(), {0.62f, 0.64f, 0.66f}, 0.7f);
     if (name == "skin") return textured(name, textures::skin(), Color::white(), 1.0f);
     if (name == "cloth") return textured(name, textures::cloth(), Color::white(), 2.0f);
+    if (name == "zombieSkin" || name == "zombieCloth") return zombieSurface(name);
+    if (name == "glow") return solid(name, Color::white(), Color::clear(), false);
     if (name == "glass") return solid(name, {0.16f, 0.2f, 0.24f}, {0.05f, 0.06f, 0.07f}, true);
     if (name == "lamp") return solid(name, {1.0f, 0.9f, 0.7f}, {1.0f, 0.85f, 0.55f}, false);
     if (name == "fire") return effect(name, BlendMode::Additive, {1.0f, 0.55f, 0.2f, 1});

@@ -25,7 +25,9 @@ public:
     std::shared_ptr<Mesh> mesh(const std::string& name,
                                const std::function<std::shared_ptr<Mesh>()>& make);
     /// Materials of the style: "ground", "asphalt", "brick", "concrete", "wood", "metal",
-    /// "skin", "cloth", "plain", "glass", "lamp", "fire", "smoke", "flash".
+    /// "skin", "cloth", "plain", "glass", "lamp", "fire", "smoke", "flash"; a zombie's
+    /// "zombieSkin" and "zombieCloth" (with a rim light); "glow" (unlit, its tint shows as it
+    /// is: a zombie's eyes, a lit panel that must not burn out white as "lamp" does).
     std::shared_ptr<Material> material(const std::string& name);
 
 private:

@@ -145,9 +145,11 @@ Color partColor(const HumanoidLook& look, BoneLayout::Part part) {
 void addFace(Engine& engine, ArtKit& kit, Object* head, const HumanoidLook& look) {
     Color eye = look.zombie ? Color{0.85f, 0.8f, 0.3f} : Color{0.08f, 0.07f, 0.06f};
     for (float side : {-1.0f, 1.0f})
-        addPart(engine, head, side < 0 ? "Eye_L" : "Eye_R", kit.mesh("box"), kit.material("plain"),
-                {side * 0.055f, 0.15f, 0.125f}, {0.04f, 0.03f, 0.02f}, eye);
-    addPart(engine, head, "Hair", kit.mesh("rounded"), kit.material("cloth"), {0, 0.25f, -0.015f},
+        addPart(engine, head, side < 0 ? "Eye_L" : "Eye_R", kit.mesh("box"),
+                kit.material(look.zombie ? "glow" : "plain"), {side * 0.055f, 0.15f, 0.125f},
+                {0.04f, 0.03f, 0.02f}, eye);
+    addPart(engine, head, "Hair", kit.mesh("rounded"),
+            kit.material(look.zombie ? "zombieCloth" : "cloth"), {0, 0.25f, -0.015f},
             {0.26f, 0.09f, 0.27f}, look.hair);
 }
 
@@ -189,7 +191,8 @@ Object* buildHumanoid(Engine& engine, ArtKit& kit, const HumanoidLook& look,
                       const std::string& name, Object* parent) {
     Object* root = engine.createObject(name, parent);
     root->transform().setLocalScale(Vec3(look.height));
-    auto skin = kit.material("skin"), cloth = kit.material("cloth");
+    auto skin = kit.material(look.zombie ? "zombieSkin" : "skin");
+    auto cloth = kit.material(look.zombie ? "zombieCloth" : "cloth");
     Vec3 bulk{look.bulk, 1, look.bulk};
     std::map<std::string, Object*> built{{"", root}};
     for (const BoneLayout& entry : kBody) {

@@ -76,7 +76,7 @@ private:
 };
 
 Object* LevelBuilder::build() {
-    applyLightingMood(e_, t_.mood);
+    applyLightingMood(e_, readable(t_.mood));  // zombies in the shade stay visible
     level_ = e_.createObject(name_);
     content_ = e_.createObject("Content", level_);
     world_ = e_.createObject("World", level_);

@@ -10,6 +10,24 @@ namespace {
 const char* const kSun = "Sun";
 }
 
+float luminance(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+LightingMood readable(LightingMood mood) {
+    float standing = 0.5f * (luminance(mood.ambientSky) + luminance(mood.ambientGround));
+    if (standing >= kReadableAmbient) return mood;
+    for (Color* c : {&mood.ambientSky, &mood.ambientGround}) {
+        if (standing > 0) {
+            float gain = kReadableAmbient / standing;
+            *c = {c->r * gain, c->g * gain, c->b * gain, c->a};
+        } else {
+            *c = {kReadableAmbient, kReadableAmbient, kReadableAmbient, c->a};
+        }
+    }
+    return mood;
+}
+
 void buildMissionLighting(Engine& engine) {
     Object* sun = engine.createObject(kSun);
     auto* light = sun->addComponent<Light>();

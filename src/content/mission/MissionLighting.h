@@ -22,6 +22,18 @@ struct LightingMood {
     Color ambientGround{0.22f, 0.18f, 0.16f, 1};
 };
 
+/// The least light a wall or a standing figure gets from the sky and the ground (the mean
+/// of the two ambient colours, as a luminance): below it a zombie in the shade of a night
+/// level is a black shape.
+inline constexpr float kReadableAmbient = 0.28f;
+
+/// Luminance of a colour (Rec. 601 weights).
+float luminance(const Color& c);
+
+/// `mood` with its ambient colours scaled up, keeping their hue, until a standing figure
+/// gets at least `kReadableAmbient`; a brighter mood is left as it is.
+LightingMood readable(LightingMood mood);
+
 /// The mission's sun ("Sun") in the default evening mood.
 void buildMissionLighting(Engine& engine);
 

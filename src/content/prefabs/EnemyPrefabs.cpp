@@ -1,5 +1,6 @@
 #include "content/prefabs/EnemyPrefabs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -92,6 +93,7 @@ constexpr Temper kTempers[] = {{0.8f, 3.4f, 1.8f, 30, 10, true},
                                {1.2f, 4.2f, 14.0f, 6, 6, false}};
 constexpr float kEyeHeight = 1.6f;
 constexpr float kHaltShare = 0.6f;           // of the attack distance
+constexpr float kZombieHalt = 1.0f;          // metres from the player, inside its reach
 constexpr float kSpeedVariety = 0.12f;       // each copy is this much faster or slower at most
 constexpr float kZombieStartDelay = 0.8f;    // at most
 constexpr float kEnemyReactionDelay = 0.4f;  // at most
@@ -107,12 +109,22 @@ art::HumanoidLook lookOf(const ZombieKind& kind) {
     return look;
 }
 
+/// One arm held out at chest height, grasping and swaying slowly over two seconds: a reach
+/// for the player, never a hand over the head (that reads as waving).
+void reachingArm(AnimationClip& clip) {
+    const float keys[][2] = {{0, 0}, {1, 1}, {2, 0}};
+    for (auto [t, sway] : keys) {
+        clip.rotate(bones::kUpperArmR, t, {-70 + 8 * sway, 6 * sway, 12 + 4 * sway});
+        clip.rotate(bones::kLowerArmR, t, {-30 - 10 * sway, 0, 0});
+        clip.rotate(bones::kHandR, t, {-20, 0, 0});
+    }
+}
+
 std::shared_ptr<AnimationClip> habitClip(Habit habit) {
-    auto clip = std::make_shared<AnimationClip>("habit", 1, true);
+    auto clip = std::make_shared<AnimationClip>("habit", habit == Habit::ArmRaised ? 2 : 1, true);
+    if (habit == Habit::ArmRaised) reachingArm(*clip);
     for (float t : {0.0f, 1.0f}) switch (habit) {
-            case Habit::ArmRaised:
-                clip->rotate(bones::kUpperArmR, t, {-150, 0, 8});
-                clip->rotate(bones::kLowerArmR, t, {-25, 0, 0});
+            case Habit::ArmRaised:  // keyed above, over its own two-second sway
                 break;
             case Habit::Limp:
                 clip->rotate(bones::kPelvis, t, {0, 0, 7});
@@ -205,6 +217,13 @@ AudioSource* addVoice(Object* root) {
     return source;
 }
 
+/// Where a walker of `reach` begins to halt so that, braking from `speed` with the agent's
+/// acceleration, it comes to rest about `rest` from the player: within reach, but out of the
+/// player's face, its head never filling the camera.
+float haltingDistance(const NavAgent& agent, float rest, float speed, float reach) {
+    return std::min(rest + speed * speed / (2 * agent.acceleration()), 0.9f * reach);
+}
+
 Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& kind,
                     const char* name) {
     Object* body = zombieBody(e, kit, kind, name);
@@ -227,6 +246,8 @@ Object* buildZombie(Engine& e, ArtKit& kit, Random& variety, const ZombieKind& k
     auto* zombie = body->addComponent<AI_For_Zombie>();
     zombie->anim = animator;
     zombie->nav = addAgent(body, kind.speed * varied(variety));
+    zombie->nav->setStoppingDistance(
+        haltingDistance(*zombie->nav, kZombieHalt, zombie->nav->speed(), AI_For_Zombie::kReach));
     zombie->startDelay = variety.range(0.0f, kZombieStartDelay);
     const SoundLibrary& sounds = SoundLibrary::shared();
     zombie->acHurt = sounds.get("zombie.hurt");
@@ -358,14 +379,16 @@ Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const cha
     Object* model = zombieBody(e, kit, kind, "Model", root);
     auto* animator = addZombieAnimator(model, kind.habit);
     Ragdoll* ragdoll = addBones(model, false);
-    // It halts short of where it walks: a biter within reach of the player, not inside them.
-    addAgent(root, kind.speed)->setStoppingDistance(kHaltShare * kTempers[index].shootRange);
+    NavAgent* agent = addAgent(root, kind.speed);
 
     auto* ai = root->addComponent<AI>();
     ai->objectWithAnims = model;
     ai->AnimatorComponent = animator;
     ai->factionNum = 2;
     setTemper(variety, *ai, kTempers[index], kind.height);
+    // It halts short of where it walks: a biter within reach of the player, not inside them.
+    const float reach = kTempers[index].shootRange;
+    agent->setStoppingDistance(haltingDistance(*agent, kHaltShare * reach, ai->runSpeed, reach));
     addAttack(*root, kTempers[index], index == kSoldier);
     addZones(*ragdoll, *ai, sounds.get("impact.flesh"));
 

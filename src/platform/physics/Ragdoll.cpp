@@ -85,13 +85,16 @@ std::vector<RagdollBone> Ragdoll::humanoid(float height) {
     bones.push_back(head);
 
     // Limbs hang down from their joints; a positive hinge angle turns a limb about +x, which
-    // swings its lower end backward: knees bend that way, elbows the other.
+    // swings its lower end backward: knees bend that way, elbows the other. A cone's first
+    // span is the swing out to the side, its second the swing forward and back: limbs swing
+    // far forward and back but only a little outward, so a fallen body lies with its legs
+    // together and its arms by its sides rather than spread out like a star.
     const Vec3 down(0, -1, 0);
     for (const char* side : {"_L", "_R"}) {
         auto name = [&](const char* bone) { return std::string(bone) + side; };
         RagdollBone upperArm =
             capsuleBone(name("UpperArm"), "Torso", down, 0.06f * s, 0.32f * s, 0.04f);
-        upperArm.limits = cone(80, 80, 45);
+        upperArm.limits = cone(40, 80, 45);
         bones.push_back(upperArm);
         RagdollBone lowerArm =
             capsuleBone(name("LowerArm"), name("UpperArm"), down, 0.05f * s, 0.28f * s, 0.03f);
@@ -101,7 +104,7 @@ std::vector<RagdollBone> Ragdoll::humanoid(float height) {
         bones.push_back(lowerArm);
         RagdollBone upperLeg =
             capsuleBone(name("UpperLeg"), "Pelvis", down, 0.08f * s, 0.44f * s, 0.11f);
-        upperLeg.limits = cone(60, 30, 20);
+        upperLeg.limits = cone(18, 55, 20);
         bones.push_back(upperLeg);
         RagdollBone lowerLeg =
             capsuleBone(name("LowerLeg"), name("UpperLeg"), down, 0.065f * s, 0.42f * s, 0.105f);

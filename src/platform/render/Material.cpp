@@ -18,6 +18,7 @@ Material::Material(const Material& other)
     : color(other.color),
       tint(other.tint),
       emission(other.emission),
+      rim(other.rim),
       texture(other.texture),
       textureScale(other.textureScale),
       blend(other.blend),

@@ -14,7 +14,8 @@ namespace velkrin {
 enum class BlendMode { Opaque, AlphaBlend, Additive };
 
 /// The look of a surface: colour, texture, tint, emission and blending. The colour seen is
-/// colour x tint x texture x vertex colour, lit unless `lit` is off, plus the emission.
+/// colour x tint x texture x vertex colour, lit unless `lit` is off, plus the emission and
+/// the rim.
 /// Many renderers share one material; `MeshRenderer::material()` gives a renderer its own.
 class Material {
 public:
@@ -31,6 +32,9 @@ public:
     Color tint = Color::white();
     /// Light the surface gives off itself ("_EmissionColor"); alpha is unused.
     Color emission = Color::clear();
+    /// Light along the silhouette, strongest where the surface turns away from the eye: it
+    /// keeps a figure readable against a dark scene without a light of its own. Black: none.
+    Color rim = Color::black();
     std::shared_ptr<const Image> texture;
     /// Texture repeats across the surface's texture coordinates.
     Vec2 textureScale{1, 1};

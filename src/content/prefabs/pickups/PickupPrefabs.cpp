@@ -105,7 +105,8 @@ Object* weaponPickup(Engine& e, art::ArtKit& kit, const GunSpec& gun, int weapon
     Object* o = e.createObject(weaponPickupTemplate(gun.name));
     o->setTag("Usable");
     buildGunModel(e, kit, *o, gun);
-    for (const char* hand : {"Model/HandRight", "Model/HandLeft"})
+    for (const char* hand :
+         {"Model/HandRight", "Model/ArmRight", "Model/HandLeft", "Model/ArmLeft"})
         if (Object* h = o->find(hand)) e.destroyImmediate(h);
     auto* box = o->addComponent<BoxCollider>();
     box->setSize({0.08f, 0.16f, 0.7f});

@@ -62,23 +62,59 @@ struct ModelBuilder {
                     at + place, size, dark);
         }
     }
+    /// The hands on the gun: the right closed round the grip at `gripZ`, the left (for a
+    /// two-handed gun) under the fore-end at `foreZ`. Each hand ("HandRight", "HandLeft") has
+    /// a palm, four fingers, a thumb and a sleeve's cuff at the wrist; its forearm
+    /// ("ArmRight", "ArmLeft") runs from that wrist out of view.
     void hands(float gripZ, float foreZ, bool twoHanded) {
-        Color skin{0.86f, 0.66f, 0.52f};
-        Color sleeve{0.22f, 0.26f, 0.2f};
-        auto cloth = kit.material("cloth");
-        auto skinMat = kit.material("skin");
-        addPart(e, model, "HandRight", kit.mesh("rounded"), skinMat,
-                Vec3(0.01f, -0.085f, gripZ) + lift, {0.05f, 0.07f, 0.08f}, skin);
-        addPart(e, model, "ArmRight", kit.mesh("capsule"), cloth,
-                Vec3(0.03f, -0.16f, gripZ - 0.16f) + lift, {0.07f, 0.36f, 0.07f}, sleeve,
-                {65, -8, 0});
-        if (!twoHanded) return;
-        addPart(e, model, "HandLeft", kit.mesh("rounded"), skinMat,
-                Vec3(-0.01f, -0.05f, foreZ) + lift, {0.07f, 0.05f, 0.09f}, skin);
-        addPart(e, model, "ArmLeft", kit.mesh("capsule"), cloth,
-                Vec3(-0.08f, -0.15f, foreZ - 0.2f) + lift, {0.07f, 0.42f, 0.07f}, sleeve,
-                {62, 25, 0});
+        rightHand(Vec3(0, -0.085f, gripZ) + lift);
+        if (twoHanded) leftHand(Vec3(0, -0.05f, foreZ) + lift);
     }
+    void rightHand(const Vec3& grip) {
+        Object* hand = node("HandRight", grip);
+        part(hand, "Palm", "rounded", "skin", {0.027f, 0, -0.008f}, {0.022f, 0.08f, 0.075f});
+        // Fingers across the front of the grip, their tips round its far side.
+        for (int i = 0; i < 4; ++i) {
+            float y = 0.027f - 0.019f * float(i);
+            part(hand, "Finger", "box", "skin", {0.004f, y, 0.032f}, {0.048f, 0.016f, 0.02f});
+            part(hand, "Fingertip", "box", "skin", {-0.023f, y, 0.02f}, {0.015f, 0.015f, 0.026f});
+        }
+        part(hand, "Thumb", "box", "skin", {-0.014f, 0.046f, 0.004f}, {0.017f, 0.017f, 0.05f},
+             {0, -20, 0});
+        arm(*hand, "ArmRight", {0.03f, -0.045f, -0.055f}, {65, -8, 0}, 0.2f);
+    }
+    void leftHand(const Vec3& fore) {
+        Object* hand = node("HandLeft", fore);
+        part(hand, "Palm", "rounded", "skin", {-0.004f, -0.005f, 0}, {0.064f, 0.022f, 0.085f});
+        // Fingers up the fore-end's right side, the thumb along its left.
+        for (int i = 0; i < 4; ++i)
+            part(hand, "Finger", "box", "skin", {0.034f, 0.022f, -0.03f + 0.02f * float(i)},
+                 {0.016f, 0.05f, 0.017f});
+        part(hand, "Thumb", "box", "skin", {-0.036f, 0.018f, 0.006f}, {0.016f, 0.04f, 0.05f});
+        arm(*hand, "ArmLeft", {-0.025f, -0.02f, -0.06f}, {62, 25, 0}, 0.24f);
+    }
+    /// The cuff at `wrist` (in the hand's space) and a forearm of `halfLength` running back
+    /// from it along the axis `rotation` turns the arm's length to.
+    void arm(Object& hand, const char* name, const Vec3& wrist, const Vec3& rotation,
+             float halfLength) {
+        Vec3 back = -(math::fromEuler(rotation) * Vec3(0, 1, 0));
+        part(&hand, "Cuff", "cylinder", "cloth", wrist + back * 0.02f, {0.085f, 0.05f, 0.085f},
+             rotation, kCuff);
+        Vec3 at = hand.transform().localPosition() + wrist + back * halfLength;
+        part(model, name, "capsule", "cloth", at, {0.07f, halfLength, 0.07f}, rotation, kSleeve);
+    }
+    Object* node(const char* name, const Vec3& at) {
+        Object* o = e.createObject(name, model);
+        o->transform().setLocalPosition(at);
+        return o;
+    }
+    void part(Object* parent, const std::string& name, const char* mesh, const char* material,
+              const Vec3& at, const Vec3& size, const Vec3& rot = Vec3(0), const Color& c = kSkin) {
+        addPart(e, parent, name, kit.mesh(mesh), kit.material(material), at, size, c, rot);
+    }
+    static constexpr Color kSkin{0.86f, 0.66f, 0.52f};
+    static constexpr Color kSleeve{0.22f, 0.26f, 0.2f};
+    static constexpr Color kCuff{0.17f, 0.2f, 0.15f};
 };
 
 GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {

@@ -32,6 +32,11 @@ namespace velkrin::content {
 namespace {
 
 constexpr int kHotBarrelShots = 5;  // shots in a row after which the barrel smokes
+// Where the view models sit under the camera: low and near the middle, so that the near end
+// of a long gun leaves the picture at its bottom edge before it reaches the HUD's column of
+// gun, ammunition and grenade boxes on the right.
+constexpr Vec3 kLongGunPlace{0.11f, -0.2f, 0.44f};
+constexpr Vec3 kPistolPlace{0.11f, -0.16f, 0.5f};
 
 struct Burst {
     const char* material;
@@ -334,8 +339,7 @@ WeaponRig buildWeaponRig(Engine& engine, Object& player, const GunCatalog& catal
         Object* weaponObj =
             engine.instantiate(gunTemplate(gun), Vec3(0), Quat(1, 0, 0, 0), sprintPose);
         bool pistol = gun.pistolStyle() || gun.kind == "grenade";
-        weaponObj->transform().setLocalPosition(pistol ? Vec3(0.14f, -0.15f, 0.5f)
-                                                       : Vec3(0.16f, -0.17f, 0.44f));
+        weaponObj->transform().setLocalPosition(pistol ? kPistolPlace : kLongGunPlace);
         auto* w = weaponObj->getComponent<WeaponBehavior>();
         w->cameraObj = cameraObj;
         w->FPSPlayerComponent = fpsPlayer;

@@ -51,6 +51,7 @@ std::string GlFrame::init() {
           .textureScale = w.uniform("uTextureScale"),
           .color = w.uniform("uColor"),
           .emission = w.uniform("uEmission"),
+          .rim = w.uniform("uRim"),
           .texture = w.uniform("uTexture"),
           .shadowMap = w.uniform("uShadowMap"),
           .lit = w.uniform("uLit"),
@@ -348,6 +349,7 @@ void GlFrame::applyMaterial(const Material& m, const RenderSettings& s) {
     Color c{m.color.r * m.tint.r, m.color.g * m.tint.g, m.color.b * m.tint.b, m.color.a * m.tint.a};
     glUniform4f(u_.color, c.r, c.g, c.b, c.a);
     setColor3(u_.emission, m.emission);
+    setColor3(u_.rim, m.rim);
     glUniform2f(u_.textureScale, m.textureScale.x, m.textureScale.y);
     glUniform1i(u_.lit, m.lit);
     // Added light fades to nothing in the fog; everything else to the fog's colour.

@@ -28,9 +28,9 @@ public:
 
 private:
     struct WorldUniforms {
-        GLint viewProjection, shadowMatrix, textureScale, color, emission, texture, shadowMap, lit,
-            shadows, shadowTexel, sunDirection, sunColor, ambientSky, ambientGround, lightCount,
-            lightPosition, lightColor, lightDirection, eye, fog, fogColor, fogRange;
+        GLint viewProjection, shadowMatrix, textureScale, color, emission, rim, texture, shadowMap,
+            lit, shadows, shadowTexel, sunDirection, sunColor, ambientSky, ambientGround,
+            lightCount, lightPosition, lightColor, lightDirection, eye, fog, fogColor, fogRange;
     };
     struct SceneLights {
         const Light* sun = nullptr;

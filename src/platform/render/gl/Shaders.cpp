@@ -40,6 +40,7 @@ in vec4 vColor;
 in vec4 vShadow;
 uniform vec4 uColor;
 uniform vec3 uEmission;
+uniform vec3 uRim;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform bool uLit;
@@ -99,6 +100,8 @@ void main() {
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 sun = uSunColor * max(dot(n, uSunDirection), 0.0) * sunShadow(n);
         color *= ambient + sun + localLights(n);
+        float facing = clamp(dot(n, normalize(uEye - vWorld)), 0.0, 1.0);
+        color += uRim * pow(1.0 - facing, 1.5);
     }
     color += uEmission;
     if (uFog) {
