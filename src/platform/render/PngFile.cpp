@@ -14,9 +14,11 @@ namespace velkrin {
 
 bool writePng(const Image& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) return false;
-    // Every row unfiltered: for rendered frames it packs as small as the best filter per
-    // row, and encodes in under half the time (stb otherwise tries all five on each row).
+    // Rows unfiltered and a short match search: rendered frames then pack within a few per
+    // cent of stb's best, in about a third of the time (it otherwise tries all five filters
+    // on every row, and its deeper search crawls over the black of a fade).
     stbi_write_force_png_filter = 0;
+    stbi_write_png_compression_level = 5;
     std::vector<unsigned char> png;
     auto append = [](void* context, void* data, int size) {
         auto& out = *static_cast<std::vector<unsigned char>*>(context);
