@@ -6,7 +6,7 @@ namespace velkrin {
 
 Image halfSize(const Image& image) {
     const int w = std::max(1, image.width / 2), h = std::max(1, image.height / 2);
-    Image half(w, h);
+    Image half(w, h, image.channels);
     // Source columns (rows) [x * 2, x * 2 + 2), the last one reaching to the edge.
     auto span = [](int i, int out, int in) {
         int from = std::min(i * 2, in - 1);
@@ -21,11 +21,11 @@ Image halfSize(const Image& image) {
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx) {
                     const uint8_t* p = image.pixel(sx, sy);
-                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                    for (int c = 0; c < image.channels; ++c) sum[c] += p[c];
                 }
             const unsigned count = unsigned((y1 - y0) * (x1 - x0));
             uint8_t* out = half.pixel(x, y);
-            for (int c = 0; c < 4; ++c) out[c] = uint8_t((sum[c] + count / 2) / count);
+            for (int c = 0; c < image.channels; ++c) out[c] = uint8_t((sum[c] + count / 2) / count);
         }
     }
     half.version = 1;

@@ -25,8 +25,8 @@ bool writePng(const Image& image, const std::string& path) {
         auto* bytes = static_cast<unsigned char*>(data);
         out.insert(out.end(), bytes, bytes + size);
     };
-    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(),
-                                image.width * 4))
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, image.channels,
+                                image.rgba.data(), image.width * image.channels))
         return false;
     // stb does not check its writes; a full disk shows only when the file is closed.
     std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -16,8 +16,17 @@ const void* offsetOf(size_t bytes) {
 }
 
 void uploadLevel(GLint level, const Image& image) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.rgba.data());
+    const bool coverage = image.channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, level, coverage ? GL_R8 : GL_RGBA8, image.width, image.height, 0,
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+}
+
+// A coverage picture reads as white with its one channel as alpha, as an RGBA one would.
+void setSwizzle(const Image& image) {
+    const bool coverage = image.channels == 1;
+    const GLint swizzle[4] = {coverage ? GL_ONE : GL_RED, coverage ? GL_ONE : GL_GREEN,
+                              coverage ? GL_ONE : GL_BLUE, coverage ? GL_RED : GL_ALPHA};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
 }
 
 // The smaller levels are averaged here rather than by glGenerateMipmap: the software
@@ -110,7 +119,8 @@ void GpuCache::bindTexture(const Image* image, bool mipmaps) {
         return;
     }
     GpuTexture& gpu = textures_[image];
-    if (gpu.version != image->version || gpu.width != image->width || gpu.height != image->height)
+    if (gpu.version != image->version || gpu.width != image->width || gpu.height != image->height ||
+        gpu.channels != image->channels)
         upload(*image, gpu, mipmaps);
     gpu.lastUsed = frame_;
     glBindTexture(GL_TEXTURE_2D, gpu.id);
@@ -130,6 +140,7 @@ void GpuCache::upload(const Image& image, GpuTexture& gpu, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     uploadLevel(0, image);
+    setSwizzle(image);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -138,6 +149,7 @@ void GpuCache::upload(const Image& image, GpuTexture& gpu, bool mipmaps) {
     gpu.version = image.version;
     gpu.width = image.width;
     gpu.height = image.height;
+    gpu.channels = image.channels;
 }
 
 void GpuCache::collect() {
