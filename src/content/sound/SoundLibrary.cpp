@@ -14,7 +14,7 @@ namespace velkrin::content {
 
 namespace {
 
-constexpr uint32_t kCacheFormat = 1;
+constexpr uint32_t kCacheFormat = 2;  // 2: 16-bit samples
 
 std::filesystem::path& cacheFolder() {
     static std::filesystem::path folder;
@@ -46,7 +46,7 @@ bool takeHead(CacheReader& in, std::string& name, int32_t& channels, int32_t& ra
 void putClip(CacheWriter& out, const AudioClip& clip) {
     putHead(out, clip.name(), clip);
     out.write(static_cast<uint64_t>(clip.samples().size()));
-    out.put(clip.samples().data(), clip.samples().size() * sizeof(float));
+    out.put(clip.samples().data(), clip.samples().size() * sizeof(int16_t));
 }
 
 ClipRef takeClip(CacheReader& in) {
@@ -54,10 +54,10 @@ ClipRef takeClip(CacheReader& in) {
     uint64_t samples = 0;
     std::string name;
     if (!takeHead(in, name, channels, rate) || !in.read(samples) ||
-        samples % static_cast<uint64_t>(channels) != 0 || samples > in.left() / sizeof(float))
+        samples % static_cast<uint64_t>(channels) != 0 || samples > in.left() / sizeof(int16_t))
         return nullptr;
-    std::vector<float> pcm(samples);
-    if (!in.take(pcm.data(), samples * sizeof(float))) return nullptr;
+    std::vector<int16_t> pcm(samples);
+    if (!in.take(pcm.data(), samples * sizeof(int16_t))) return nullptr;
     return std::make_shared<AudioClip>(std::move(name), channels, rate, std::move(pcm));
 }
 
