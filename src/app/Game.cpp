@@ -22,6 +22,7 @@
 #include "app/Services.h"
 #include "app/StatsOverlay.h"
 #include "app/UiDump.h"
+#include "content/art/TextureCache.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
 #include "content/sound/SoundLibrary.h"
@@ -68,6 +69,7 @@ int configureEngine(Engine& engine, const CliOptions& cli, Settings& settings,
         return 2;
     }
     content::SoundLibrary::keepIn(paths.cacheFolder());
+    art::TextureCache::keepIn(paths.cacheFolder());
     // Headless, the null audio device never renders a sample.
     content::SoundLibrary::withoutSamples(cli.headless);
     auto opened = PreferenceStore::open(paths.prefsFile());

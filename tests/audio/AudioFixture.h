@@ -14,6 +14,8 @@
 namespace velkrin::test {
 
 constexpr int kRate = AudioMixer::kSampleRate;
+/// One step of a clip's 16-bit samples: how near a rendered sample comes to the float asked.
+constexpr float kPcmStep = 1.0f / AudioClip::kFullScale;
 
 /// A mono clip whose frame i holds `shape(i)`.
 inline ClipRef makeClip(double seconds, const std::function<float(int)>& shape) {

@@ -51,7 +51,8 @@ TEST(AudioSourceTest, PauseThenPlayContinuesFromTheSamePosition) {
     auto& out = scene.audio->captured();
     size_t resumed = static_cast<size_t>(0.5 * kRate);
     while (out[2 * resumed] == 0.0f) ++resumed;
-    EXPECT_FLOAT_EQ(out[2 * resumed], 0.1f + 0.5f * static_cast<float>(pausedAt * kRate) / length);
+    EXPECT_NEAR(out[2 * resumed], 0.1f + 0.5f * static_cast<float>(pausedAt * kRate) / length,
+                test::kPcmStep);
     EXPECT_GT(music->time(), pausedAt);
 }
 

@@ -37,9 +37,9 @@ TEST(MixerTest, PitchResamplesAndZeroPitchHoldsTheVoiceSilent) {
     uint32_t fastPlay = mixer.play(fast, clip, {1, 0, 2.0f, false});
     int held = mixer.acquireVoice();
     uint32_t heldPlay = mixer.play(held, clip, {0, 1, 0.0f, false});
-    auto out = renderBlocks(mixer, 5, 960);      // 0.1 s
-    EXPECT_FLOAT_EQ(out[2 * 100], 200 * 1e-4f);  // twice the rate: frame 100 reads clip 200
-    EXPECT_FLOAT_EQ(out[2 * 101], 202 * 1e-4f);
+    auto out = renderBlocks(mixer, 5, 960);                  // 0.1 s
+    EXPECT_NEAR(out[2 * 100], 200 * 1e-4f, test::kPcmStep);  // twice the rate: frame 100 reads 200
+    EXPECT_NEAR(out[2 * 101], 202 * 1e-4f, test::kPcmStep);
     EXPECT_EQ(out[2 * 2400 + 2], 0.0f);  // the 0.1 s clip ended after 0.05 s
     EXPECT_FALSE(mixer.isPlaying(fast, fastPlay));
     EXPECT_EQ(out[2 * 100 + 1], 0.0f);
@@ -51,7 +51,7 @@ TEST(MixerTest, MasterVolumeZeroIsSilence) {
     AudioMixer mixer;
     mixer.play(mixer.acquireVoice(), constantClip(1, 0.7f), {});
     auto loud = renderBlocks(mixer, 1);
-    EXPECT_EQ(loud[0], 0.7f);
+    EXPECT_NEAR(loud[0], 0.7f, test::kPcmStep);
     mixer.setMasterVolume(0);
     renderBlocks(mixer, 1);  // fades over one block, so the change does not click
     for (float s : renderBlocks(mixer, 4)) ASSERT_EQ(s, 0.0f);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "content/sound/SoundBuffer.h"
 #include "content/sound/SoundLibrary.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -92,6 +94,41 @@ TEST_F(SoundCacheTest, WithoutSamplesTheClipsKeepTheirLengthsFromAFileOfTheirOwn
     EXPECT_TRUE(logs.contains("damaged"));
     EXPECT_EQ(remade.clips().size(), full.clips().size());
     EXPECT_EQ(remade.get("music.menu")->frames(), full.get("music.menu")->frames());
+}
+
+// A clip made apart from the set (a gun's reload, the player's breaths) is kept in a file of
+// its own per recipe and read back; headless, only its length is made.
+TEST_F(SoundCacheTest, AClipMadeApartIsKeptPerRecipeAndHeadlessOnlyItsLengthIsMade) {
+    int made = 0;
+    auto recipe = [&made] {
+        ++made;
+        SoundBuffer b(0.25f);
+        b.add(0, 0.25f, [](float t) { return std::sin(t * 2000); });
+        return b;
+    };
+    const ClipRef first = SoundLibrary::madeApart("test.tone", 1, 0.25f, recipe);
+    const ClipRef again = SoundLibrary::madeApart("test.tone", 1, 0.25f, recipe);
+    EXPECT_EQ(made, 1) << "the second is read back";
+    EXPECT_EQ(again->samples(), first->samples());
+    SoundLibrary::madeApart("test.tone", 2, 0.25f, recipe);
+    EXPECT_EQ(made, 2) << "other settings are another recipe";
+
+    for (const fs::path& file : keptFiles()) {
+        std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+        io.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+        io.put('\x7f');
+    }
+    test::LogCapture logs;
+    EXPECT_EQ(SoundLibrary::madeApart("test.tone", 1, 0.25f, recipe)->samples(),
+              first->samples());
+    EXPECT_TRUE(logs.contains("damaged"));
+    EXPECT_EQ(made, 3);
+
+    SoundLibrary::withoutSamples();
+    const ClipRef silent = SoundLibrary::madeApart("test.tone", 3, 0.25f, recipe);
+    EXPECT_EQ(made, 3);
+    EXPECT_TRUE(silent->silent());
+    EXPECT_EQ(silent->frames(), first->frames());
 }
 
 }  // namespace

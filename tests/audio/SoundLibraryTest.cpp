@@ -21,16 +21,16 @@ TEST(SoundLibraryTest, EverySoundIsFiniteAudibleAndWithinFullScale) {
         ASSERT_GT(clip->frames(), 0) << name;
         double energy = 0;
         float peak = 0;
-        for (float s : clip->samples()) {
-            ASSERT_TRUE(std::isfinite(s)) << name;
+        for (size_t i = 0; i < clip->samples().size(); ++i) {
+            const float s = clip->sample(i);
             peak = std::max(peak, std::fabs(s));
             energy += static_cast<double>(s) * s;
         }
-        EXPECT_LE(peak, 1.0f) << name;
+        EXPECT_LT(peak, 1.0f) << name << " is clipped";
         EXPECT_GT(peak, 0.1f) << name;
         EXPECT_GT(std::sqrt(energy / clip->samples().size()), 0.005) << name << " is near silent";
         if (!kLoops.contains(name)) {
-            EXPECT_NEAR(clip->samples().front(), 0, 0.05) << name << " starts with a click";
+            EXPECT_NEAR(clip->sample(0), 0, 0.05) << name << " starts with a click";
         }
     }
 }
@@ -55,7 +55,7 @@ TEST(SoundLibraryTest, TheGameFindsEachOfItsSoundsAndNoTwoAreAlike) {
         wanted.push_back(std::string("step.") + surface + ".1");
     for (const auto& name : wanted) EXPECT_TRUE(library.get(name)) << name;
 
-    std::set<std::vector<float>> distinct;
+    std::set<std::vector<int16_t>> distinct;
     for (const auto& [name, clip] : library.clips())
         EXPECT_TRUE(distinct.insert(clip->samples()).second) << name << " repeats another sound";
 }
@@ -64,11 +64,11 @@ TEST(SoundLibraryTest, LoopsJoinWithoutAJump) {
     for (const std::string& name : kLoops) {
         ClipRef clip = SoundLibrary::shared().get(name);
         ASSERT_TRUE(clip) << name;
-        const auto& s = clip->samples();
-        const int channels = clip->channels();
-        for (int c = 0; c < channels; ++c) {
-            float last = s[s.size() - channels + c], first = s[c];
-            float stepInside = std::fabs(s[s.size() - 2 * channels + c] - last);
+        const size_t size = clip->samples().size();
+        const size_t channels = static_cast<size_t>(clip->channels());
+        for (size_t c = 0; c < channels; ++c) {
+            float last = clip->sample(size - channels + c), first = clip->sample(c);
+            float stepInside = std::fabs(clip->sample(size - 2 * channels + c) - last);
             EXPECT_LT(std::fabs(first - last), 0.05f + 2 * stepInside) << name << " channel " << c;
         }
     }

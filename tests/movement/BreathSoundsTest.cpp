@@ -15,13 +15,13 @@ TEST(BreathSounds, EachBreathIsAudibleShortAndStartsAndEndsOnSilence) {
         SCOPED_TRACE(clip->name());
         EXPECT_GT(clip->length(), 0.1);
         EXPECT_LT(clip->length(), 3.0);
-        const auto& v = clip->samples();
+        const size_t size = clip->samples().size();
         float peak = 0;
-        for (float x : v) peak = std::max(peak, std::abs(x));
+        for (size_t i = 0; i < size; ++i) peak = std::max(peak, std::abs(clip->sample(i)));
         EXPECT_GT(peak, 0.2f);
-        EXPECT_LE(peak, 1.0f);
-        EXPECT_NEAR(v.front(), 0, 1e-3f);
-        EXPECT_NEAR(v.back(), 0, 1e-3f);
+        EXPECT_LT(peak, 1.0f);
+        EXPECT_NEAR(clip->sample(0), 0, 1e-3f);
+        EXPECT_NEAR(clip->sample(size - 1), 0, 1e-3f);
     }
 }
 

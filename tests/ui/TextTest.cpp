@@ -88,9 +88,12 @@ TEST_F(TextLayoutTest, NewCharactersAreAddedToTheAtlasOnFirstUse) {
     uint32_t after = font->atlas().version;
     font->glyph(U'\u20AC');
     EXPECT_EQ(font->atlas().version, after);
-    const uint8_t* p =
-        font->atlas().pixel(euro.atlasX + euro.width / 2, euro.atlasY + euro.height / 2);
-    EXPECT_EQ(p[0], 255);  // white, coverage in alpha
+    int covered = 0;  // one byte a pixel: the coverage
+    ASSERT_EQ(font->atlas().channels, 1);
+    for (int y = 0; y < euro.height; ++y)
+        for (int x = 0; x < euro.width; ++x)
+            covered += font->atlas().pixel(euro.atlasX + x, euro.atlasY + y)[0] > 128;
+    EXPECT_GT(covered, euro.width * euro.height / 8);
 }
 
 TEST_F(TextLayoutTest, EverySizeHoldsLatinTextInAModestAtlas) {

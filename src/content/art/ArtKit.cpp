@@ -1,6 +1,7 @@
 #include "content/art/ArtKit.h"
 
 #include "content/art/Primitives.h"
+#include "content/art/TextureCache.h"
 #include "content/art/Textures.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -8,10 +9,18 @@
 namespace velkrin::art {
 namespace {
 
-std::shared_ptr<Material> textured(const std::string& name, std::shared_ptr<Image> texture,
-                                   const Color& color, float repeat) {
+/// The kit's procedural picture `name` at `size` pixels, shared and kept by the texture cache.
+std::shared_ptr<const Image> picture(const std::string& name, std::shared_ptr<Image> (*paint)(int),
+                                     int size) {
+    return TextureCache::get(name, size, [&] { return paint(size); });
+}
+
+/// `pictureName` names the painted picture, shared by the materials that use the same one.
+std::shared_ptr<Material> textured(const std::string& name, std::shared_ptr<Image> (*paint)(int),
+                                   int size, const Color& color, float repeat,
+                                   const std::string& pictureName = {}) {
     auto m = std::make_shared<Material>(name);
-    m->texture = std::move(texture);
+    m->texture = picture(pictureName.empty() ? name : pictureName, paint, size);
     m->color = color;
     m->textureScale = {repeat, repeat};
     return m;
@@ -23,7 +32,7 @@ std::shared_ptr<Material> effect(const std::string& name, BlendMode blend, const
     m->lit = false;
     m->tint = tint;
     m->castsShadows = false;
-    m->texture = textures::softDot();
+    m->texture = picture("softDot", textures::softDot, 32);
     return m;
 }
 
@@ -40,8 +49,8 @@ std::shared_ptr<Material> solid(const std::string& name, const Color& color, con
 std::shared_ptr<Material> zombieSurface(const std::string& name) {
     constexpr Color kZombieRim{0.32f, 0.36f, 0.32f};
     bool skin = name == "zombieSkin";
-    auto m = textured(name, skin ? textures::skin() : textures::cloth(), Color::white(),
-                      skin ? 1.0f : 2.0f);
+    auto m = textured(name, skin ? textures::skin : textures::cloth, 64, Color::white(),
+                      skin ? 1.0f : 2.0f, skin ? "skin" : "cloth");
     m->rim = kZombieRim;
     return m;
 }
@@ -75,15 +84,16 @@ std::shared_ptr<Material> ArtKit::material(const std::string& name) {
 
 std::shared_ptr<Material> ArtKit::makeMaterial(const std::string& name) {
     if (name == "ground")
-        return textured(name, textures::noiseGround(), {0.52f, 0.5f, 0.42f}, 0.12f);
-    if (name == "asphalt") return textured(name, textures::asphalt(), {0.34f, 0.34f, 0.36f}, 0.2f);
-    if (name == "brick") return textured(name, textures::brick(), {0.85f, 0.62f, 0.52f}, 0.3f);
+        return textured(name, textures::noiseGround, 128, {0.52f, 0.5f, 0.42f}, 0.12f);
+    if (name == "asphalt")
+        return textured(name, textures::asphalt, 128, {0.34f, 0.34f, 0.36f}, 0.2f);
+    if (name == "brick") return textured(name, textures::brick, 128, {0.85f, 0.62f, 0.52f}, 0.3f);
     if (name == "concrete")
-        return textured(name, textures::concrete(), {0.72f, 0.71f, 0.68f}, 0.25f);
-    if (name == "wood") return textured(name, textures::wood(), {0.75f, 0.58f, 0.4f}, 0.8f);
-    if (name == "metal") return textured(name, textures::metal(), {0.62f, 0.64f, 0.66f}, 0.7f);
-    if (name == "skin") return textured(name, textures::skin(), Color::white(), 1.0f);
-    if (name == "cloth") return textured(name, textures::cloth(), Color::white(), 2.0f);
+        return textured(name, textures::concrete, 128, {0.72f, 0.71f, 0.68f}, 0.25f);
+    if (name == "wood") return textured(name, textures::wood, 128, {0.75f, 0.58f, 0.4f}, 0.8f);
+    if (name == "metal") return textured(name, textures::metal, 128, {0.62f, 0.64f, 0.66f}, 0.7f);
+    if (name == "skin") return textured(name, textures::skin, 64, Color::white(), 1.0f);
+    if (name == "cloth") return textured(name, textures::cloth, 64, Color::white(), 2.0f);
     if (name == "zombieSkin" || name == "zombieCloth") return zombieSurface(name);
     if (name == "glow") return solid(name, Color::white(), Color::clear(), false);
     if (name == "glass") return solid(name, {0.16f, 0.2f, 0.24f}, {0.05f, 0.06f, 0.07f}, true);

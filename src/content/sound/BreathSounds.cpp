@@ -5,6 +5,7 @@
 #include "content/sound/Filter.h"
 #include "content/sound/Noise.h"
 #include "content/sound/SoundBuffer.h"
+#include "content/sound/SoundLibrary.h"
 
 namespace velkrin::content {
 
@@ -28,30 +29,33 @@ void breath(SoundBuffer& out, float start, float length, float attack, float fro
     });
 }
 
-ClipRef finish(SoundBuffer& b, const char* name, float peak) {
-    b.normalize(peak);
-    b.fadeEdges();
-    return b.toClip(name);
+/// A breath clip `seconds` long, its breaths laid in by `lay`, scaled to `peak`.
+template <class Lay>
+ClipRef breathClip(const char* name, float seconds, float peak, Lay lay) {
+    return SoundLibrary::madeApart(name, 0, seconds, [&] {
+        SoundBuffer b(seconds);
+        lay(b);
+        b.normalize(peak);
+        b.fadeEdges();
+        return b;
+    });
 }
 
 BreathSounds make() {
     BreathSounds s;
-    SoundBuffer jump(0.3f);
-    breath(jump, 0, 0.28f, 0.03f, 900, 600, 1, 11);
-    s.jump = finish(jump, "player.jump", 0.35f);
-
-    SoundBuffer pant(2.4f);
-    for (int i = 0; i < 4; ++i) {
-        float at = static_cast<float>(i) * 0.6f;
-        breath(pant, at, 0.25f, 0.08f, 700, 1100, 1, 20 + static_cast<uint32_t>(i));  // in
-        breath(pant, at + 0.27f, 0.3f, 0.04f, 1000, 650, 1.2f, 40 + static_cast<uint32_t>(i));
-    }
-    s.catchBreath = finish(pant, "player.catchBreath", 0.4f);
-
-    SoundBuffer gasp(1.1f);
-    breath(gasp, 0, 0.45f, 0.05f, 600, 1800, 1.4f, 7);     // the sharp intake
-    breath(gasp, 0.55f, 0.5f, 0.06f, 1100, 600, 0.9f, 8);  // and out
-    s.gasp = finish(gasp, "player.gasp", 0.5f);
+    s.jump = breathClip("player.jump", 0.3f, 0.35f,
+                        [](SoundBuffer& b) { breath(b, 0, 0.28f, 0.03f, 900, 600, 1, 11); });
+    s.catchBreath = breathClip("player.catchBreath", 2.4f, 0.4f, [](SoundBuffer& b) {
+        for (int i = 0; i < 4; ++i) {
+            float at = static_cast<float>(i) * 0.6f;
+            breath(b, at, 0.25f, 0.08f, 700, 1100, 1, 20 + static_cast<uint32_t>(i));  // in
+            breath(b, at + 0.27f, 0.3f, 0.04f, 1000, 650, 1.2f, 40 + static_cast<uint32_t>(i));
+        }
+    });
+    s.gasp = breathClip("player.gasp", 1.1f, 0.5f, [](SoundBuffer& b) {
+        breath(b, 0, 0.45f, 0.05f, 600, 1800, 1.4f, 7);     // the sharp intake
+        breath(b, 0.55f, 0.5f, 0.06f, 1100, 600, 0.9f, 8);  // and out
+    });
     return s;
 }
 

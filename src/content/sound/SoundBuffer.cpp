@@ -10,7 +10,7 @@ namespace velkrin::content {
 
 SoundBuffer::SoundBuffer(float seconds, int channels)
     : channels_(std::clamp(channels, 1, 2)),
-      frames_(std::max(1, static_cast<int>(seconds * kRate))),
+      frames_(framesFor(seconds)),
       samples_(static_cast<size_t>(frames_ * channels_), 0.0f) {}
 
 void SoundBuffer::mix(const SoundBuffer& other, float start, float gain, float pan) {

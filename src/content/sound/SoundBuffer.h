@@ -15,6 +15,8 @@ public:
     static constexpr float kRateF = 48000.0f;
 
     SoundBuffer(float seconds, int channels = 1);
+    /// The frames of a buffer `seconds` long.
+    static int framesFor(float seconds) { return std::max(1, static_cast<int>(seconds * kRate)); }
 
     int channels() const { return channels_; }
     int frames() const { return frames_; }

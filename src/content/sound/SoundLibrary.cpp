@@ -14,7 +14,7 @@ namespace velkrin::content {
 
 namespace {
 
-constexpr uint32_t kCacheFormat = 1;
+constexpr uint32_t kCacheFormat = 2;  // 2: 16-bit samples
 
 std::filesystem::path& cacheFolder() {
     static std::filesystem::path folder;
@@ -42,22 +42,23 @@ bool takeHead(CacheReader& in, std::string& name, int32_t& channels, int32_t& ra
            (channels == 1 || channels == 2) && rate > 0;
 }
 
-/// The recipes are the program's code, so the program file stands for them: its path, size
-/// and time. Zero when it cannot be told (nothing is then kept).
-uint64_t recipeKey() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return 0;
-    const auto size = fs::file_size(program, ec);
-    if (ec) return 0;
-    const auto written = fs::last_write_time(program, ec).time_since_epoch().count();
-    if (ec) return 0;
-    Hash64 h;
-    h.add(program.string().data(), program.string().size());
-    h.add(size);
-    h.add(written);
-    return h.value();
+// A whole clip: its head, the sample count, the samples.
+void putClip(CacheWriter& out, const AudioClip& clip) {
+    putHead(out, clip.name(), clip);
+    out.write(static_cast<uint64_t>(clip.samples().size()));
+    out.put(clip.samples().data(), clip.samples().size() * sizeof(int16_t));
+}
+
+ClipRef takeClip(CacheReader& in) {
+    int32_t channels = 0, rate = 0;
+    uint64_t samples = 0;
+    std::string name;
+    if (!takeHead(in, name, channels, rate) || !in.read(samples) ||
+        samples % static_cast<uint64_t>(channels) != 0 || samples > in.left() / sizeof(int16_t))
+        return nullptr;
+    std::vector<int16_t> pcm(samples);
+    if (!in.take(pcm.data(), samples * sizeof(int16_t))) return nullptr;
+    return std::make_shared<AudioClip>(std::move(name), channels, rate, std::move(pcm));
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void SoundLibrary::withoutSamples(bool only) {
 
 SoundLibrary::SoundLibrary() {
     const auto began = std::chrono::steady_clock::now();
-    const uint64_t key = cacheFolder().empty() ? 0 : recipeKey();
+    const uint64_t key = cacheFolder().empty() ? 0 : programKey();
     const char* how = "lengths read back";
     if (!lengthsOnly()) {
         how = makeWithSamples(key) ? "read back" : "made";
@@ -126,11 +127,7 @@ void SoundLibrary::synthesise() {
 // Per clip: its name (length, bytes), channels, sample rate, sample count, the samples.
 void SoundLibrary::save(CacheWriter& out) const {
     out.write(static_cast<uint32_t>(clips_.size()));
-    for (const auto& [name, clip] : clips_) {
-        putHead(out, name, *clip);
-        out.write(static_cast<uint64_t>(clip->samples().size()));
-        out.put(clip->samples().data(), clip->samples().size() * sizeof(float));
-    }
+    for (const auto& [name, clip] : clips_) putClip(out, *clip);
     out.commit();
 }
 
@@ -138,15 +135,9 @@ bool SoundLibrary::readBack(CacheReader& in) {
     uint32_t count = 0;
     bool ok = in.read(count);
     for (uint32_t i = 0; ok && i < count; ++i) {
-        int32_t channels = 0, rate = 0;
-        uint64_t samples = 0;
-        std::string name;
-        ok = takeHead(in, name, channels, rate) && in.read(samples) &&
-             samples % static_cast<uint64_t>(channels) == 0 && samples <= in.left() / sizeof(float);
-        if (!ok) break;
-        std::vector<float> pcm(samples);
-        ok = in.take(pcm.data(), samples * sizeof(float));
-        clips_[name] = std::make_shared<AudioClip>(name, channels, rate, std::move(pcm));
+        ClipRef clip = takeClip(in);
+        ok = clip != nullptr;
+        if (ok) clips_[clip->name()] = std::move(clip);
     }
     if (in.finish() && ok) return true;
     clips_.clear();
@@ -182,6 +173,33 @@ void SoundLibrary::dropSamples() {
     for (auto& [name, clip] : clips_)
         clip =
             std::make_shared<AudioClip>(name, clip->channels(), clip->sampleRate(), clip->frames());
+}
+
+ClipRef SoundLibrary::madeApart(const std::string& name, uint64_t settings, float seconds,
+                                const std::function<SoundBuffer()>& make) {
+    if (lengthsOnly())
+        return std::make_shared<AudioClip>(name, 1, SoundBuffer::kRate,
+                                           SoundBuffer::framesFor(seconds));
+    const uint64_t program = cacheFolder().empty() ? 0 : programKey();
+    std::optional<CacheFile> cache;
+    if (program) {
+        Hash64 key;
+        key.add(program);
+        key.add(name.data(), name.size());
+        key.add(settings);
+        cache.emplace(cacheFolder(), "sound", kCacheFormat, key.value());
+    }
+    if (std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr) {
+        ClipRef clip = takeClip(*kept);
+        if (kept->finish() && clip && clip->name() == name) return clip;
+    }
+    ClipRef clip = make().toClip(name);
+    if (cache) {
+        std::unique_ptr<CacheWriter> out = cache->create();
+        putClip(*out, *clip);
+        out->commit();
+    }
+    return clip;
 }
 
 ClipRef SoundLibrary::get(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace velkrin {
 class CacheReader;
 class CacheWriter;
-}
+}  // namespace velkrin
 
 namespace velkrin::content {
 
@@ -44,6 +45,13 @@ public:
     /// (headless): they play and end on time in silence, and a kept set of lengths is all
     /// a start reads. Set it before the library is first used.
     static void withoutSamples(bool lengthsOnly = true);
+
+    /// A clip made apart from the set, on first need (its recipe may take settings from the
+    /// game's data, hashed into `settings`), mono and `seconds` long: read back from a file
+    /// of its own when this build kept one for the same recipe, else made and kept. Without
+    /// samples only its length is made.
+    static ClipRef madeApart(const std::string& name, uint64_t settings, float seconds,
+                             const std::function<SoundBuffer()>& make);
 
     /// The clip with this name, or null (with a warning) when there is none.
     ClipRef get(std::string_view name) const;

@@ -10,6 +10,7 @@
 #include "content/sound/Noise.h"
 #include "content/sound/Recipes.h"
 #include "content/sound/SoundLibrary.h"
+#include "platform/data/CacheFile.h"
 
 namespace velkrin::content {
 namespace {
@@ -98,7 +99,7 @@ SoundBuffer reload(ReloadKind kind, float seconds, uint32_t seed) {
     switch (kind) {
         case ReloadKind::Rifle:
             magazine(0.3f, 0.7f);
-            step(0.82f, slide(0.09f, 3200, seed + 4));  // the handle back
+            step(0.82f, slide(0.09f, 3200, seed + 4));   // the handle back
             step(0.88f, clack(1300, 0.008f, seed + 5));  // and home
             break;
         case ReloadKind::Pistol:
@@ -133,7 +134,11 @@ ClipRef reloadSound(const std::string& gunName, ReloadKind kind, float seconds) 
     ClipRef& clip = made[{gunName, kind, seconds}];
     if (!clip) {
         auto seed = static_cast<uint32_t>(std::hash<std::string>{}(gunName) % 100000) + 200;
-        clip = reload(kind, seconds, seed).toClip("reload." + gunName);
+        Hash64 settings;
+        settings.add(kind);
+        settings.add(seconds);
+        clip = SoundLibrary::madeApart("reload." + gunName, settings.value(), seconds,
+                                       [&] { return reload(kind, seconds, seed); });
     }
     return clip;
 }

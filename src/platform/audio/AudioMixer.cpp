@@ -128,7 +128,8 @@ bool AudioMixer::runVoice(Voice& v, float* out, int frames) {
     const double step = v.params.pitch * clip.sampleRate() / kSampleRate;
     if (!(step > 0)) return true;
     const int64_t length = clip.frames();
-    const float* data = clip.samples().data();
+    const int16_t* pcm = clip.samples().data();
+    auto data = [pcm](int64_t i) { return static_cast<float>(pcm[i]) / AudioClip::kFullScale; };
     const bool stereo = clip.channels() == 2;
     const bool loop = v.params.loop;
     float gainLeft = v.gainLeft, gainRight = v.gainRight;
@@ -150,14 +151,14 @@ bool AudioMixer::runVoice(Voice& v, float* out, int frames) {
             auto frac = static_cast<float>(pos - static_cast<double>(index));
             int64_t next = index + 1 < length ? index + 1 : (loop ? 0 : -1);
             if (stereo) {
-                float l0 = data[2 * index], r0 = data[2 * index + 1];
-                float l1 = next >= 0 ? data[2 * next] : 0.0f;
-                float r1 = next >= 0 ? data[2 * next + 1] : 0.0f;
+                float l0 = data(2 * index), r0 = data(2 * index + 1);
+                float l1 = next >= 0 ? data(2 * next) : 0.0f;
+                float r1 = next >= 0 ? data(2 * next + 1) : 0.0f;
                 out[2 * i] += (l0 + (l1 - l0) * frac) * gainLeft;
                 out[2 * i + 1] += (r0 + (r1 - r0) * frac) * gainRight;
             } else {
-                float s0 = data[index];
-                float s1 = next >= 0 ? data[next] : 0.0f;
+                float s0 = data(index);
+                float s1 = next >= 0 ? data(next) : 0.0f;
                 float s = s0 + (s1 - s0) * frac;
                 out[2 * i] += s * gainLeft;
                 out[2 * i + 1] += s * gainRight;

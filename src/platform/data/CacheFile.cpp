@@ -134,4 +134,20 @@ bool CacheReader::finish() {
     return whole;
 }
 
+uint64_t programKey() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return 0;
+    const auto size = fs::file_size(program, ec);
+    if (ec) return 0;
+    const auto written = fs::last_write_time(program, ec).time_since_epoch().count();
+    if (ec) return 0;
+    Hash64 h;
+    h.add(program.string().data(), program.string().size());
+    h.add(size);
+    h.add(written);
+    return h.value();
+}
+
 }  // namespace velkrin

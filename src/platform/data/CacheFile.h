@@ -102,4 +102,9 @@ private:
     uint64_t key_;
 };
 
+/// The key of recipes that are the program's own code (sounds, textures): the program file
+/// stands for them, its path, size and time. Zero when it cannot be told (nothing is then
+/// kept).
+uint64_t programKey();
+
 }  // namespace velkrin

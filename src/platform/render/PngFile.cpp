@@ -14,14 +14,19 @@ namespace velkrin {
 
 bool writePng(const Image& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) return false;
+    // Rows unfiltered and a short match search: rendered frames then pack within a few per
+    // cent of stb's best, in about a third of the time (it otherwise tries all five filters
+    // on every row, and its deeper search crawls over the black of a fade).
+    stbi_write_force_png_filter = 0;
+    stbi_write_png_compression_level = 5;
     std::vector<unsigned char> png;
     auto append = [](void* context, void* data, int size) {
         auto& out = *static_cast<std::vector<unsigned char>*>(context);
         auto* bytes = static_cast<unsigned char*>(data);
         out.insert(out.end(), bytes, bytes + size);
     };
-    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(),
-                                image.width * 4))
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, image.channels,
+                                image.rgba.data(), image.width * image.channels))
         return false;
     // stb does not check its writes; a full disk shows only when the file is closed.
     std::FILE* file = std::fopen(path.c_str(), "wb");

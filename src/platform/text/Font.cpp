@@ -71,7 +71,7 @@ Font::Font(std::unique_ptr<Impl> impl, float pixelSize)
     descent_ = descent * impl_->scale;
     lineHeight_ = (ascent - descent + gap) * impl_->scale;
     int side = atlasSideFor(pixelSize);
-    atlas_ = Image(side, side);
+    atlas_ = Image(side, side, 1);
     for (char32_t c = 32; c < 127; ++c) glyph(c);
 }
 
@@ -127,14 +127,8 @@ GlyphMetrics Font::rasterise(char32_t codePoint) {
         atlasFullReported_ = true;
         return m;
     }
-    std::vector<unsigned char> coverage(static_cast<size_t>(w) * h);
-    stbtt_MakeGlyphBitmap(&info, coverage.data(), w, h, w, impl_->scale, impl_->scale, index);
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col) {
-            uint8_t* p = atlas_.pixel(ax + col, ay + row);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = coverage[static_cast<size_t>(row) * w + col];
-        }
+    stbtt_MakeGlyphBitmap(&info, atlas_.pixel(ax, ay), w, h, atlas_.width, impl_->scale,
+                          impl_->scale, index);
     ++atlas_.version;
     m.offsetX = static_cast<float>(x0);
     m.offsetY = static_cast<float>(y0);

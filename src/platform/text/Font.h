@@ -22,9 +22,9 @@ struct GlyphMetrics {
     int atlasY = 0;
 };
 
-/// A TrueType font rasterised at one pixel size into a white glyph atlas whose alpha is the
-/// coverage (tint it with the vertex colour). Printable ASCII is drawn at load; any other
-/// character is added to the atlas the first time it is asked for.
+/// A TrueType font rasterised at one pixel size into a coverage-only glyph atlas (one byte a
+/// pixel, drawn as white with that alpha: tint it with the vertex colour). Printable ASCII is drawn
+/// at load; any other character is added to the atlas the first time it is asked for.
 class Font {
 public:
     using Bytes = std::shared_ptr<const std::vector<uint8_t>>;

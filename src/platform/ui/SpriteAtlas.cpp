@@ -256,6 +256,10 @@ SpriteAtlas::SpriteAtlas() : image_(kAtlasSize, kAtlasSize) {
     drawSniper(place("gun_sniper", 256, 96));
     drawShotgun(place("gun_shotgun", 256, 96));
     drawSmg(place("gun_smg", 256, 96));
+    // Cut below the last row of sprites: about half the picture, in memory and uploaded.
+    image_.height = cursorY_ + rowHeight_;
+    image_.rgba.resize(static_cast<size_t>(image_.width) * image_.height * image_.channels);
+    image_.rgba.shrink_to_fit();
     image_.version = 1;
 }
 

@@ -49,7 +49,6 @@ ClipRef pitched(const std::string& name, float pitch) {
     if (base->silent())
         return clip = std::make_shared<AudioClip>(pitchedName, channels, base->sampleRate(),
                                                   static_cast<int64_t>(frames));
-    const std::vector<float>& in = base->samples();
     std::vector<float> out(frames * static_cast<size_t>(channels));
     for (size_t f = 0; f < frames; ++f) {
         double at = static_cast<double>(f) * pitch;
@@ -57,7 +56,8 @@ ClipRef pitched(const std::string& name, float pitch) {
         auto next = std::min<size_t>(i + 1, static_cast<size_t>(base->frames()) - 1);
         auto w = static_cast<float>(at - static_cast<double>(i));
         for (int c = 0; c < channels; ++c)
-            out[f * channels + c] = in[i * channels + c] * (1 - w) + in[next * channels + c] * w;
+            out[f * channels + c] =
+                base->sample(i * channels + c) * (1 - w) + base->sample(next * channels + c) * w;
     }
     clip = std::make_shared<AudioClip>(std::move(pitchedName), channels,
                                        base->sampleRate(), std::move(out));

@@ -469,11 +469,11 @@ void GlFrame::readPixels(Image& out, int width, int height) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<uint8_t> rows(out.rgba.size());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    size_t stride = size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&rows[size_t(height - 1 - y) * stride], stride, out.pixel(0, y));
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    // GL's rows run from the bottom: turned over in place, without a second copy of the frame.
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(out.pixel(0, y), out.pixel(0, y) + size_t(width) * 4,
+                         out.pixel(0, height - 1 - y));
     ++out.version;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/image/Mipmap.h"
 #include "platform/render/DrawQueue.h"
 
 namespace velkrin {
@@ -12,6 +13,32 @@ constexpr GLuint kInstanceAttribute = 4;
 
 const void* offsetOf(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
+}
+
+void uploadLevel(GLint level, const Image& image) {
+    const bool coverage = image.channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, level, coverage ? GL_R8 : GL_RGBA8, image.width, image.height, 0,
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+}
+
+// A coverage picture reads as white with its one channel as alpha, as an RGBA one would.
+void setSwizzle(const Image& image) {
+    const bool coverage = image.channels == 1;
+    const GLint swizzle[4] = {coverage ? GL_ONE : GL_RED, coverage ? GL_ONE : GL_GREEN,
+                              coverage ? GL_ONE : GL_BLUE, coverage ? GL_RED : GL_ALPHA};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+}
+
+// The smaller levels are averaged here rather than by glGenerateMipmap: the software
+// rasterizer would compile shaders for it at the first upload, a large part of the first
+// frame, for the same two-by-two average.
+void uploadSmallerLevels(const Image& image) {
+    GLint level = 0;
+    Image smaller;
+    for (const Image* above = &image; above->width > 1 || above->height > 1; above = &smaller) {
+        smaller = halfSize(*above);
+        uploadLevel(++level, smaller);
+    }
 }
 
 }  // namespace
@@ -92,7 +119,8 @@ void GpuCache::bindTexture(const Image* image, bool mipmaps) {
         return;
     }
     GpuTexture& gpu = textures_[image];
-    if (gpu.version != image->version || gpu.width != image->width || gpu.height != image->height)
+    if (gpu.version != image->version || gpu.width != image->width || gpu.height != image->height ||
+        gpu.channels != image->channels)
         upload(*image, gpu, mipmaps);
     gpu.lastUsed = frame_;
     glBindTexture(GL_TEXTURE_2D, gpu.id);
@@ -111,16 +139,17 @@ void GpuCache::upload(const Image& image, GpuTexture& gpu, bool mipmaps) {
     if (!gpu.id) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.rgba.data());
+    uploadLevel(0, image);
+    setSwizzle(image);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     setMinFilter(gpu, mipmaps);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) uploadSmallerLevels(image);
     gpu.version = image.version;
     gpu.width = image.width;
     gpu.height = image.height;
+    gpu.channels = image.channels;
 }
 
 void GpuCache::collect() {

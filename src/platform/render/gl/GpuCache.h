@@ -41,7 +41,7 @@ private:
     struct GpuTexture {
         GLuint id = 0;
         uint32_t version = ~0u;
-        int width = 0, height = 0;
+        int width = 0, height = 0, channels = 0;
         int64_t lastUsed = 0;
         bool trilinear = false;
     };
