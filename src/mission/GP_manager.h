@@ -102,7 +102,11 @@ public:
     void KillEnemy(float shotDistance) override;
     void CheckMissionCompleteCondition();
     void Health(float health) override;
-    void Timeover(const Vec3& point);
+    void Timeover(const Vec3& point) override;
+    void ExtraTaskDone(const std::string& task) override;
+    void MinesNearby() override;
+    /// "<task>  done/total", the banner of an extra objective.
+    static std::string extraTaskText(const std::string& task, int done, int total);
     void GameOver() override;
     void GameCompleted();
     void ratesusandlevelcompletesave();
@@ -138,7 +142,6 @@ public:
 
     // Run by name after a delay.
     void myafterlevel();
-    void TimeControll();
 
 private:
     /// The kill target of a normal mission was reached: the win stands, whatever follows.
@@ -146,6 +149,10 @@ private:
     bool timeCounted_ = false;
     bool blastShown_ = false;
 
+    /// The mission has a time limit: its clock counts down.
+    bool timeLimited() const;
+    /// The time limit and extra objectives of this mission, from the mission table.
+    void takeMissionRules();
     void setTimeScale(float scale);
     void setTimeScaleAndVolumeForLeaving();
     /// A won mission left before its result panel showed still pays and unlocks.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/math/Math.h"
 
 namespace velkrin {
 
@@ -31,6 +32,13 @@ public:
     virtual void CrossHairHide() = 0;
     virtual void healthTextanimate() = 0;
     virtual void magzinefullanimation() = 0;
+    /// An extra objective of the mission is done (a bomb defused, a computer destroyed):
+    /// counts it, shows "<task>  done/total" and runs the completion test.
+    virtual void ExtraTaskDone(const std::string& task) = 0;
+    /// A fatal blast at a point (a bomb that went off): the player dies and the mission is lost.
+    virtual void Timeover(const Vec3& point) = 0;
+    /// The mines-nearby notice.
+    virtual void MinesNearby() = 0;
 };
 
 /// The mission of the current scene, or null (a test bed has none).

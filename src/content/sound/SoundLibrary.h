@@ -27,6 +27,7 @@ class SoundBuffer;
 ///   zombie.groan.<1..3>, zombie.attack, zombie.hurt, zombie.death, zombie.scream,
 ///   dog.bark, dog.growl, dog.bite, car.horn, car.crash;
 ///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, heartbeat;
+///   bomb.tick (loops), bomb.defused, mine.beep, crate.break, apple.drop, computer.short;
 ///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
 class SoundLibrary {
 public:
@@ -68,6 +69,7 @@ void addWeaponSounds(SoundLibrary& library);
 void addSurfaceSounds(SoundLibrary& library);
 void addCreatureSounds(SoundLibrary& library);
 void addInterfaceSounds(SoundLibrary& library);
+void addObjectiveSounds(SoundLibrary& library);
 void addMenuMusic(SoundLibrary& library);
 void addMissionMusic(SoundLibrary& library);
 void addAmbience(SoundLibrary& library);
