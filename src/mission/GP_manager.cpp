@@ -75,7 +75,6 @@ void GP_manager::start() {
     ads(engine()).BannerTopLeft();
     setMasterVolume(1.0f);
     timer = 0;
-    takeMissionRules();
     PlayerPref::DefuseBombTime = GPMissionInfo.TotalExtraItemTime;
     PlayerPref::isExtraItemPick = GPMissionInfo.IsExtraItemPick;
     PlayerPref::ExtraTask_achivement = 0;
@@ -188,13 +187,6 @@ bool GP_manager::timeLimited() const {
     return PlayerPref::isExtraItemPick && PlayerPref::DefuseBombTime > 0;
 }
 
-void GP_manager::takeMissionRules() {
-    if (!info || !info->hasMission(PlayerPref::MissionNo)) return;
-    MissionRules rules = info->rulesOf(PlayerPref::MissionNo);
-    GPMissionInfo.TotalExtraItemTime = rules.timeLimitMinutes;
-    GPMissionInfo.TotalExtraItemPick = rules.extraTasks;
-    GPMissionInfo.IsExtraItemPick = rules.timeLimitMinutes > 0 || rules.extraTasks > 0;
-}
 
 void GP_manager::myafterlevel() {
     aftrlvl = engine().findWithTag("L1");

@@ -4,6 +4,7 @@
 
 #include "platform/math/Math.h"
 #include "rewards/QuestTable.h"
+#include "state/AllMissionInfo.h"
 #include "state/MissionEvents.h"
 
 namespace velkrin {
@@ -14,7 +15,6 @@ class Slider;
 }  // namespace ui
 class AudioSource;
 class Camera;
-class AllMissionInfo;
 class WeaponEffects;
 
 /// The mission controller on "GP_Manager": the HUD, the mission clock, kills and
@@ -51,6 +51,12 @@ public:
         int TotalExtraItemTime = 0;
         bool IsExtraItemPick = false;
         int TotalExtraItemPick = 0;
+        /// The rules of a mission of the table: timed or with extra objectives (an untimed
+        /// mission with extra objectives keeps its clock counting up).
+        static GP_MissionInfo of(const MissionRules& rules) {
+            return {rules.timeLimitMinutes, rules.timeLimitMinutes > 0 || rules.extraTasks > 0,
+                    rules.extraTasks};
+        }
     };
 
     GP_MainC GPMain;
@@ -151,8 +157,6 @@ private:
 
     /// The mission has a time limit: its clock counts down.
     bool timeLimited() const;
-    /// The time limit and extra objectives of this mission, from the mission table.
-    void takeMissionRules();
     void setTimeScale(float scale);
     void setTimeScaleAndVolumeForLeaving();
     /// A won mission left before its result panel showed still pays and unlocks.

@@ -60,8 +60,8 @@ void TimeBomb::look() {
     playerDistance = glm::length(eye - transform().position());
     auto hit = engine().service<PhysicsWorld>()->raycast(
         eye, Target->transform().forward(), kLookRange, layers::kBulletMask, QueryTriggers::Ignore);
-    if (!hit) return;
-    if (hit->object->tag() != kTag || playerDistance >= kDefuseWithin)
+    // Looking anywhere else, into the open sky too, holds the defuse where it is.
+    if (!hit || hit->object->tag() != kTag || playerDistance >= kDefuseWithin)
         cancelDefusing();
     else if (!IsStartDufusingBomp)
         beginDefusing();
