@@ -67,5 +67,12 @@ TEST_P(BotWaveMissionTest, TheBotCompletesTheWaveMission) {
 INSTANTIATE_TEST_SUITE_P(WaveMissions, BotWaveMissionTest,
                          ::testing::Combine(::testing::Values(8, 9), ::testing::Range(1, 6)));
 
+/// The missions with objectives and hazards (8's mines are among the wave missions): Elm
+/// Street cleared a stretch at a time, the fuel station's bomb against its clock, the market's
+/// fires, the meat plant's steam and pit, the laboratory's computers.
+INSTANTIATE_TEST_SUITE_P(ObjectiveMissions, BotWaveMissionTest,
+                         ::testing::Combine(::testing::Values(2, 4, 5, 7, 10),
+                                            ::testing::Range(1, 6)));
+
 }  // namespace
 }  // namespace velkrin

@@ -68,7 +68,8 @@ const char* const kLevel = R"({
                "enemies": ["Lurker"]},
               {"item": "Medkit", "enemies": ["Lurker2"]}],
  "scripts": [{"script": "l2", "objects": {"doctor": "Doctor", "drzombee": "Turned"}}],
- "skip": {"destroy": ["Bonfire"]}
+ "skip": {"destroy": ["Bonfire"]},
+ "targetAreas": [["Guard"]]
 })";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -263,6 +264,9 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("size": [4, 2, 1])", R"("size": [4, 0, 1])", "triggers[0].size"},
         {R"("enemies": ["Lurker"])", R"("enemies": ["Nobody"])", "triggers[0].enemies[0]"},
         {R"("item": "Medkit")", R"("item": "Bonfire")", "triggers[1].item"},
+        {R"([["Guard"]])", R"([["Nobody"]])", "targetAreas[0][0]"},
+        {R"([["Guard"]])", R"([["Guard"], ["Lurker", "Guard"]])", "targetAreas[1][1]"},
+        {R"([["Guard"]])", R"([[]])", "targetAreas[0]"},
     };
     for (const auto& c : cases) {
         auto path = write(replaced(kLevel, c.from, c.to));
