@@ -1,6 +1,7 @@
 #include "scenery/MineLight.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenService.h"
@@ -45,6 +46,7 @@ void MineLight::pulse(float from, float to, void (MineLight::*next)()) {
 
 void MineLight::colorUpdate(float power) {
     if (MeshRenderer* r = rend.get()) r->material().emission = {glow.r * power, glow.g * power, glow.b * power, 1};
+    if (Light* l = glowLight.get()) l->intensity = glowIntensity * power;
 }
 
 }  // namespace velkrin

@@ -4,6 +4,7 @@
 
 namespace velkrin {
 
+class Light;
 class MeshRenderer;
 
 /// The light on a mine: it glows brighter and dimmer forever, and the first time in a
@@ -11,6 +12,9 @@ class MeshRenderer;
 class MineLight : public Behaviour {
 public:
     Ref<MeshRenderer> rend;
+    /// The red glow the lamp casts about the mine, pulsing with it.
+    Ref<Light> glowLight;
+    float glowIntensity = 1.5f;
     Ref<Object> Target;
     float playerDistance = 0;
     /// The glow at full power.

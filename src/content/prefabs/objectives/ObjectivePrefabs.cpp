@@ -186,8 +186,15 @@ Object* landMine(Engine& e, art::ArtKit& kit) {
     addPart(e, o, "Plate", kit.mesh("cylinder"), kit.material("metal"), {0, 0.085f, 0},
             {0.2f, 0.02f, 0.2f}, {0.3f, 0.32f, 0.25f});
     Object* lamp = addPart(e, o, "Light", kit.mesh("sphere"), kit.material("lamp"),
-                           {0.12f, 0.09f, 0}, {0.05f, 0.04f, 0.05f}, {1.0f, 0.15f, 0.1f});
-    lamp->addComponent<MineLight>();
+                           {0.1f, 0.1f, 0}, {0.09f, 0.07f, 0.09f}, {1.0f, 0.15f, 0.1f});
+    auto* pulse = lamp->addComponent<MineLight>();
+    Object* glow = e.createObject("Glow", o);
+    glow->transform().setLocalPosition({0.1f, 0.3f, 0});
+    auto* light = glow->addComponent<Light>();
+    light->type = Light::Type::Point;
+    light->color = {1.0f, 0.12f, 0.08f};
+    light->range = 1.8f;
+    pulse->glowLight = light;
     box(*o, {0.36f, 0.1f, 0.36f}, {0, 0.05f, 0});
     auto* mine = o->addComponent<MineExplosion>();
     mine->blastMask = layers::kBlastMask;
