@@ -269,6 +269,9 @@ void AutoplayBot::fight(Transform& eye, const Sighting& target) {
 
 void AutoplayBot::pursue(Transform& eye, const BotObjectiveSense::Job& job) {
     using Kind = BotObjectiveSense::Job::Kind;
+    if (engine().time().frameCount % 60 == 0)
+        log::debug("bot: objective ", static_cast<int>(job.kind), " ",
+                   job.object ? job.object->name() : std::string("none"), " d=", job.distance);
     if (job.kind == Kind::Shoot)
         return fight(eye, {job.object, job.point, job.point,
                            glm::distance(job.point, eye.position()), true});
