@@ -1,5 +1,6 @@
 #include "content/prefabs/objectives/ObjectivePrefabs.h"
 
+#include <cmath>
 #include <memory>
 
 #include "content/art/ArtKit.h"
@@ -179,6 +180,7 @@ Object* computer(Engine& e, art::ArtKit& kit) {
 }
 
 /// A land mine: a squat disc with a red light that pulses, and the sphere that sets it off.
+/// It has no dot on the map: the player learns of it by its light.
 Object* landMine(Engine& e, art::ArtKit& kit) {
     Object* o = e.createObject("LandMine");
     addPart(e, o, "Casing", kit.mesh("cylinder"), kit.material("metal"), {0, 0.04f, 0},
@@ -201,7 +203,6 @@ Object* landMine(Engine& e, art::ArtKit& kit) {
     mine->initPosMask = layers::bit(layers::kWorld);
     mine->explosionFX = SoundLibrary::shared().get("explosion.grenade");
     mine->beepFx = SoundLibrary::shared().get("mine.beep");
-    mine->MMIcon = nullptr;  // a mine is not on the map: the player learns of it by its light
     Object* trigger = e.createObject("Trigger", o);
     trigger->setLayer(layers::kIgnoreRaycast);
     auto* sphere = trigger->addComponent<SphereCollider>();
