@@ -88,19 +88,25 @@ TEST_F(PropsAndHazardsTest, ADamageZoneHurtsWhateverIsInsideAtMostOnceADelayBetw
     EXPECT_EQ(player->hitPoints, 90);
 }
 
-TEST_F(PropsAndHazardsTest, AFallIntoThePitKillsThePlayerAndTakesBodiesOutOfTheWorld) {
+TEST_F(PropsAndHazardsTest, AFallIntoThePitKillsPlayerAndCharactersAndTakesBodiesOutOfTheWorld) {
     auto* pit = engine.createObject("Pit")->addComponent<InstantDeathCollider>();
     auto* playerBox = playerObj->addComponent<BoxCollider>();
     Object* body = box({0, 1, 5}, Vec3(0.3f));
     body->addComponent<Rigidbody>();
     Object* wall = box({0, 1, 8}, Vec3(0.3f));
+    Object* limb = box({0, 1, 5}, Vec3(0.3f), layers::kBodyPart);
+    limb->addComponent<Rigidbody>();
+    auto* character = limb->addComponent<CharacterDamage>();
     player->hitPoints = 64;
     pit->onTriggerEnter(*playerBox);
     pit->onTriggerEnter(*body->getComponent<BoxCollider>());
     pit->onTriggerEnter(*wall->getComponent<BoxCollider>());
+    pit->onTriggerEnter(*limb->getComponent<BoxCollider>());
     EXPECT_LT(player->hitPoints, 0);
     EXPECT_FALSE(body->activeSelf());
     EXPECT_TRUE(wall->activeSelf()) << "only what falls in: a body";
+    EXPECT_LE(character->hitPoints, 0) << "a character dies in the pit";
+    EXPECT_TRUE(limb->activeSelf()) << "rather than losing a limb to it";
 }
 
 TEST_F(PropsAndHazardsTest, TheMinesNoticeShowsOnceAMissionWhenThePlayerFirstComesNear) {
