@@ -967,8 +967,8 @@ def market_hazards(level):
     """Burning stalls to keep away from, a fruit stall whose apples drop when shot, crates."""
     level.prop("FireHazard", (-15, 0, -20))
     level.prop("FireHazard", (15, 0, 30))
-    level.prop("FruitStall", (-15, 0, -8), 90)
-    level.prop("FruitStall", (15, 0, 12), -90)
+    level.prop("FruitStall", (-15, 0, -8), -90)
+    level.prop("FruitStall", (15, 0, 12), 90)
     for (x, z) in [(-4, -22), (5.5, -20), (-15, 28)]:
         level.prop("Crate", (x, 0, z))
 
