@@ -34,14 +34,14 @@ void MineLight::increasingPower() { pulse(kDim, kBright, &MineLight::decreasingP
 void MineLight::decreasingPower() { pulse(kBright, kDim, &MineLight::increasingPower); }
 
 void MineLight::pulse(float from, float to, void (MineLight::*next)()) {
-    TweenSpec spec;
-    spec.from = from;
-    spec.to = to;
-    spec.duration = kHalfPulse;
-    spec.ease = Ease::InOutCubic;
-    spec.onStep = [this](float power) { colorUpdate(power); };
-    spec.onEnd = [this, next] { (this->*next)(); };
-    engine().service<TweenService>()->start(*this, std::move(spec));
+    TweenSpec tween;
+    tween.from = from;
+    tween.to = to;
+    tween.duration = kHalfPulse;
+    tween.ease = Ease::InOutCubic;
+    tween.onStep = [this](float power) { colorUpdate(power); };
+    tween.onEnd = [this, next] { (this->*next)(); };
+    engine().service<TweenService>()->start(*this, std::move(tween));
 }
 
 void MineLight::colorUpdate(float power) {

@@ -75,14 +75,14 @@ void TimeBomb::cancelDefusing() {
 
 void TimeBomb::beginDefusing() {
     StartDefusingBomb();
-    TweenSpec spec;
-    spec.from = defusetime;
-    spec.to = 1;
-    spec.duration = defusetime * 0.5f;
-    spec.ease = Ease::Linear;
-    spec.onStep = [this](float t) { UpdateDefusingBomb(t); };
-    spec.onEnd = [this] { EndDefusingBomb(); };
-    defuse_ = engine().service<TweenService>()->start(*this, std::move(spec));
+    TweenSpec run;
+    run.from = defusetime;
+    run.to = 1;
+    run.duration = defusetime * 0.5f;
+    run.ease = Ease::Linear;
+    run.onStep = [this](float t) { UpdateDefusingBomb(t); };
+    run.onEnd = [this] { EndDefusingBomb(); };
+    defuse_ = engine().service<TweenService>()->start(*this, std::move(run));
 }
 
 void TimeBomb::UpdateDefusingBomb(float t) {
