@@ -84,6 +84,7 @@ void AutoplayBot::tap(Object& button) {
 
 void AutoplayBot::onSceneUnloading(Scene&) {
     senses_.forget();
+    objectives_.forget();
     path_ = {};
     sincePath_ = 1000;
     outOfReachUntil_.clear();
@@ -270,6 +271,19 @@ void AutoplayBot::fight(Transform& eye, const Sighting& target) {
     press("Fire", firing_);
 }
 
+void AutoplayBot::pursue(Transform& eye, const BotObjectiveSense::Job& job) {
+    using Kind = BotObjectiveSense::Job::Kind;
+    if (engine().time().frameCount % 60 == 0)
+        log::debug("bot: objective ", static_cast<int>(job.kind), " ",
+                   job.object ? job.object->name() : std::string("none"), " d=", job.distance);
+    if (job.kind == Kind::Shoot)
+        return fight(eye, {job.object, job.point, job.point,
+                           glm::distance(job.point, eye.position()), true});
+    if (job.kind == Kind::WalkTo) return walkToward(eye, job.point);
+    releaseMovement();
+    turnToward(eye, job.point);
+}
+
 /// The view turns only so far from the level's heading: an enemy it keeps turning toward
 /// while the view stays put is out of reach for a while, and the bot looks for another.
 void AutoplayBot::noteReach(const Object& target) {
@@ -325,11 +339,13 @@ void AutoplayBot::play(Transform& eye) {
         if (target) turnToward(eye, target->chest);
         return;
     }
+    if (auto out = objectives_.hazard(eye.position())) return walkToward(eye, out->point);
     if (target) return fight(eye, *target);
     if (senses_.health() < kLowHealth && collect(eye, "Health")) return;
     press("Fire", false);
     zoom(eye, false);
     if (rounds > 0 && rounds <= 2 && spare > 0) return reload(eye, nullptr);
+    if (auto job = objectives_.next(eye.position())) return pursue(eye, *job);
     if (!enemies.empty()) return walkToward(eye, enemies.front().body->transform().position());
     if (explore(eye)) return;
     releaseMovement();

@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/BotObjectiveSense.h"
 #include "app/BotSenses.h"
 #include "platform/core/EngineService.h"
 #include "platform/nav/NavPath.h"
@@ -16,15 +17,21 @@ class Transform;
 /// aims down the sights or through the scope beyond a few metres, fires, reloads (backing
 /// away from an enemy that comes near meanwhile), backs away from an enemy at arm's length,
 /// and walks the streets toward enemies it cannot see and to ammunition when it runs dry.
+/// Between fights it sees to the mission's objectives (BotObjectiveSense): it shoots mines
+/// from a safe distance and computers to destroy, defuses a bomb by looking at it from close
+/// by, and steps out of fire and steam.
 class AutoplayBot : public EngineService {
 public:
-    explicit AutoplayBot(Engine& engine) : EngineService(engine), senses_(engine) {}
+    explicit AutoplayBot(Engine& engine)
+        : EngineService(engine), senses_(engine), objectives_(engine) {}
     void onEvents() override;
     void onSceneUnloading(Scene& scene) override;
 
 private:
     void play(Transform& eye);
     void fight(Transform& eye, const Sighting& target);
+    /// Shoots a mine or a computer, looks at a bomb to defuse it, or walks to an objective.
+    void pursue(Transform& eye, const BotObjectiveSense::Job& job);
     /// Walks the navigation path toward `goal`; true while it is under way.
     void walkToward(Transform& eye, const Vec3& goal);
     /// Turns the view toward `point`; returns the angle still off, in degrees.
@@ -46,6 +53,7 @@ private:
     bool stuck(const Vec3& position);
 
     BotSenses senses_;
+    BotObjectiveSense objectives_;
     bool firing_ = false;
     int sinceTap_ = 0;
     float sincePath_ = 1000;

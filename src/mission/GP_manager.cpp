@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
+#include "mission/Target.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -110,7 +111,9 @@ void GP_manager::update() {
     if (PlayerPref::IsGameOver || PlayerPref::IsGamePause) return;
     timer += engine().time().deltaTime;
     float clock = timer;
-    if (PlayerPref::isExtraItemPick) {
+    // A won mission's clock stops counting down: the time limit was met.
+    bool countingDown = timeLimited() && !missionWon_;
+    if (countingDown) {
         tempt = std::max(0.0f, static_cast<float>(PlayerPref::DefuseBombTime) * 60.0f - timer);
         clock = tempt;
         if (tempt <= 10 && GPMain.TxtTime) GPMain.TxtTime->color = Color::red();
@@ -118,7 +121,7 @@ void GP_manager::update() {
     minutes = std::floor(clock / 60.0f);
     seconds = std::fmod(clock, 60.0f);
     setText(GPMain.TxtTime, clockText(minutes, seconds));
-    if (PlayerPref::isExtraItemPick && tempt <= 0) {
+    if (countingDown && tempt <= 0) {
         Object* cam = engine().find("Main Camera");
         Timeover(cam ? cam->transform().position() : transform().position());
     }
@@ -141,6 +144,7 @@ void GP_manager::KillEnemy(float shotDistance) {
     if (metres > prefs.getInt(keys::kTotalDistanceShot))
         prefs.setInt(keys::kTotalDistanceShot, metres);
     CheckMissionCompleteCondition();
+    if (auto* areas = engine().findObjectOfType<Target>()) areas->checkClearArea();
 }
 
 void GP_manager::CheckMissionCompleteCondition() {
@@ -148,25 +152,41 @@ void GP_manager::CheckMissionCompleteCondition() {
     saveleve = engine().prefs().getInt(keys::kTotalUnlockLevels);
     unlockUpTo(nextlevel);
     if (PlayerPref::KillEnemy < PlayerPref::TotalEnemy) return;
-    if (!GPMissionInfo.IsExtraItemPick) {
-        if (missionWon_) return;  // kills past the target change nothing
-        missionWon_ = true;
-        lastKillPoint = pointInView();
-        log::info("level completed");
-        invoke("myafterlevel", 2.0f, [this] { myafterlevel(); });
+    bool extrasDone = !GPMissionInfo.IsExtraItemPick ||
+                      PlayerPref::ExtraTask_achivement >= GPMissionInfo.TotalExtraItemPick;
+    if (!extrasDone) {
+        // The kills are in but an extra objective is still open: remind the player of it.
+        if (PlayerPref::ExtraTask_achivement == 0)
+            if (auto* banners = object().getComponent<GP_animation>()) banners->TargetTaskTextShow();
         return;
     }
-    auto* banners = object().getComponent<GP_animation>();
-    if (PlayerPref::ExtraTask_achivement >= GPMissionInfo.TotalExtraItemPick) {
-        if (banners) banners->ExtraTaskCompleteHide();
-        ratesusandlevelcompletesave();
-        log::info("level completed if condition");
-        log::info("(allkill = ", PlayerPref::KillEnemy);
-        invoke("TimeControll", 3.0f, [this] { TimeControll(); });
-    } else if (PlayerPref::ExtraTask_achivement == 0 && banners) {
-        banners->TargetTaskTextShow();
-    }
+    if (missionWon_) return;  // kills past the target change nothing
+    missionWon_ = true;
+    lastKillPoint = pointInView();
+    log::info(GPMissionInfo.IsExtraItemPick ? "level completed if condition" : "level completed");
+    invoke("myafterlevel", 2.0f, [this] { myafterlevel(); });
 }
+
+void GP_manager::ExtraTaskDone(const std::string& task) {
+    PlayerPref::ExtraTask_achivement += 1;
+    if (auto* banners = object().getComponent<GP_animation>())
+        banners->ExtraTaskCompleteShow(
+            extraTaskText(task, PlayerPref::ExtraTask_achivement, PlayerPref::TotalExtraTask));
+    CheckMissionCompleteCondition();
+}
+
+std::string GP_manager::extraTaskText(const std::string& task, int done, int total) {
+    return task + "  " + std::to_string(done) + "/" + std::to_string(total);
+}
+
+void GP_manager::MinesNearby() {
+    if (auto* extras = object().getComponent<ExtraItemADs>()) extras->MinesNearby_in();
+}
+
+bool GP_manager::timeLimited() const {
+    return PlayerPref::isExtraItemPick && PlayerPref::DefuseBombTime > 0;
+}
+
 
 void GP_manager::myafterlevel() {
     aftrlvl = engine().findWithTag("L1");
@@ -191,8 +211,6 @@ Vec3 GP_manager::pointInView() const {
             return hit->point;
     return from + ahead * kKillPointFallback;
 }
-
-void GP_manager::TimeControll() { setTimeScale(0); }
 
 void GP_manager::GameCompleted() {
     if (result.ended) return;

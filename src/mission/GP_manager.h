@@ -4,6 +4,7 @@
 
 #include "platform/math/Math.h"
 #include "rewards/QuestTable.h"
+#include "state/AllMissionInfo.h"
 #include "state/MissionEvents.h"
 
 namespace velkrin {
@@ -14,7 +15,6 @@ class Slider;
 }  // namespace ui
 class AudioSource;
 class Camera;
-class AllMissionInfo;
 class WeaponEffects;
 
 /// The mission controller on "GP_Manager": the HUD, the mission clock, kills and
@@ -51,6 +51,12 @@ public:
         int TotalExtraItemTime = 0;
         bool IsExtraItemPick = false;
         int TotalExtraItemPick = 0;
+        /// The rules of a mission of the table: timed or with extra objectives (an untimed
+        /// mission with extra objectives keeps its clock counting up).
+        static GP_MissionInfo of(const MissionRules& rules) {
+            return {rules.timeLimitMinutes, rules.timeLimitMinutes > 0 || rules.extraTasks > 0,
+                    rules.extraTasks};
+        }
     };
 
     GP_MainC GPMain;
@@ -104,6 +110,10 @@ public:
     void Health(float health) override;
     void Timeover(const Vec3& point) override;
     void ExtraTextShow() override;
+    void ExtraTaskDone(const std::string& task) override;
+    void MinesNearby() override;
+    /// "<task>  done/total", the banner of an extra objective.
+    static std::string extraTaskText(const std::string& task, int done, int total);
     void GameOver() override;
     void GameCompleted();
     void ratesusandlevelcompletesave();
@@ -139,7 +149,6 @@ public:
 
     // Run by name after a delay.
     void myafterlevel();
-    void TimeControll();
 
 private:
     /// The kill target of a normal mission was reached: the win stands, whatever follows.
@@ -147,6 +156,8 @@ private:
     bool timeCounted_ = false;
     bool blastShown_ = false;
 
+    /// The mission has a time limit: its clock counts down.
+    bool timeLimited() const;
     void setTimeScale(float scale);
     void setTimeScaleAndVolumeForLeaving();
     /// A won mission left before its result panel showed still pays and unlocks.

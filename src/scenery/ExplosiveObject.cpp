@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "enemies/AI_For_Zombie.h"
-#include "enemies/CharacterDamage.h"
-#include "enemies/LocationDamage.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -16,14 +13,11 @@
 #include "player/Pickup.h"
 #include "player/VornObjectPool.h"
 #include "player/WeaponEffects.h"
+#include "scenery/BlastTargets.h"
 #include "state/GameLayers.h"
 #include "state/PlayerPref.h"
 
 namespace velkrin {
-
-namespace {
-constexpr float kUpwardsModifier = 3;
-}  // namespace
 
 void ExplosiveObject::start() {
     if (!WeaponEffectsComponent)
@@ -61,30 +55,15 @@ void ExplosiveObject::blast(const Vec3& at) {
     // A body of several colliders is pushed once.
     std::set<Rigidbody*> pushed;
     for (Collider* target : physics->overlapSphere(at, radius, blastMask, QueryTriggers::Ignore)) {
-        if (&target->object() == &object() || !inPlainView(at, *target)) continue;
+        if (&target->object() == &object() ||
+            !blast::inPlainView(object(), at, *target, obstructionMask, 2 * radius))
+            continue;
         float distance = glm::length(target->bounds().center() - at);
         explosionDamageAmt = explosionDamage * std::clamp(1 - distance / radius, 0.0f, 1.0f);
         if (explosionDamageAmt < 1) continue;
         affect(*target, explosionDamageAmt, at);
-        if (Rigidbody* body = target->attachedRigidbody(); body && pushed.insert(body).second)
-            body->addExplosionForce(blastForce * body->mass(), at, radius, kUpwardsModifier,
-                                    ForceMode::Impulse);
+        blast::push(*target, blastForce, at, radius, pushed);
     }
-}
-
-// The first thing a ray toward the target meets must be the target itself.
-bool ExplosiveObject::inPlainView(const Vec3& at, const Collider& target) const {
-    auto* physics = engine().service<PhysicsWorld>();
-    Vec3 toTarget = target.bounds().center() - at;
-    float length = glm::length(toTarget);
-    if (length < 1e-4f) return true;
-    LayerMask mask = obstructionMask | layers::bit(target.object().layer());
-    for (const RaycastHit& hit :
-         physics->raycastAll(at, toTarget / length, 2 * radius, mask, QueryTriggers::Ignore)) {
-        if (hit.object == &object()) continue;
-        return hit.collider == &target;
-    }
-    return false;
 }
 
 void ExplosiveObject::affect(Collider& target, float amount, const Vec3& at) {
@@ -93,18 +72,10 @@ void ExplosiveObject::affect(Collider& target, float amount, const Vec3& at) {
         PlayerPref::IsPickArmor = false;  // the blast strips the armor, not the hit points
         return;
     }
-    if (hit.layer() == layers::kBodyPart) {
-        if (auto* zombie = hit.getComponent<AI_For_Zombie>()) zombie->ApplyDemange(amount);
-        if (auto* character = hit.getComponent<CharacterDamage>()) {
-            character->SetRagdollAnimation();
-            character->ApplyDamage(amount, Vec3(0), at, &object(), false, true, nullptr, 0);
-        }
-        if (auto* zone = hit.getComponent<LocationDamage>())
-            zone->ApplyDamage(amount, Vec3(0), at, &object(), false, true);
-        return;
-    }
-    if (hit.layer() == layers::kWorld)
-        if (auto* other = hit.getComponent<ExplosiveObject>()) other->ApplyDamage(amount);
+    if (hit.layer() == layers::kBodyPart)
+        blast::damageBodyPart(hit, amount, at, &object(), true);
+    else if (hit.layer() == layers::kWorld)
+        blast::damageProp(hit, amount);
 }
 
 Routine ExplosiveObject::DetectDestroyed() {

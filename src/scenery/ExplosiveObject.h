@@ -11,8 +11,8 @@ class WeaponEffects;
 
 /// Something that bursts once its hit points are gone: an explosive barrel, a hand grenade.
 /// The blast hurts and pushes what stands in its radius in plain view (less the farther away),
-/// sets off other explosives, strips the player's armor, and the object goes away (or back to
-/// its pool) once its sound has finished.
+/// sets off other explosives and mines, breaks crates, drops hanging props, strips the
+/// player's armor, and the object goes away (or back to its pool) once its sound has finished.
 class ExplosiveObject : public Behaviour {
 public:
     Ref<WeaponEffects> WeaponEffectsComponent;
@@ -43,7 +43,6 @@ private:
     Routine Detonate();
     Routine DetectDestroyed();
     void blast(const Vec3& at);
-    bool inPlainView(const Vec3& at, const Collider& target) const;
     void affect(Collider& target, float amount, const Vec3& at);
     void showMesh(bool visible);
     bool soundPlaying() const;

@@ -6,6 +6,12 @@
 
 namespace velkrin {
 
+/// What a mission asks besides its kills.
+struct MissionRules {
+    int extraTasks = 0;        // objectives to complete (a bomb, computers)
+    int timeLimitMinutes = 0;  // 0: no time limit
+};
+
 /// The mission table: five parallel lists indexed by mission number - 1, on the object
 /// named "AllMissionInfo" of the menu and the mission scene.
 class AllMissionInfo : public Behaviour {
@@ -15,9 +21,15 @@ public:
     std::vector<std::string> MissionDate;
     std::vector<std::string> MissionLocation;
     std::vector<int> TotalKillInMission;
+    /// Per mission, like the lists above; a table without them asks nothing more.
+    std::vector<MissionRules> Rules;
 
     int missionCount() const { return static_cast<int>(TotalKillInMission.size()); }
     bool hasMission(int missionNo) const { return missionNo >= 1 && missionNo <= missionCount(); }
+    MissionRules rulesOf(int missionNo) const {
+        size_t at = static_cast<size_t>(missionNo - 1);
+        return hasMission(missionNo) && at < Rules.size() ? Rules[at] : MissionRules{};
+    }
 };
 
 }  // namespace velkrin

@@ -32,10 +32,16 @@ public:
     virtual void CrossHairHide() = 0;
     virtual void healthTextanimate() = 0;
     virtual void magzinefullanimation() = 0;
-    /// The player dies in an explosion at `point` (a bomber reached them, or the clock ran out).
+    /// An extra objective of the mission is done (a bomb defused, a computer destroyed):
+    /// counts it, shows "<task>  done/total" and runs the completion test.
+    virtual void ExtraTaskDone(const std::string& task) = 0;
+    /// The player dies in an explosion at `point` (a bomber reached them, a bomb went off, or
+    /// the clock ran out): the mission is lost.
     virtual void Timeover(const Vec3& point) = 0;
     /// The bomber-closing-in notice.
     virtual void ExtraTextShow() = 0;
+    /// The mines-nearby notice.
+    virtual void MinesNearby() = 0;
 };
 
 /// The mission of the current scene, or null (a test bed has none).

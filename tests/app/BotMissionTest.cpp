@@ -71,5 +71,12 @@ INSTANTIATE_TEST_SUITE_P(WaveMissions, BotWaveMissionTest,
 INSTANTIATE_TEST_SUITE_P(ThreatMissions, BotWaveMissionTest,
                          ::testing::Combine(::testing::Values(2, 3, 4, 6, 7), ::testing::Range(1, 6)));
 
+/// The missions with objectives and hazards (8's mines are among the wave missions): Elm
+/// Street cleared a stretch at a time, the fuel station's bomb against its clock, the market's
+/// fires, the meat plant's steam and pit, the laboratory's computers.
+INSTANTIATE_TEST_SUITE_P(ObjectiveMissions, BotWaveMissionTest,
+                         ::testing::Combine(::testing::Values(2, 4, 5, 7, 10),
+                                            ::testing::Range(1, 6)));
+
 }  // namespace
 }  // namespace velkrin

@@ -34,6 +34,12 @@ TEST(MissionTableTest, MalformedFilesNameTheFileAndTheFieldAndChangeNothing) {
         {R"({"missions": []})", "field \"missions\": needs at least one mission"},
         {R"({"missions": [{"name": "A", "task": "t", "date": "d", "location": "l", "kills": 0}]})",
          "field \"missions[0].kills\""},
+        {R"({"missions": [{"name": "A", "task": "t", "date": "d", "location": "l", "kills": 3,
+             "extraTasks": -1}]})",
+         "field \"missions[0].extraTasks\""},
+        {R"({"missions": [{"name": "A", "task": "t", "date": "d", "location": "l", "kills": 3,
+             "timeLimit": 1e9}]})",
+         "field \"missions[0].timeLimit\""},
         {"{\"missions\": [", "not valid JSON"},
     };
     test::TempDir dir;

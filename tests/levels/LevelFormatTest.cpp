@@ -83,7 +83,8 @@ const char* const kLevel = R"({
              {"template": "Snowman", "position": [6, 0, 6], "seeDistance": 12, "group": "Yard"},
              {"template": "DecorZombie", "position": [-6, 0, 6], "animation": "attack"}],
  "scripts": [{"script": "l2", "objects": {"doctor": "Doctor", "drzombee": "Turned"}}],
- "skip": {"destroy": ["Bonfire"]}
+ "skip": {"destroy": ["Bonfire"]},
+ "targetAreas": [["Guard"]]
 })";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -313,6 +314,9 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("interval": 5)", R"("interval": 0)", "threats[2].interval"},
         {R"("templates": ["Zombie_Shambler"])", R"("templates": [])", "threats[2].templates"},
         {R"("seeDistance": 12)", R"("seeDistance": -1)", "threats[3].seeDistance"},
+        {R"([["Guard"]])", R"([["Nobody"]])", "targetAreas[0][0]"},
+        {R"([["Guard"]])", R"([["Guard"], ["Lurker", "Guard"]])", "targetAreas[1][1]"},
+        {R"([["Guard"]])", R"([[]])", "targetAreas[0]"},
     };
     for (const auto& c : cases) {
         auto path = write(replaced(kLevel, c.from, c.to));

@@ -106,6 +106,7 @@ TEST_F(MissionTest, TimePlayedCountsEachMissionOnceHoweverItIsLeft) {
         startMission(c.mission, 1);
         run(3);
         kill();
+        completeObjectives();
         run(kUntilResultPanel);
         ASSERT_TRUE(shown("GameCanvas/Gamecompleted")) << c.what;
         float counted = prefs().getFloat(keys::kTotalTimePlayed);

@@ -24,6 +24,11 @@ protected:
             gp->KillEnemy(0);
         }
     }
+    /// Reports the mission's extra objectives (a bomb, computers) done, as they report it.
+    void completeObjectives() {
+        while (PlayerPref::ExtraTask_achivement < PlayerPref::TotalExtraTask)
+            gp->ExtraTaskDone("Target Destroy");
+    }
     PreferenceStore& prefs() { return engine->prefs(); }
     GP_manager* gp = nullptr;
 };

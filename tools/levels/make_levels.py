@@ -219,9 +219,11 @@ class Level:
         self.data["finalZombie"] = {"template": template, "position": list(pos), "yaw": yaw}
 
     def write(self, number):
+        for place in OBJECTIVES.get(number, ()):
+            place(self)
         order = ["name", "mood", "player", "flyover", "groups", "blocks", "lamps", "fires",
                  "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie", "spawners",
-                 "waves", "triggers", "threats", "scripts", "skip"]
+                 "waves", "triggers", "threats", "scripts", "skip", "targetAreas"]
         out = {k: self.data[k] for k in order if k in self.data}
         with open(os.path.join(OUT, "%02d.json" % number), "w") as f:
             json.dump(out, f, indent=1)
@@ -1032,6 +1034,73 @@ def laboratory():
          "objects": {"three": "TankBroken", "foure": "TankEmpty"}},
     ]
     L.write(10)
+
+
+# -- objectives and hazards ---------------------------------------------------------------
+# Each mission's objectives (the bomb, computers), mines, hazard volumes and breakable props,
+# added when its level is written. The mission table names the objectives in its briefing
+# task and counts them ("extraTasks").
+
+def house_by_house(level):
+    """Elm Street is cleared a stretch at a time: the nearest three of the infected first,
+    the next three once they are down, then the rest."""
+    px, _, pz = level.data["player"]["position"]
+    horde_ = sorted((e for e in level.data["enemies"] if e["template"] in ZOMBIES
+                     and "name" not in e),
+                    key=lambda e: math.hypot(e["position"][0] - px, e["position"][2] - pz))
+    areas = [horde_[:3], horde_[3:6], horde_[6:]]
+    for a, area in enumerate(areas):
+        for i, e in enumerate(area):
+            e["name"] = "Stretch%d_%d" % (a + 1, i + 1)
+    level.data["targetAreas"] = [[e["name"] for e in area] for area in areas]
+    level.prop("Crate", (-6.4, 0.16, -10))
+    level.prop("Crate", (6.3, 0.16, 20))
+
+
+def station_bomb(level):
+    """A bomb left at the fuel pumps, on a crate where the player walks up to it."""
+    level.block("BombStand", (16, 0.6, 12.2), (1.0, 0.96, 0.8), "wood", tint=[0.5, 0.38, 0.25])
+    level.prop("TimeBomb", (16, 1.08, 12.0))
+    level.prop("Crate", (23.5, 0.12, 12))
+    level.prop("Crate", (-7.5, 0, -24))
+
+
+def market_hazards(level):
+    """Burning stalls to keep away from, a fruit stall whose apples drop when shot, crates."""
+    level.prop("FireHazard", (-15, 0, -20))
+    level.prop("FireHazard", (15, 0, 30))
+    level.prop("FruitStall", (-15, 0, -8), -90)
+    level.prop("FruitStall", (15, 0, 12), 90)
+    for (x, z) in [(-4, -22), (5.5, -20), (-15, 28)]:
+        level.prop("Crate", (x, 0, z))
+
+
+def plant_hazards(level):
+    """Scalding steam from burst pipes, and an open grinder pit in the far corner."""
+    level.prop("SteamVent", (-9, 0, -22))
+    level.prop("SteamVent", (17, 0, 8))
+    level.prop("GrinderPit", (-21, 0, 34))
+    level.prop("Crate", (-3, 0, -24))
+    level.prop("Crate", (9.5, 0, -24.5))
+
+
+def highway_mines(level):
+    """Mines on the carriageways between the wrecks, each with its pulsing light."""
+    for (x, z) in [(-3.5, -36), (-10, -22), (3, -14), (-6.5, -2), (10, 4), (-1.5, 26),
+                   (6.5, 44)]:
+        level.prop("LandMine", (x, 0, z))
+    level.prop("Crate", (-11.2, 0, -40))
+
+
+def lab_computers(level):
+    """The two lab computers that hold the research, to be destroyed."""
+    level.prop("Computer", (-12, 0, -5))
+    level.prop("Computer", (12, 0, 15))
+    level.prop("Crate", (-15, 0, -36))
+
+
+OBJECTIVES = {2: [house_by_house], 4: [station_bomb], 5: [market_hazards], 7: [plant_hazards],
+              8: [highway_mines], 10: [lab_computers]}
 
 
 if __name__ == "__main__":

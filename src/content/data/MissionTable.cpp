@@ -23,12 +23,17 @@ void readMissionTable(const DataFile& data, AllMissionInfo& table) {
         loaded.MissionLocation.push_back(m["location"].asString());
         int kills = m["kills"].asInt(1, 10000);
         loaded.TotalKillInMission.push_back(kills);
+        MissionRules rules;
+        if (m.has("extraTasks")) rules.extraTasks = m["extraTasks"].asInt(0, kMostExtraTasks);
+        if (m.has("timeLimit")) rules.timeLimitMinutes = m["timeLimit"].asInt(0, kLongestTimeLimit);
+        loaded.Rules.push_back(rules);
     }
     table.MissionName = std::move(loaded.MissionName);
     table.MissionTask = std::move(loaded.MissionTask);
     table.MissionDate = std::move(loaded.MissionDate);
     table.MissionLocation = std::move(loaded.MissionLocation);
     table.TotalKillInMission = std::move(loaded.TotalKillInMission);
+    table.Rules = std::move(loaded.Rules);
 }
 
 std::filesystem::path missionTableFile() { return gameDataDir() / "missions.json"; }

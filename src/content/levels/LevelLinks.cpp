@@ -4,6 +4,7 @@
 #include "enemies/MonsterItemTrap.h"
 #include "enemies/MonsterTrigger.h"
 #include "mission/Skip.h"
+#include "mission/Target.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -25,6 +26,18 @@ void LevelLinks::awake() {
     for (const auto& script : scripts) attach(script);
     fillSkipList();
     for (const auto& h : held) holdEnemies(h);
+    buildTargetAreas();
+}
+
+void LevelLinks::buildTargetAreas() {
+    if (targetAreas.empty()) return;
+    auto* areas = object().addComponent<Target>();
+    for (const auto& names : targetAreas) {
+        GP_TargetArea area;
+        for (const auto& name : names)
+            if (Object* o = find(name)) area.Enemyies.emplace_back(o);
+        areas->GPTargetArea.push_back(std::move(area));
+    }
 }
 
 void LevelLinks::holdEnemies(const HeldEnemies& h) const {

@@ -12,7 +12,7 @@ namespace velkrin::content {
 
 /// Made last in a level: when the level wakes (its enemies placed by then), attaches the
 /// level's scripts to the objects they sit on, points their fields at the objects they
-/// switch, and fills the intro's skip list. Objects are found by name within the level.
+/// switch, fills the intro's skip list and groups the enemies of target areas. Objects are found by name within the level.
 class LevelLinks : public Component {
 public:
     /// Enemies a monster trigger keeps hidden: its volume's, or the trap on the pickup `item`.
@@ -24,6 +24,7 @@ public:
     std::vector<LevelTemplate::Script> scripts;
     LevelTemplate::SkipList skip;
     std::vector<HeldEnemies> held;
+    std::vector<std::vector<std::string>> targetAreas;
 
     void awake() override;
 
@@ -32,6 +33,7 @@ private:
     void attach(const LevelTemplate::Script& script) const;
     void fillSkipList() const;
     void holdEnemies(const HeldEnemies& h) const;
+    void buildTargetAreas();
 };
 
 }  // namespace velkrin::content

@@ -89,6 +89,7 @@ private:
     void readSkip(const DataNode& root);
     void readThreats(const DataNode& root);
     void readThreatSettings(const DataNode& n, LevelTemplate::Threat& threat);
+    void readTargetAreas(const DataNode& root);
 
     std::string group(const DataNode& n);
     LevelTemplate::Placement placement(const DataNode& n);
@@ -145,6 +146,7 @@ void Reader::read(const DataNode& root) {
     readThreats(root);
     readScripts(root);
     readSkip(root);
+    readTargetAreas(root);
 }
 
 void Reader::readMood(const DataNode& n) {
@@ -426,6 +428,21 @@ void Reader::readSkip(const DataNode& root) {
     };
     names("destroy", t_.skip.destroy);
     names("silence", t_.skip.silence);
+}
+
+void Reader::readTargetAreas(const DataNode& root) {
+    std::set<std::string> taken;
+    forEach(root, "targetAreas", [&](const DataNode& area) {
+        std::vector<std::string> enemies;
+        for (size_t i = 0; i < count(area, kMostEnemies); ++i) {
+            std::string name = area[i].asString();
+            requireName(area[i], name);
+            if (!taken.insert(name).second) area[i].fail("\"" + name + "\" is in an area already");
+            enemies.push_back(name);
+        }
+        if (enemies.empty()) area.fail("expected the names of the enemies of the area");
+        t_.targetAreas.push_back(enemies);
+    });
 }
 
 }  // namespace

@@ -313,6 +313,7 @@ void LevelBuilder::buildLinks() {
     links->scripts = t_.scripts;
     links->skip = t_.skip;
     links->held = held_;
+    links->targetAreas = t_.targetAreas;
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     gp->hints = kHints;
     gp->quests = questTable();
     gp->info = table->getComponent<AllMissionInfo>();
+    gp->GPMissionInfo = GP_manager::GP_MissionInfo::of(gp->info->rulesOf(PlayerPref::MissionNo));
     extras->player = &player;
     extras->counting = addSound(manager, "ui.count");
     extras->AudioHeadShoot = addSound(manager, "ui.headshot");

@@ -4,6 +4,7 @@
 #include "content/levels/Levels.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/ThreatPrefabs.h"
+#include "content/prefabs/objectives/ObjectivePrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/rewards/DailyRewardView.h"
 #include "content/scenes/GarageScene.h"
@@ -37,6 +38,7 @@ void registerScenes(Engine& engine) {
     registerEnemyPrefabs(engine);
     registerThreatPrefabs(engine);
     registerPickupPrefabs(engine);
+    registerObjectivePrefabs(engine);
     registerLevels(engine);
     questTable();  // read now, so that a malformed quests.json stops the game at start
 }

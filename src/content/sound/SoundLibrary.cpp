@@ -115,7 +115,8 @@ void SoundLibrary::synthesise() {
     clips_.clear();
     std::vector<std::future<SoundLibrary>> sets;
     for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addWeaponSounds,
-                         addSurfaceSounds, addCreatureSounds, addInterfaceSounds, addThreatSounds})
+                         addSurfaceSounds, addCreatureSounds, addInterfaceSounds,
+                         addThreatSounds, addObjectiveSounds})
         sets.push_back(std::async(std::launch::async, [addSet] {
             SoundLibrary set{Empty{}};
             addSet(set);

@@ -29,6 +29,7 @@ class SoundBuffer;
 ///   dog.bark, dog.growl, dog.bite, car.horn, car.crash, car.engine (loops);
 ///   bomber.beep, screamer.shriek;
 ///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, heartbeat;
+///   bomb.tick (loops), bomb.defused, mine.beep, crate.break, apple.drop, computer.short;
 ///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
 class SoundLibrary {
 public:
@@ -77,6 +78,7 @@ void addWeaponSounds(SoundLibrary& library);
 void addSurfaceSounds(SoundLibrary& library);
 void addCreatureSounds(SoundLibrary& library);
 void addInterfaceSounds(SoundLibrary& library);
+void addObjectiveSounds(SoundLibrary& library);
 void addMenuMusic(SoundLibrary& library);
 void addMissionMusic(SoundLibrary& library);
 void addAmbience(SoundLibrary& library);

@@ -1,5 +1,6 @@
 #include "content/prefabs/weapons/GameHitTargets.h"
 
+#include "content/prefabs/objectives/ObjectivePrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "enemies/EnemyHitTargets.h"
 #include "enemies/ThreatHitTargets.h"
@@ -12,6 +13,7 @@ std::shared_ptr<WeaponHitTargets> makeGameHitTargets() {
     addEnemyHitTargets(*targets);
     addExplosiveTargets(*targets);
     addThreatHitTargets(*targets);
+    addObjectiveHitTargets(*targets);
     return targets;
 }
 
