@@ -1,6 +1,7 @@
 #include "mission/LevelZombieInfo.h"
 
 #include "mission/FlythroughCameraController.h"
+#include "mission/GP_manager.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
 #include "platform/core/Engine.h"
@@ -69,6 +70,7 @@ void LevelZombieInfo::startinfo() {
 void LevelZombieInfo::SetEnvironment() {
     if (menu) menu->setActive(true);
     if (fire) fire->setActive(true);
+    if (auto* gp = object().getComponent<GP_manager>()) gp->StartClock();
 }
 
 void LevelZombieInfo::skipFlyCamera() {

@@ -173,15 +173,20 @@ TEST_F(MissionTest, ResultAndPausePanelsKeepEveryLineClearOfTheOthers) {
 TEST_F(MissionTest, TheIntroHandsOverTheHudAndTheControlsAndTheScopeReachesTheWeaponCamera) {
     PlayerPref::IsReplayGame = true;  // straight into the fly-over
     PlayerPref::IsComeFromMenu = false;
-    startMission(1);
+    startMission(1, 10, false);
     auto* setup = engine->find("GP_Manager")->getComponent<LevelZombieInfo>();
     EXPECT_EQ(setup->menu.get(), at("GameCanvas/Menu"));
     EXPECT_EQ(setup->fire.get(), at("Canves fps"));
-    frames(2);
+    run(3);
     EXPECT_FALSE(shown("GameCanvas/Menu")) << "the HUD waits for the fly-over";
+    EXPECT_FALSE(shown("GameCanvas/Menu/crossHair1"));
+    EXPECT_FALSE(gp->clockRunning());
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), "0:00") << "the intro is not billed";
     skipIntro();
     EXPECT_TRUE(shown("GameCanvas/Menu"));
     EXPECT_TRUE(shown("Canves fps"));
+    run(2.1);
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), "0:02");
 
     auto* sights = engine->find("FPS Player")->getComponent<Ironsights>();
     ASSERT_NE(gp->GPZoom.WeaponCamera, nullptr);

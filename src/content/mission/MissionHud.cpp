@@ -5,6 +5,8 @@
 #include "content/ui/SettingsSwitches.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
+#include "content/sound/SoundLibrary.h"
+#include "mission/DamageHud.h"
 #include "mission/DesktopBackKey.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
@@ -15,6 +17,8 @@
 #include "platform/core/Engine.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ScreenOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -440,6 +444,32 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
     ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 286}, {170, 48}), map->objectiveText,
             TextStyle::of(15, theme::kText, HorizontalAlign::Right));
 }
+/// The hit-direction marker round the crosshair, the low-health vignette and heartbeat.
+void buildDamageHud(UiFactory& ui, Object* hud) {
+    auto* cues = hud->addComponent<DamageHud>();
+    Object* pivot = ui.node("HitDirection", hud, Place::centre({2, 2}));
+    ui::Image* marker = ui.image("HitMarker", pivot, Place::at({0.5f, 0.5f}, {0, -170}, {120, 14}),
+                                 theme::kDanger, "rounded");
+    marker->type = ui::ImageType::Sliced;
+    marker->raycastTarget = false;
+    marker->object().setActive(false);
+    cues->markerPivot = pivot;
+    cues->marker = marker;
+
+    Object* edge = ui.engine().createObject("LowHealthVignette");
+    auto* vignette = edge->addComponent<ScreenOverlay>();
+    vignette->texture = DamageHud::vignetteImage();
+    vignette->color = Color::white();
+    vignette->order = 890;  // under the pain flash
+    vignette->setEnabled(false);
+    cues->vignette = vignette;
+
+    auto* heartbeat = hud->addComponent<AudioSource>();
+    heartbeat->clip = SoundLibrary::shared().get("heartbeat");
+    heartbeat->loop = true;
+    heartbeat->playOnAwake = false;
+    cues->heartbeat = heartbeat;
+}
 }  // namespace
 
 void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_animation& banners) {
@@ -464,6 +494,7 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     buildCrosshairAndScope(ui, hud, root, gp);
     buildActionButtons(ui, hud, gp, extras);
     buildMinimap(ui, hud, extras);
+    buildDamageHud(ui, hud);
     buildNotices(ui, root, extras, banners);
     buildWaveHud(ui, hud, root);
     Object* settings = nullptr;

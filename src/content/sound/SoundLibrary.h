@@ -26,7 +26,8 @@ class SoundBuffer;
 ///   land.<surface> for concrete, dirt, wood, metal, water;
 ///   zombie.groan.<1..3>, zombie.attack, zombie.hurt, zombie.death, zombie.scream,
 ///   dog.bark, dog.growl, dog.bite, car.horn, car.crash;
-///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, heartbeat;
+///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, ui.win, ui.lose,
+///   heartbeat;
 ///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
 class SoundLibrary {
 public:
