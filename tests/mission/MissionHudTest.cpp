@@ -5,6 +5,7 @@
 #include "mission/ExtraItemADs.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/MissionFixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -12,6 +13,7 @@
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "state/ButtonClickSound.h"
 #include "state/GameSettings.h"
 #include "state/PrefKeys.h"
 
@@ -191,6 +193,20 @@ TEST_F(MissionTest, TheIntroHandsOverTheHudAndTheControlsAndTheScopeReachesTheWe
     auto* sights = engine->find("FPS Player")->getComponent<Ironsights>();
     ASSERT_NE(gp->GPZoom.WeaponCamera, nullptr);
     EXPECT_EQ(gp->GPZoom.WeaponCamera.get(), sights->weaponCamera.get());
+}
+
+TEST_F(MissionTest, EveryButtonSoundsTheOneClickWhileSoundIsOn) {
+    startMission(1);
+    AudioSource* click = engine->find(ButtonClickSound::kObjectName)->getComponent<AudioSource>();
+    ASSERT_NE(click, nullptr);
+    for (bool soundOn : {true, false}) {
+        PlayerPref::IsSoundOn = soundOn;
+        for (const char* button : {"GameCanvas/Menu/MainMenu/PauseButton", "GameCanvas/Pause/Panel/Resume"}) {
+            click->stop();
+            press(button);
+            EXPECT_EQ(click->isPlaying(), soundOn) << button;
+        }
+    }
 }
 
 }  // namespace

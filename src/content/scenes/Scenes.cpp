@@ -9,6 +9,7 @@
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/sound/SoundLibrary.h"
 #include "content/testbeds/HordeScene.h"
 #include "content/testbeds/MovementCourseScene.h"
 #include "content/testbeds/PlaygroundScene.h"
@@ -17,6 +18,7 @@
 #include "content/testbeds/UiGallery.h"
 #include "content/testbeds/WeaponRangeScene.h"
 #include "platform/core/Engine.h"
+#include "state/ButtonClickSound.h"
 
 namespace velkrin::content {
 
@@ -36,6 +38,7 @@ void registerScenes(Engine& engine) {
     registerEnemyPrefabs(engine);
     registerPickupPrefabs(engine);
     registerLevels(engine);
+    ButtonClickSound::install(engine, SoundLibrary::shared().get("ui.click"));
     questTable();  // read now, so that a malformed quests.json stops the game at start
 }
 
