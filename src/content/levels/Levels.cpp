@@ -19,6 +19,7 @@
 #include "enemies/WaveManager.h"
 #include "enemies/WaypointGroup.h"
 #include "state/AllMissionInfo.h"
+#include "state/PlayerPref.h"
 #include "mission/FlythroughCameraController.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
@@ -36,6 +37,8 @@ namespace velkrin::content {
 
 namespace {
 
+constexpr float kAmbienceVolume = 0.35f;
+
 /// Builds one level from its template; holds what the parts of the build share.
 class LevelBuilder {
 public:
@@ -51,6 +54,7 @@ private:
     void buildLights();
     void buildFire(const LevelTemplate::Fire& fire);
     void buildSounds();
+    void buildAmbience();
     void place(const std::vector<LevelTemplate::Placement>& placements, const char* what);
     void buildWaypoints();
     void buildEnemies();
@@ -88,6 +92,7 @@ Object* LevelBuilder::build() {
     buildBlocks();
     buildLights();
     buildSounds();
+    buildAmbience();
     place(t_.props, "prop");
     place(t_.pickups, "pickup");
     buildWaypoints();
@@ -184,6 +189,17 @@ void LevelBuilder::buildFire(const LevelTemplate::Fire& fire) {
     light->color = {1.0f, 0.55f, 0.22f};
     light->intensity = 1.4f;
     light->range = 9 * fire.size;
+}
+
+void LevelBuilder::buildAmbience() {
+    for (const std::string& clip : t_.ambience) {
+        auto* bed = e_.createObject(clip, world_)->addComponent<AudioSource>();
+        bed->clip = SoundLibrary::shared().get(clip);
+        bed->volume = kAmbienceVolume;
+        bed->loop = true;
+        bed->playOnAwake = PlayerPref::IsSoundOn;
+        bed->spatialBlend = 0;  // all round the player, under the music
+    }
 }
 
 void LevelBuilder::buildSounds() {

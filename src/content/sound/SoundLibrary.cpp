@@ -113,7 +113,7 @@ bool SoundLibrary::makeWithSamples(uint64_t key) {
 void SoundLibrary::synthesise() {
     clips_.clear();
     std::vector<std::future<SoundLibrary>> sets;
-    for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addWeaponSounds,
+    for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addLevelAmbience, addWeaponSounds,
                          addSurfaceSounds, addCreatureSounds, addInterfaceSounds})
         sets.push_back(std::async(std::launch::async, [addSet] {
             SoundLibrary set{Empty{}};

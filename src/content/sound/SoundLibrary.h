@@ -28,7 +28,8 @@ class SoundBuffer;
 ///   dog.bark, dog.growl, dog.bite, car.horn, car.crash;
 ///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, ui.win, ui.lose,
 ///   heartbeat;
-///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
+///   music.menu, music.mission, and the ambience beds ambient.wind, ambient.sirens,
+///   ambient.fire, ambient.drip, ambient.hum (these loop seamlessly).
 class SoundLibrary {
 public:
     /// The process-wide library, built on first use.
@@ -72,5 +73,6 @@ void addInterfaceSounds(SoundLibrary& library);
 void addMenuMusic(SoundLibrary& library);
 void addMissionMusic(SoundLibrary& library);
 void addAmbience(SoundLibrary& library);
+void addLevelAmbience(SoundLibrary& library);
 
 }  // namespace velkrin::content
