@@ -208,6 +208,7 @@ void GP_manager::GameCompleted() {
     show(GPGameCompleted.Gamecompleted, true);
     show(GPMain.Menu, false);
     show(GPMain.FPSMenu, false);
+    show(GPZoom.Zoomimage, false);  // the scope's view and slider go with the rest of the HUD
     setText(GPGameCompleted.Hint, randomHint());
     showQuestsReady(engine(), quests, GPGameCompleted.TxtQuest);
     result.completed = true;
@@ -267,6 +268,7 @@ void GP_manager::GameOver() {
     PlayerPref::IsGameOver = true;
     show(GPMain.Menu, false);
     show(GPMain.FPSMenu, false);
+    show(GPZoom.Zoomimage, false);  // the scope's view and slider go with the rest of the HUD
     show(GPGameOver.GameOver, true);
     setText(GPGameOver.Hint, randomHint());
     showQuestsReady(engine(), quests, GPGameOver.Quest);

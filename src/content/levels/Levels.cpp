@@ -26,6 +26,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/minimap/Minimap.h"
 #include "platform/data/DataFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
@@ -38,6 +39,10 @@ namespace velkrin::content {
 namespace {
 
 constexpr float kAmbienceVolume = 0.35f;
+/// What the HUD's map draws: standing pieces at least this tall, in these colours.
+constexpr float kPlanWallHeight = 1.2f;
+constexpr Color kPlanStreetColor{0.36f, 0.38f, 0.4f, 0.85f};
+constexpr Color kPlanWallColor{0.72f, 0.7f, 0.62f, 0.9f};
 
 /// Builds one level from its template; holds what the parts of the build share.
 class LevelBuilder {
@@ -51,6 +56,8 @@ private:
     void buildIntroObjects();
     void buildGroups();
     void buildBlocks();
+    /// The level's streets and walls on the HUD's map, when the scene has one.
+    void drawPlanOnMinimap();
     void buildLights();
     void buildFire(const LevelTemplate::Fire& fire);
     void buildSounds();
@@ -163,6 +170,22 @@ void LevelBuilder::buildBlocks() {
         if (auto* r = part->getComponent<MeshRenderer>()) r->isStatic = true;
         if (b.solid) part->addComponent<BoxCollider>();
     }
+    drawPlanOnMinimap();
+}
+
+void LevelBuilder::drawPlanOnMinimap() {
+    Object* hud = e_.find("GameCanvas/Menu");
+    auto* map = hud ? hud->getComponent<Minimap>() : nullptr;
+    if (!map) return;
+    // Streets first, then what stands on them; the open ground stays the map's own colour.
+    for (bool standing : {false, true})
+        for (const auto& b : t_.blocks) {
+            bool street = b.material == "asphalt";
+            bool wall = b.solid && b.size.y >= kPlanWallHeight && b.material != "ground";
+            if (standing ? !wall : !street) continue;
+            map->addFootprint(b.position, {b.size.x, b.size.z}, b.yaw,
+                              standing ? kPlanWallColor : kPlanStreetColor);
+        }
 }
 
 void LevelBuilder::buildLights() {
