@@ -13,6 +13,7 @@
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
+#include "mission/HudKeys.h"
 #include "mission/PointerReleasePanel.h"
 #include "mission/TouchControlsPanel.h"
 #include "mission/WaveHud.h"
@@ -467,6 +468,29 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
     ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 288}, {300, 84}), map->objectiveText,
             TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
 }
+/// The keys of the HUD's buttons on desktop, where a click always fires: each button shows
+/// its key, and the keys of the shop and armor buttons press them (the back key, the
+/// grenade key and the mouse wheel already reach the game).
+void buildHudKeys(UiFactory& ui, Object* hud) {
+    auto* keys = hud->addComponent<HudKeys>();
+    const struct {
+        const char* button;
+        const char* action;
+        const char* key;
+    } table[] = {{"MainMenu/PauseButton", "", "Esc"},   {"garnade/GrenadeButton", "", "G"},
+                 {"Gun/SwitchGun", "", "Wheel"},        {"HealthShop/HealthButton", "First Aid", "H"},
+                 {"AmmoShop/AmmoButton", "Buy Ammo", "J"}, {"Armor/ArmorButton", "Armor", "K"}};
+    for (const auto& row : table) {
+        Object* button = hud->find(row.button);
+        float width = 14 + 13 * static_cast<float>(std::string_view(row.key).size());
+        Object* tag = &ui.panel("KeyHint", button, Place::at({0, 0}, {-6, -6}, {width, 28}),
+                                {0, 0, 0, 0.75f})->object();
+        ui.text("Key", tag, Place::fill(), row.key,
+                TextStyle::of(22, theme::kAccent, HorizontalAlign::Center, true));
+        keys->keys.push_back({row.action, button->getComponent<ui::Button>(), tag});
+    }
+}
+
 /// The hit-direction marker round the crosshair, the low-health vignette and heartbeat.
 void buildDamageHud(UiFactory& ui, Object* hud) {
     auto* cues = hud->addComponent<DamageHud>();
@@ -518,6 +542,7 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     buildActionButtons(ui, hud, gp, extras);
     buildMinimap(ui, hud, extras);
     buildDamageHud(ui, hud);
+    buildHudKeys(ui, hud);
     buildNotices(ui, root, extras, banners);
     buildWaveHud(ui, hud, root);
     Object* settings = nullptr;
