@@ -23,6 +23,7 @@ Object* buildMissionBriefing(UiFactory& ui, Object* canvas, const AllMissionInfo
         setup.skipFlyCamera();
         skip->setActive(false);
     });
+    skip->addComponent<PointerReleasePanel>();  // the fly-over shows the pointer for it
     skip->setActive(false);
 
     Object* panel = &ui.image("other_level_info", canvas, Place::fill(), {0, 0, 0, 0.82f})->object();
