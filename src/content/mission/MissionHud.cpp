@@ -465,7 +465,7 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
     auto* map = hud->addComponent<Minimap>();
     if (extras.player) map->center = &extras.player->object();
     map->objectiveText = PlayerPref::MissionTask;
-    ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 288}, {300, 84}), map->objectiveText,
+    ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 288}, {440, 60}), map->objectiveText,
             TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
 }
 /// The keys of the HUD's buttons on desktop, where a click always fires: each button shows

@@ -136,6 +136,8 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     auto* intro = manager->addComponent<StartLevel_info>();
     intro->other_level_info =
         buildMissionBriefing(ui, hud, *table->getComponent<AllMissionInfo>(), *setup);
+    // Right over the HUD, under the pause, settings and result panels a pause brings up.
+    intro->other_level_info->transform().setSiblingIndex(gp->GPMain.Menu->transform().siblingIndex() + 1);
     buildEndCutScene(engine, sights);
 }
 
