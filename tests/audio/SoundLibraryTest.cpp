@@ -9,8 +9,10 @@
 namespace velkrin::content {
 namespace {
 
-const std::set<std::string> kLoops{"music.menu", "music.mission", "ambient.wind",
-                                   "heartbeat",  "ui.count",      "ui.type"};
+const std::set<std::string> kLoops{"music.menu",   "music.mission", "ambient.wind",
+                                   "ambient.sirens", "ambient.fire", "ambient.drip",
+                                   "ambient.hum",  "heartbeat",     "ui.count",
+                                   "ui.type"};
 
 TEST(SoundLibraryTest, EverySoundIsFiniteAudibleAndWithinFullScale) {
     const auto& clips = SoundLibrary::shared().clips();
@@ -45,7 +47,9 @@ TEST(SoundLibraryTest, TheGameFindsEachOfItsSoundsAndNoTwoAreAlike) {
         "zombie.scream",  "dog.bark",      "dog.growl",         "dog.bite",
         "car.horn",       "car.crash",     "ui.click",          "ui.count",
         "ui.type",        "ui.swipe",      "ui.headshot",       "heartbeat",
-        "music.menu",     "music.mission", "ambient.wind"};
+        "music.menu",     "music.mission", "ambient.wind",      "ambient.sirens",
+        "ambient.fire",   "ambient.drip",  "ambient.hum",       "ui.win",
+        "ui.lose"};
     for (const char* surface : {"concrete", "metal", "wood", "dirt", "flesh", "water", "glass"})
         wanted.push_back(std::string("impact.") + surface);
     for (const char* surface :
