@@ -189,6 +189,19 @@ TEST_F(MissionTest, PauseWinAndLossSilenceTheWorldNotThePanelAndHomeGivesTheSoun
     }
 }
 
+TEST_F(MissionTest, TheScopesViewGoesWithTheHudWhenAResultShows) {
+    for (bool won : {true, false}) {
+        startMission(2);
+        gp->Zoom_in1();
+        run(0.3);  // the scope's view opens as the gun goes to the scope's layer
+        ASSERT_TRUE(shown("GameCanvas/Zoomimage"));
+        won ? gp->GameCompleted() : gp->GameOver();
+        EXPECT_FALSE(shown("GameCanvas/Zoomimage")) << won;
+        EXPECT_FALSE(shown("GameCanvas/Zoomimage/ZoomSlider")) << won;
+        engine->time().timeScale = 1;
+    }
+}
+
 TEST_F(MissionTest, EachResultPlaysItsStingAndCountsTheRewardUpWithItsTicking) {
     for (bool won : {true, false}) {
         PlayerPref::IsSoundOn = true;
