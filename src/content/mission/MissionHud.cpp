@@ -495,9 +495,9 @@ void buildHudKeys(UiFactory& ui, Object* hud) {
 void buildDamageHud(UiFactory& ui, Object* hud) {
     auto* cues = hud->addComponent<DamageHud>();
     Object* pivot = ui.node("HitDirection", hud, Place::centre({2, 2}));
-    ui::Image* marker = ui.image("HitMarker", pivot, Place::at({0.5f, 0.5f}, {0, -170}, {120, 14}),
-                                 theme::kDanger, "rounded");
-    marker->type = ui::ImageType::Sliced;
+    ui::Image* marker = ui.image("HitMarker", pivot, Place::at({0.5f, 0.5f}, {0, -170}, {120, 16}),
+                                 theme::kDanger);
+    marker->preserveAspect = false;
     marker->raycastTarget = false;
     marker->object().setActive(false);
     cues->markerPivot = pivot;
