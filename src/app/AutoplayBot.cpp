@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/BotThreatSense.h"
+#include "app/UiTap.h"
 #include "enemies/MonsterTrigger.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
@@ -68,18 +69,9 @@ void AutoplayBot::releaseMovement() {
 
 void AutoplayBot::tap(Object& button) {
     auto* rect = button.getComponent<ui::RectTransform>();
-    auto* hub = engine().service<EventHub>();
-    if (!rect || !hub || sinceTap_ < kFramesBetweenTaps) return;
+    if (!rect || sinceTap_ < kFramesBetweenTaps) return;
     sinceTap_ = 0;
-    Vec2 at = (rect->screenMin() + rect->screenMax()) * 0.5f;
-    for (auto type : {InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
-        InputEvent e;
-        e.type = type;
-        e.name = "Mouse Left";
-        e.x = at.x;
-        e.y = at.y;
-        hub->push(e);
-    }
+    tapUi(engine(), button, (rect->screenMin() + rect->screenMax()) * 0.5f);
 }
 
 void AutoplayBot::onSceneUnloading(Scene&) {

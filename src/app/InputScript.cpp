@@ -1,11 +1,13 @@
 #include "app/InputScript.h"
 
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "app/UiDump.h"
+#include "app/UiTap.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
@@ -150,14 +152,7 @@ bool InputScriptRunner::tap(const std::string& name) {
         found = std::find_if(elements.begin(), elements.end(),
                              [&](const UiElement& e) { return reachable(e) && e.text == name; });
     if (found == elements.end()) return false;
-    for (auto type : {InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
-        InputEvent e;
-        e.type = type;
-        e.name = "Mouse Left";
-        e.x = found->centre.x;
-        e.y = found->centre.y;
-        hub->push(e);
-    }
+    tapUi(engine(), *found->object, found->centre);
     return true;
 }
 

@@ -15,7 +15,12 @@ void GP_animation::onEnable() {
 
 void GP_animation::TargetTaskTextShow() {
     movePanel(engine(), TargetTask, true);
-    invoke("TargetTaskTextHide", kBannerSeconds, [this] { movePanel(engine(), TargetTask, false); });
+    invoke("TargetTaskTextHide", kBannerSeconds, [this] { TargetTaskTextHide(); });
+}
+
+void GP_animation::TargetTaskTextHide() {
+    cancelInvoke("TargetTaskTextHide");
+    if (TargetTask && TargetTask->activeSelf()) movePanel(engine(), TargetTask, false);
 }
 
 void GP_animation::ExtraTaskCompleteShow(const std::string& Task) {

@@ -20,6 +20,8 @@ public:
 
     void onEnable() override;
     void TargetTaskTextShow();
+    /// Puts the objective banner away: once the HUD is out, its map shows the objective.
+    void TargetTaskTextHide();
     void ExtraTaskCompleteShow(const std::string& Task);
     void ExtraTaskCompleteHide();
 };

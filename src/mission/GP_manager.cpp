@@ -8,6 +8,7 @@
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/Target.h"
+#include "mission/ResultFanfare.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -109,7 +110,7 @@ void GP_manager::start() {
 
 void GP_manager::update() {
     if (PlayerPref::IsGameOver || PlayerPref::IsGamePause) return;
-    timer += engine().time().deltaTime;
+    if (clockRunning_) timer += engine().time().deltaTime;
     float clock = timer;
     // A won mission's clock stops counting down: the time limit was met.
     bool countingDown = timeLimited() && !missionWon_;
@@ -218,14 +219,14 @@ void GP_manager::GameCompleted() {
     a.Hidebanner();
     a.showSuccessAdd();
     a.BigBanner();
-    setMasterVolume(0);
-    pauseMusic();
+    hushWorld();
     PlayerPref::IsGameOver = true;
     PreferenceStore::Batch missionEnd(engine().prefs());  // time played and reward together
     addMissionTimeToStatistics();
     show(GPGameCompleted.Gamecompleted, true);
     show(GPMain.Menu, false);
     show(GPMain.FPSMenu, false);
+    show(GPZoom.Zoomimage, false);  // the scope's view and slider go with the rest of the HUD
     setText(GPGameCompleted.Hint, randomHint());
     showQuestsReady(engine(), quests, GPGameCompleted.TxtQuest);
     result.completed = true;
@@ -283,13 +284,13 @@ void GP_manager::GameOver() {
     a.Hidebanner();
     a.showFailAdd();
     a.BigBanner();
-    setMasterVolume(0);
+    hushWorld();
     if (Object* cam = engine().find("Main Camera"))
         if (auto* failedLook = cam->getComponent<ColorCorrection>()) failedLook->setEnabled(true);
-    pauseMusic();
     PlayerPref::IsGameOver = true;
     show(GPMain.Menu, false);
     show(GPMain.FPSMenu, false);
+    show(GPZoom.Zoomimage, false);  // the scope's view and slider go with the rest of the HUD
     show(GPGameOver.GameOver, true);
     setText(GPGameOver.Hint, randomHint());
     showQuestsReady(engine(), quests, GPGameOver.Quest);
@@ -304,6 +305,8 @@ void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
     PlayerPref::TotalDoller = addSaturating(PlayerPref::TotalDoller, reward);
     setText(rewardText, std::to_string(reward).insert(0, 1, '+'));
     engine().prefs().setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+    if (auto* fanfare = object().getComponent<ResultFanfare>())
+        fanfare->present(result.completed, reward, rewardText.get());
 }
 
 void GP_manager::addMissionTimeToStatistics() {
@@ -322,8 +325,7 @@ void GP_manager::Pause() {
     a.Hidebanner();
     a.showPauseAdd();
     a.BigBanner();
-    setMasterVolume(0);
-    pauseMusic();
+    hushWorld();
     setTimeScale(0);
     setText(GPGamePause.hint, randomHint());
     PlayerPref::IsGamePause = true;
@@ -342,6 +344,9 @@ void GP_manager::Resume() {
     a.showMidScene2Add();
     a.BannerTopLeft();
     setMasterVolume(1);
+    for (const Ref<AudioSource>& source : hushed_)
+        if (source && source != GPGamePause.music) source->unPause();
+    hushed_.clear();
     // Music switched off stays silent; switched on it goes on where the pause left it.
     if (AudioSource* music = GPGamePause.music.get())
         if (engine().prefs().getInt(keys::kMusic, 1) == 1) music->play();
@@ -609,6 +614,13 @@ void GP_manager::setMasterVolume(float volume) {
 
 void GP_manager::pauseMusic() {
     if (AudioSource* music = GPGamePause.music.get()) music->pause();
+}
+
+void GP_manager::hushWorld() {
+    // The master volume stays up: the panel's buttons and stings are heard over the silence.
+    pauseMusic();
+    std::vector<Ref<AudioSource>> paused = engine().service<AudioService>()->pausePlaying();
+    hushed_.insert(hushed_.end(), paused.begin(), paused.end());
 }
 
 const std::string& GP_manager::randomHint() {

@@ -105,6 +105,10 @@ public:
     void update() override;
 
     // What the player, weapons and enemies report (see MissionEvents).
+    /// The intro handed the mission over to the player: the clock starts from here, so
+    /// the briefing and the fly-over are never billed to a timed mission.
+    void StartClock() { clockRunning_ = true; }
+    bool clockRunning() const { return clockRunning_; }
     void KillEnemy(float shotDistance) override;
     void CheckMissionCompleteCondition();
     void Health(float health) override;
@@ -153,11 +157,17 @@ public:
 private:
     /// The kill target of a normal mission was reached: the win stands, whatever follows.
     bool missionWon_ = false;
+    bool clockRunning_ = false;
     bool timeCounted_ = false;
     bool blastShown_ = false;
 
     /// The mission has a time limit: its clock counts down.
     bool timeLimited() const;
+
+    /// Sounds the result or pause panel paused, given back on resume.
+    std::vector<Ref<AudioSource>> hushed_;
+
+    void hushWorld();
     void setTimeScale(float scale);
     void setTimeScaleAndVolumeForLeaving();
     /// A won mission left before its result panel showed still pays and unlocks.

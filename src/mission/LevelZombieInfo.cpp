@@ -1,6 +1,8 @@
 #include "mission/LevelZombieInfo.h"
 
 #include "mission/FlythroughCameraController.h"
+#include "mission/GP_animation.h"
+#include "mission/GP_manager.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
 #include "platform/core/Engine.h"
@@ -69,6 +71,8 @@ void LevelZombieInfo::startinfo() {
 void LevelZombieInfo::SetEnvironment() {
     if (menu) menu->setActive(true);
     if (fire) fire->setActive(true);
+    if (auto* gp = object().getComponent<GP_manager>()) gp->StartClock();
+    if (auto* banners = object().getComponent<GP_animation>()) banners->TargetTaskTextHide();
 }
 
 void LevelZombieInfo::skipFlyCamera() {

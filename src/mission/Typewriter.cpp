@@ -44,6 +44,7 @@ Routine Typewriter::type() {
         if (doSkip) co_return;
         if (MissionDetailsTextField) MissionDetailsTextField->text += letters[i];
         if (i + 1 == letters.size()) {
+            written_ = true;
             if (ads) ads->stop();
             if (nextTypewriter)
                 nextTypewriter->beginTyping();
@@ -53,6 +54,27 @@ Routine Typewriter::type() {
         co_await wait(letterDelay);
     }
     ++detailsTypingIndex;
+}
+
+void Typewriter::tap() {
+    Typewriter* last = this;
+    while (last->nextTypewriter) last = last->nextTypewriter.get();
+    if (last->written_) {
+        last->cancelInvoke("delayf");
+        last->delayf();
+        return;
+    }
+    for (Typewriter* w = this; w; w = w->nextTypewriter.get()) w->finishTyping();
+    if (ads) ads->stop();
+    last->cancelInvoke("delayf");
+    last->invoke("delayf", kReadSeconds, [last] { last->delayf(); });
+}
+
+void Typewriter::finishTyping() {
+    stopRoutine("Type");
+    textToWrite = line();
+    if (MissionDetailsTextField) MissionDetailsTextField->text = textToWrite;
+    written_ = true;
 }
 
 void Typewriter::delayf() {

@@ -101,7 +101,6 @@ void FPSPlayer::switchOffPlayerContacts() {
 // ---- Damage and healing -------------------------------------------------------------------
 
 void FPSPlayer::ApplyDamage(float damage, Object* attacker, bool isMeleeAttack) {
-    (void)attacker;  // only a blocking melee weapon would care where the hit came from
     (void)isMeleeAttack;
     if (PlayerPref::IsPickArmor) {
         if (!PlayerPref::IsStartArmor) {
@@ -115,6 +114,10 @@ void FPSPlayer::ApplyDamage(float damage, Object* attacker, bool isMeleeAttack) 
         return;
     }
     timeLastDamaged = seconds(engine());
+    if (attacker) {
+        lastHitFrom = attacker->transform().position();
+        lastHitTime = timeLastDamaged;
+    }
     if (!invulnerable) hitPoints -= damage;
     reportHealth();
     painFeedback(damage);
@@ -124,13 +127,17 @@ void FPSPlayer::ApplyDamage(float damage, Object* attacker, bool isMeleeAttack) 
 
 void FPSPlayer::painFeedback(float damage) {
     Color flash = PainColor;
-    flash.a = damage * 0.5f;
+    flash.a = painOpacity(damage);
     PainFade::FadeIn(engine(), flash, nullptr, painFadeLength);
     float now = seconds(engine());
     if (now < gotHitTimer) return;
     if (ClipRef clip = painSoundFor(damage); clip && otherfx && PlayerPref::IsSoundOn)
         otherfx->playOneShot(clip, 1);
     gotHitTimer = now + engine().random().range(0.5f, 0.75f);
+}
+
+float FPSPlayer::painOpacity(float damage) {
+    return std::clamp(0.12f + damage * 0.012f, 0.0f, PainFade::kMaxOpacity);
 }
 
 ClipRef FPSPlayer::painSoundFor(float damage) const {

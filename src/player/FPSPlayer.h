@@ -38,6 +38,10 @@ public:
     float gotHitTimer = -1;
     Color PainColor{0.221f, 0, 0, 0.44f};
     float painFadeLength = 0.75f;
+    /// Where the last hit with a known attacker came from, and when (-1: none yet): the HUD's
+    /// hit-direction marker points there.
+    Vec3 lastHitFrom{0};
+    float lastHitTime = -1;
     /// The divisor of the camera jolt.
     float painScreenKickAmt = 0.016f;
     ClipRef painLittle, painBig, painDrown, die, dieDrown, enterBulletTimeFx, exitBulletTimeFx,
@@ -142,6 +146,8 @@ private:
     void switchOffPlayerContacts();
     void reportHealth();
     void painFeedback(float damage);
+    /// How strong a hit's flash starts: a graze shows, a bite shows more, never blinding.
+    static float painOpacity(float damage);
     void cameraJolt(float damage);
     void regenerate(float now);
     void hungerAndThirst(float now);

@@ -55,7 +55,7 @@ void InputControl::update() {
     // While the briefing, the intro's fly-over or the end cut-scene has the controls put
     // away, the player neither shoots, aims, moves nor turns.
     const bool playing = !play_ || play_->playing();
-    if (!playing) nextWeaponPending_ = false;
+    if (!playing) nextWeaponPending_ = grenadePending_ = false;
     const InputState& s = playing ? input->state() : kNoInput;
     readLook(s);
     readMovement(s);
@@ -118,7 +118,9 @@ void InputControl::readWeaponSelection(const InputState& s) {
     holsterPress = s.getButtonDown("Holster Weapon");
     dropPress = s.getButtonDown("Drop Weapon");
     for (int n = 1; n <= 9; ++n) selectWeapPress[n] = s.getButtonDown(kSelectWeapon[n]);
-    if (s.getButtonDown("Throw Grenade") && PlayerPref::TotalGrenade >= 1) {
+    bool throwPressed = s.getButtonDown("Throw Grenade") || grenadePending_;
+    grenadePending_ = false;
+    if (throwPressed && PlayerPref::TotalGrenade >= 1) {
         grenadeHold = true;
         cancelInvoke("grenadethrougDelay");
         invoke("grenadethrougDelay", kGrenadePulse, [this] { grenadethrougDelay(); });

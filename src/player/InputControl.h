@@ -79,6 +79,8 @@ public:
     void pickup();
     /// The HUD's gun button: the next weapon is selected in the coming frame.
     void nextWeapon() { nextWeaponPending_ = true; }
+    /// The HUD's grenade button: a grenade is thrown in the coming frame, as by its key.
+    void throwGrenade() { grenadePending_ = true; }
     /// Ends the short grenade press.
     void grenadethrougDelay();
 
@@ -91,6 +93,7 @@ private:
     void readWeaponSelection(const InputState& s);
     float dpadX_ = 0, dpadY_ = 0;
     bool nextWeaponPending_ = false;
+    bool grenadePending_ = false;
     std::optional<MissionPlay> play_;
 };
 

@@ -34,6 +34,7 @@ std::string TimeBomb::barText(float value) {
 
 void TimeBomb::start() {
     timer = 0;
+    play_.emplace(engine());
     if (!mainCamera)
         if (Object* cam = engine().find("Weapon Camera")) mainCamera = cam->getComponent<Camera>();
     if (mainCamera) Target = &mainCamera->object();
@@ -44,6 +45,7 @@ void TimeBomb::settime() { RemainingTime = PlayerPref::DefuseBombTime * 60.0f; }
 
 void TimeBomb::update() {
     if (IsDifuseBump || exploded) return;
+    if (!play_->playing()) return;
     timer += engine().time().deltaTime;
     temp = RemainingTime - timer;
     minutes = std::floor(std::max(temp, 0.0f) / 60);

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/tween/TweenService.h"
+#include "state/MissionPlay.h"
 
 namespace velkrin {
 
@@ -15,7 +17,8 @@ class TextMesh;
 /// dashes shortens while the player keeps looking; looking away holds the bar where it is,
 /// and looking back finishes the rest in proportionally less time. A defused bomb counts as
 /// one of the mission's extra objectives, shows "STOP" and sparks, then its defused sign.
-/// A bomb left to reach zero goes off and takes the mission with it.
+/// A bomb left to reach zero goes off and takes the mission with it. Like the mission clock,
+/// the countdown waits for the intro to hand the mission over.
 class TimeBomb : public Behaviour {
 public:
     static constexpr const char* kTag = "timeBomb";
@@ -60,6 +63,7 @@ private:
     void beginDefusing();
     void explode();
     TweenId defuse_ = 0;
+    std::optional<MissionPlay> play_;
 };
 
 }  // namespace velkrin

@@ -1,6 +1,7 @@
 #include "state/SplashManage.h"
 
 #include "platform/ads/AdService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/PrefKeys.h"
@@ -16,8 +17,9 @@ void SplashManage::start() {
         if (PrivacyButton) PrivacyButton->setActive(true);
         return;
     }
+    if (music && prefs.getInt(keys::kMusic, 1) == 1) music->play();
     if (prefs.getInt(keys::kTermsShown, 0) == 0) {
-        if (TermsPanel) TermsPanel->setActive(true);
+        invoke("AskConsent", kTitleBeforeQuestion, [this] { ShowTerms(); });
         return;
     }
     userConsent = prefs.getInt(keys::kUserConsent) != 0;

@@ -12,6 +12,7 @@
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
 #include "state/PrefKeys.h"
+#include "state/SplashManage.h"
 #include "support/GameFixture.h"
 
 namespace velkrin {
@@ -44,6 +45,7 @@ TEST_F(AdPlacementsTest, TheSplashAnswerReachesTheAdService) {
     for (const char* answer : {"Yes", "No"}) {
         prefs().setInt(keys::kTermsShown, 0);
         load("splash");
+        run(SplashManage::kTitleBeforeQuestion + 0.1);
         press(std::string("SplashCanvas/TermsPanel/Panel/") + answer);
         EXPECT_EQ(ads().consent(), std::string(answer) == "Yes") << answer;
     }

@@ -35,9 +35,9 @@ int cashAfter(const std::string& script, int frames) {
 TEST(RewardedVideoRunTest, WatchingTheCashVideoPaysFifteenAndSkippingItPaysNothing) {
     // The video runs 15 s; its close button comes at the end, its skip at once. The first
     // visit's daily reward is closed first.
-    const std::string menu = "1 tap Yes\n3.5 tap Close\n4 tap FreeCash\n";
-    EXPECT_EQ(cashAfter(menu + "20 tap AdClose\n21 tap RewardOk\n", 22 * 60), 15);
-    EXPECT_EQ(cashAfter(menu + "8 tap AdSkip\n", 9 * 60), 0);
+    const std::string menu = "3 tap Yes\n5.5 tap Close\n6 tap FreeCash\n";
+    EXPECT_EQ(cashAfter(menu + "22 tap AdClose\n23 tap RewardOk\n", 24 * 60), 15);
+    EXPECT_EQ(cashAfter(menu + "10 tap AdSkip\n", 11 * 60), 0);
 }
 
 }  // namespace

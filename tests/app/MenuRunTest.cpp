@@ -77,7 +77,7 @@ TEST(MenuRunTest, ABadScriptLineStopsTheRunWithExitTwo) {
 
 TEST(MenuRunTest, TheLevelMapShowsTenCardsWithNamesTasksAndLocks) {
     test::TempDir dir;
-    auto dump = runScript(dir, "1 tap Yes\n3.5 tap Close\n4 tap Play\n", 330);
+    auto dump = runScript(dir, "3 tap Yes\n5.5 tap Close\n6 tap Play\n", 450);
     auto names = under(dump, "/LevelName");
     auto tasks = under(dump, "/TargetTask");
     ASSERT_EQ(names.size(), 10u);
@@ -103,15 +103,15 @@ TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
     test::TempDir dir;
     int rc = -1;
     auto dump = runScript(dir,
-                          "1 tap Yes\n"
-                          "3.2 tap Close\n"  // the first visit's daily reward
-                          "3.5 tap Play\n"
-                          "4.5 tap Level1\n"
-                          "12 tap SkipFlyCamera\n"
-                          "13 tap PauseButton\n"
-                          "14 tap HOME\n"
-                          "16.5 tap Close\n",  // still unclaimed, it opens again
-                          60 * 18, &rc);
+                          "3 tap Yes\n"
+                          "5.2 tap Close\n"  // the first visit's daily reward
+                          "5.5 tap Play\n"
+                          "6.5 tap Level1\n"
+                          "14 tap SkipFlyCamera\n"
+                          "15 tap PauseButton\n"
+                          "16 tap HOME\n"
+                          "18.5 tap Close\n",  // still unclaimed, it opens again
+                          60 * 20, &rc);
     EXPECT_EQ(rc, 0);
     auto play = under(dump, "MenuCanvas/MainMenu/Buttons/Play");
     ASSERT_FALSE(play.empty()) << dump.dump(1);
@@ -123,11 +123,11 @@ TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {
 TEST(MenuRunTest, TheDailyButtonOpensTheRewardAndItsClaimIsStoredAndCounted) {
     test::TempDir dir;
     auto dump = runScript(dir,
-                          "1 tap Yes\n"
-                          "3.5 tap Close\n"  // it opened by itself: claimable
-                          "4 tap DAILY\n"
-                          "4.6 tap CLAIM REWARD\n",
-                          60 * 6);
+                          "3 tap Yes\n"
+                          "5.5 tap Close\n"  // it opened by itself: claimable
+                          "6 tap DAILY\n"
+                          "6.6 tap CLAIM REWARD\n",
+                          60 * 8);
     auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
     ASSERT_TRUE(opened.store);
     EXPECT_EQ(opened.store->getInt(keys::kTotalDoller), 100);

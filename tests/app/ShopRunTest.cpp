@@ -36,20 +36,20 @@ TEST(ShopRunTest, AGunBoughtAndMadePrimaryIsTheOneInHandInTheNextMission) {
         ASSERT_TRUE(opened.store) << opened.error;
         opened.store->setInt(keys::kTotalDoller, 1000);
     }
-    std::ofstream(dir / "s.txt") << "1 tap Yes\n"
-                                    "3.2 tap Close\n"  // the first visit's daily reward
-                                    "3.5 tap Shop\n"
-                                    "5 tap Gun2\n"
-                                    "6 tap Buy\n"
-                                    "7 tap YesBuyGun\n"
-                                    "8 tap Primary\n"
-                                    "9 tap Back\n"
-                                    "10.5 tap Play\n"
-                                    "11.5 tap Level1\n"
-                                    "19 tap SkipFlyCamera\n";
+    std::ofstream(dir / "s.txt") << "3 tap Yes\n"
+                                    "5.2 tap Close\n"  // the first visit's daily reward
+                                    "5.5 tap Shop\n"
+                                    "7 tap Gun2\n"
+                                    "8 tap Buy\n"
+                                    "9 tap YesBuyGun\n"
+                                    "10 tap Primary\n"
+                                    "11 tap Back\n"
+                                    "12.5 tap Play\n"
+                                    "13.5 tap Level1\n"
+                                    "21 tap SkipFlyCamera\n";
     PlayerPref::resetToInitial();
     int rc = runGame({"--headless", "--data-dir", (dir / "data").string(), "--config",
-                      (dir / "none.json").string(), "--frames", std::to_string(60 * 21),
+                      (dir / "none.json").string(), "--frames", std::to_string(60 * 23),
                       "--input-script", (dir / "s.txt").string(), "--dump-ui",
                       (dir / "ui.json").string(), "--log-level", "warn"});
     std::string inHand = PlayerPref::CurrentWeaponName;

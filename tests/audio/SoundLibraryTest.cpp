@@ -9,9 +9,10 @@
 namespace velkrin::content {
 namespace {
 
-const std::set<std::string> kLoops{"music.menu", "music.mission", "ambient.wind",
-                                   "heartbeat",  "ui.count",      "ui.type",
-                                   "car.engine"};
+const std::set<std::string> kLoops{"music.menu",     "music.mission", "ambient.wind",
+                                   "ambient.sirens", "ambient.fire",  "ambient.drip",
+                                   "ambient.hum",    "heartbeat",     "ui.count",
+                                   "ui.type",        "car.engine"};
 
 TEST(SoundLibraryTest, EverySoundIsFiniteAudibleAndWithinFullScale) {
     const auto& clips = SoundLibrary::shared().clips();
@@ -47,7 +48,8 @@ TEST(SoundLibraryTest, TheGameFindsEachOfItsSoundsAndNoTwoAreAlike) {
         "car.horn",       "car.crash",     "ui.click",          "ui.count",
         "ui.type",        "ui.swipe",      "ui.headshot",       "heartbeat",
         "music.menu",     "music.mission", "ambient.wind",      "car.engine",
-        "bomber.beep",    "screamer.shriek"};
+        "bomber.beep",    "screamer.shriek", "ambient.sirens",  "ambient.fire",
+        "ambient.drip",   "ambient.hum",   "ui.win",            "ui.lose"};
     for (const char* surface : {"concrete", "metal", "wood", "dirt", "flesh", "water", "glass"})
         wanted.push_back(std::string("impact.") + surface);
     for (const char* surface :

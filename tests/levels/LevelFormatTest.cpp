@@ -36,6 +36,7 @@ namespace {
 // a patrol route, a fire, the l2 script and a skip list.
 const char* const kLevel = R"({
  "name": "Test yard",
+ "ambience": ["ambient.wind"],
  "mood": {"sun": {"color": [0.5, 0.6, 0.9], "intensity": 0.3},
           "fog": {"color": [0.1, 0.1, 0.2], "start": 5, "end": 60}},
  "player": {"position": [0, 0, -10], "heading": 10, "minimumX": -40, "maximumX": 50},
@@ -285,6 +286,7 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("drzombee": "Turned")", R"("drzombee": "Nobody")", "scripts[0].objects.drzombee"},
         {R"(["Bonfire"])", R"(["Campfire"])", "skip.destroy[0]"},
         {R"("size": 1.5)", R"("size": 0)", "fires[0].size"},
+        {R"(["ambient.wind"])", R"(["zombie.scream"])", "ambience[0]"},
         {R"("start": 5, "end": 60)", R"("start": 50, "end": 40)", "mood.fog.end"},
         {R"("minimumX": -40)", R"("minimumX": 70)", "player.maximumX"},
         {R"("finalZombie")", R"("finalZombi")", "finalZombie"},

@@ -4,6 +4,7 @@
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/Levels.h"
 #include "mission/LevelZombieInfo.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataFile.h"
 #include "platform/nav/NavigationService.h"
@@ -108,6 +109,23 @@ TEST_P(ShippedLevelsTest, TheLevelSetupFindsTheIntroObjectsAndPlacesThePlayer) {
     EXPECT_NE(setup->End_Zombie, nullptr);
     Object* player = engine->find("FPS Player");
     EXPECT_LT(flatDistance(player->transform().position(), level.playerPosition), 0.01f);
+}
+
+TEST_P(ShippedLevelsTest, ItsAmbienceLoopsAllRoundThePlayerUnderTheMusic) {
+    int mission = GetParam();
+    auto level = content::LevelTemplate::load(levelFile(mission));
+    ASSERT_FALSE(level.ambience.empty());
+    PlayerPref::IsSoundOn = true;
+    playMission(mission);
+    frames(1);
+    for (const std::string& clip : level.ambience) {
+        Object* bed = engine->find(clip);
+        ASSERT_NE(bed, nullptr) << clip;
+        auto* source = bed->getComponent<AudioSource>();
+        ASSERT_NE(source->clip, nullptr) << clip;
+        EXPECT_TRUE(source->loop && source->isPlaying()) << clip;
+        EXPECT_EQ(source->spatialBlend, 0) << clip;
+    }
 }
 
 class FinalZombieTest : public ShippedLevelsTest {};

@@ -5,6 +5,9 @@
 #include "platform/events/EventHub.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiService.h"
+#include "player/InputControl.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -37,6 +40,33 @@ TEST_F(DesktopControlsTest, EscapePausesAndEscapeAgainResumes) {
     EXPECT_FALSE(PlayerPref::IsGamePause);
     EXPECT_FALSE(shown("GameCanvas/Pause"));
     EXPECT_EQ(engine->time().timeScale, 1.0f);
+}
+
+TEST_F(DesktopControlsTest, AClickOnAHudButtonFiresAndTheButtonsAnswerTheirKeys) {
+    PlayerPref::IsComeFromMenu = false;
+    load("mission");
+    frames(1);
+    skipIntro();
+    auto* ui = engine->service<ui::UiService>();
+    ui->layout();
+    auto* pause = at("GameCanvas/Menu/MainMenu/PauseButton")->getComponent<ui::RectTransform>();
+    Vec2 on = (pause->screenMin() + pause->screenMax()) / 2.0f;
+    InputEvent click;
+    click.type = InputEvent::Type::MouseDown;
+    click.name = "Mouse Left";
+    click.x = on.x;
+    click.y = on.y;
+    engine->service<EventHub>()->push(click);
+    frames(1);
+    auto* controls = engine->find("FPS Player")->getComponent<InputControl>();
+    EXPECT_TRUE(controls->fireHold) << "the click is the fire button's";
+    click.type = InputEvent::Type::MouseUp;
+    engine->service<EventHub>()->push(click);
+    frames(1);
+    EXPECT_FALSE(PlayerPref::IsGamePause) << "the hidden cursor pressed nothing";
+    EXPECT_TRUE(shown("GameCanvas/Menu/HealthShop/HealthButton/KeyHint"));
+    key("H");
+    EXPECT_TRUE(shown("GameCanvas/health")) << "the first aid key opens the first aid offer";
 }
 
 TEST_F(DesktopControlsTest, EscapeInTheSettingsGoesBackToThePausePanel) {

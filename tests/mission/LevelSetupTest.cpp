@@ -46,6 +46,23 @@ TEST_F(LevelSetupTest, FromTheMenuTheBriefingIsTypedThenTheFlyoverRunsAndHandsOv
     EXPECT_TRUE(shown("Canves fps"));
 }
 
+TEST_F(LevelSetupTest, ATapFinishesTheTypingAndASecondTapHandsOver) {
+    startMission(true);
+    run(0.3);
+    ASSERT_NE(textOf("GameCanvas/other_level_info/Sheet/Task").rfind("Mission task: ", 0), 0u);
+    press("GameCanvas/other_level_info");
+    frames(1);
+    auto* task = at("GameCanvas/other_level_info/Sheet/Task")->getComponent<Typewriter>();
+    EXPECT_EQ(textOf("GameCanvas/other_level_info/Sheet/Task"), task->line());
+    EXPECT_EQ(textOf("GameCanvas/other_level_info/Sheet/Date"), "Date: Day 1 - 06:40");
+    run(1.5);
+    EXPECT_TRUE(shown("GameCanvas/other_level_info")) << "a finished briefing waits to be read";
+    press("GameCanvas/other_level_info");
+    frames(1);
+    EXPECT_FALSE(at("GameCanvas/other_level_info"));
+    EXPECT_TRUE(setup->FlyCamera->activeInHierarchy());
+}
+
 TEST_F(LevelSetupTest, AReplaySkipsTheBriefingAndFliesAtOnce) {
     startMission(false);
     EXPECT_FALSE(shown("GameCanvas/other_level_info"));

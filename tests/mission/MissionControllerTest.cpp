@@ -5,6 +5,7 @@
 #include <set>
 
 #include "mission/MissionFixture.h"
+#include "mission/ResultFanfare.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -36,6 +37,8 @@ TEST_F(MissionTest, RewardIsTwicePerKillPlusTwelveOnWinAndOnLoss) {
             gp->GameOver();
         const char* text =
             c.won ? "GameCanvas/Gamecompleted/Panel/Reward" : "GameCanvas/GameOver/Panel/Reward";
+        EXPECT_EQ(textOf(text), "+0");  // it counts up while the game stands frozen
+        run(ResultFanfare::kCountDelay + ResultFanfare::kCountSeconds + 0.1);
         EXPECT_EQ(textOf(text), "+" + std::to_string(c.reward));
         EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 100 + c.reward);
         EXPECT_EQ(PlayerPref::TotalDoller, 100 + c.reward);

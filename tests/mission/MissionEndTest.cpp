@@ -5,6 +5,7 @@
 
 #include "mission/EndCutSceneCamera.h"
 #include "mission/MissionFixture.h"
+#include "mission/ResultFanfare.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -162,7 +163,7 @@ TEST_F(MissionTest, TimeOverBlastsOnceWithTheWeaponEffectsExplosionAndItsSound) 
     EXPECT_TRUE(gp->timeoverBlast->isPlaying());
 }
 
-TEST_F(MissionTest, LeavingForHomeGivesTheSoundBackAfterPauseWinOrLoss) {
+TEST_F(MissionTest, PauseWinAndLossSilenceTheWorldNotThePanelAndHomeGivesTheSoundBack) {
     struct Case {
         const char* what;
         std::function<void(GP_manager&)> end;
@@ -176,13 +177,52 @@ TEST_F(MissionTest, LeavingForHomeGivesTheSoundBackAfterPauseWinOrLoss) {
     ASSERT_NE(audio, nullptr);
     for (const Case& c : cases) {
         startMission(2);
+        AudioSource* music = gp->GPGamePause.music.get();
+        music->play();
         c.end(*gp);
-        EXPECT_EQ(audio->masterVolume(), 0.0f) << c.what;
+        EXPECT_FALSE(music->isPlaying()) << c.what;
+        EXPECT_EQ(audio->masterVolume(), 1.0f) << c.what << ": the panel's own sounds are heard";
         gp->Home();
         frames(3);
         EXPECT_EQ(engine->scenes().activeName(), "splash") << c.what;
         EXPECT_EQ(audio->masterVolume(), 1.0f) << c.what;
         EXPECT_EQ(engine->time().timeScale, 1.0f) << c.what;
+    }
+}
+
+TEST_F(MissionTest, TheScopesViewGoesWithTheHudWhenAResultShows) {
+    for (bool won : {true, false}) {
+        startMission(2);
+        gp->Zoom_in1();
+        run(0.3);  // the scope's view opens as the gun goes to the scope's layer
+        ASSERT_TRUE(shown("GameCanvas/Zoomimage"));
+        won ? gp->GameCompleted() : gp->GameOver();
+        EXPECT_FALSE(shown("GameCanvas/Zoomimage")) << won;
+        EXPECT_FALSE(shown("GameCanvas/Zoomimage/ZoomSlider")) << won;
+        engine->time().timeScale = 1;
+    }
+}
+
+TEST_F(MissionTest, EachResultPlaysItsStingAndCountsTheRewardUpWithItsTicking) {
+    for (bool won : {true, false}) {
+        PlayerPref::IsSoundOn = true;
+        startMission(2);
+        auto* fanfare = gp->object().getComponent<ResultFanfare>();
+        ASSERT_NE(fanfare, nullptr);
+        PlayerPref::KillEnemy = 4;
+        won ? gp->GameCompleted() : gp->GameOver();
+        EXPECT_TRUE((won ? fanfare->winSting : fanfare->loseSting)->isPlaying()) << won;
+        EXPECT_FALSE((won ? fanfare->loseSting : fanfare->winSting)->isPlaying()) << won;
+        run(ResultFanfare::kCountDelay + ResultFanfare::kCountSeconds / 2);
+        const char* reward = won ? "GameCanvas/Gamecompleted/Panel/Reward" : "GameCanvas/GameOver/Panel/Reward";
+        std::string halfway = textOf(reward);
+        EXPECT_NE(halfway, "+0") << won;
+        EXPECT_NE(halfway, "+20") << won;
+        EXPECT_TRUE(fanfare->counting->isPlaying()) << won;
+        run(ResultFanfare::kCountSeconds);
+        EXPECT_EQ(textOf(reward), "+20") << won;
+        EXPECT_FALSE(fanfare->counting->isPlaying()) << won;
+        engine->time().timeScale = 1;
     }
 }
 

@@ -7,16 +7,19 @@
 
 namespace velkrin::test {
 
-/// The mission scene of one mission with a chosen kill target, and kills reported as the
-/// enemies report them.
+/// The mission scene of one mission with a chosen kill target, handed over to the player
+/// (the intro skipped, the clock running), and kills reported as the enemies report them.
 class MissionTest : public GameFixture {
 protected:
-    void startMission(int mission, int target = 10) {
+    void startMission(int mission, int target = 10, bool handOver = true) {
         PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
         PlayerPref::TotalEnemy = target;
         load("mission");
         gp = engine->find("GP_Manager")->getComponent<GP_manager>();
         ASSERT_NE(gp, nullptr);
+        if (!handOver) return;
+        frames(1);  // the fly-over has started
+        skipIntro();
     }
     void kill(int count = 1) {
         for (int i = 0; i < count; ++i) {

@@ -2,16 +2,24 @@
 
 #include <vector>
 
+#include "content/mission/GunIcon.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/MissionFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/InputService.h"
+#include "platform/minimap/Minimap.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiService.h"
+#include "player/FPSPlayer.h"
+#include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "state/ButtonClickSound.h"
 #include "state/GameSettings.h"
 #include "state/PrefKeys.h"
 
@@ -49,9 +57,10 @@ TEST_F(MissionTest, BackFromSettingsReturnsToThePausePanelStillPaused) {
     press("GameCanvas/Menu/MainMenu/PauseButton");
     press("GameCanvas/Pause/Panel/Settings");
     EXPECT_TRUE(shown("GameCanvas/Settings"));
+    EXPECT_FALSE(shown("GameCanvas/Pause/Panel")) << "nothing of the pause panel shows through";
     press("GameCanvas/Settings/Panel/Close");
     EXPECT_FALSE(shown("GameCanvas/Settings"));
-    EXPECT_TRUE(shown("GameCanvas/Pause"));
+    EXPECT_TRUE(shown("GameCanvas/Pause/Panel"));
     EXPECT_TRUE(PlayerPref::IsGamePause);
     EXPECT_EQ(engine->time().timeScale, 0.0f);
     std::string frozen = textOf("GameCanvas/Menu/Clock/TxtTime");
@@ -173,19 +182,97 @@ TEST_F(MissionTest, ResultAndPausePanelsKeepEveryLineClearOfTheOthers) {
 TEST_F(MissionTest, TheIntroHandsOverTheHudAndTheControlsAndTheScopeReachesTheWeaponCamera) {
     PlayerPref::IsReplayGame = true;  // straight into the fly-over
     PlayerPref::IsComeFromMenu = false;
-    startMission(1);
+    startMission(1, 10, false);
     auto* setup = engine->find("GP_Manager")->getComponent<LevelZombieInfo>();
     EXPECT_EQ(setup->menu.get(), at("GameCanvas/Menu"));
     EXPECT_EQ(setup->fire.get(), at("Canves fps"));
-    frames(2);
+    run(3);
     EXPECT_FALSE(shown("GameCanvas/Menu")) << "the HUD waits for the fly-over";
+    EXPECT_FALSE(shown("GameCanvas/Menu/crossHair1"));
+    EXPECT_FALSE(gp->clockRunning());
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), "0:00") << "the intro is not billed";
     skipIntro();
     EXPECT_TRUE(shown("GameCanvas/Menu"));
     EXPECT_TRUE(shown("Canves fps"));
+    run(2.1);
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), "0:02");
 
     auto* sights = engine->find("FPS Player")->getComponent<Ironsights>();
     ASSERT_NE(gp->GPZoom.WeaponCamera, nullptr);
     EXPECT_EQ(gp->GPZoom.WeaponCamera.get(), sights->weaponCamera.get());
+}
+
+TEST_F(MissionTest, TheHudsGunGrenadeAndBarsShowAndDoWhatTheySay) {
+    prefs().setInt(keys::kTotalGarnade, 3);
+    prefs().setInt(keys::kTotalArmor, 1);
+    startMission(1);
+    frames(2);
+    auto* icon = at("GameCanvas/Menu/Gun/SwitchGun/Icon")->getComponent<content::GunIcon>();
+    ASSERT_NE(icon, nullptr);
+    for (int pressNo = 0; pressNo < 2; ++pressNo) {
+        EXPECT_EQ(icon->shown(), content::GunIcon::spriteFor(PlayerPref::CurrentWeaponName))
+            << PlayerPref::CurrentWeaponName;
+        press("GameCanvas/Menu/Gun/SwitchGun");
+        run(1.5);
+    }
+    auto* controls = engine->find("FPS Player")->getComponent<InputControl>();
+    press("GameCanvas/Menu/garnade/GrenadeButton");
+    frames(1);
+    EXPECT_TRUE(controls->grenadeHold) << "the grenade icon throws";
+
+    engine->find("FPS Player")->getComponent<FPSPlayer>()->ApplyDamage(30);
+    frames(1);
+    EXPECT_EQ(textOf("GameCanvas/Menu/powerbar/TxtHealthValue"), "70");
+    EXPECT_EQ(textOf("GameCanvas/Menu/TxtArmorValue"), "");
+    press("GameCanvas/Menu/Armor/ArmorButton");
+    frames(1);
+    EXPECT_EQ(textOf("GameCanvas/Menu/TxtArmorValue"), "100%");
+}
+
+TEST_F(MissionTest, TouchButtonsStayClearOfTheHudButtonsBeside) {
+    startMission(1);
+    auto* ui = engine->service<ui::UiService>();
+    auto& touch = engine->service<InputService>()->touchControls();
+    for (Vec2 screen : {Vec2(1280, 720), Vec2(2340, 1080)}) {
+        ui->setScreenSize(screen);
+        touch.setScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        ui->layout();
+        for (const char* hud : {"GameCanvas/Menu/garnade", "GameCanvas/Menu/Gun"}) {
+            auto* rect = at(hud)->getComponent<ui::RectTransform>();
+            for (const char* control : {"Fire", "Zoom", "Reload", "Jump", "Crouch", "Select Next Weapon", "Use"}) {
+                auto c = touch.button(control);
+                ASSERT_TRUE(c) << control;
+                Vec2 nearest = glm::clamp(Vec2(c->x, c->y), rect->screenMin(), rect->screenMax());
+                EXPECT_GT(glm::distance(nearest, Vec2(c->x, c->y)), c->radius)
+                    << control << " overlaps " << hud << " at " << screen.x;
+            }
+        }
+    }
+    EXPECT_FALSE(touch.button("Throw Grenade")) << "the HUD's grenade button is the only one";
+}
+
+TEST_F(MissionTest, TheMapDrawsTheLevelRoundTheFightAndItsObjectiveIsReadable) {
+    startMission(2);
+    auto* map = at("GameCanvas/Menu")->getComponent<Minimap>();
+    EXPECT_GT(map->footprintCount(), 10u) << "streets and walls";
+    EXPECT_GE(map->range, 60);
+    auto* objective = at("GameCanvas/Menu/MinimapObjective")->getComponent<ui::Text>();
+    EXPECT_GE(objective->fontSize, 22);
+    EXPECT_GE(at("GameCanvas/Menu/Clock/TxtKill")->getComponent<ui::Text>()->fontSize, 28);
+}
+
+TEST_F(MissionTest, EveryButtonSoundsTheOneClickWhileSoundIsOn) {
+    startMission(1);
+    AudioSource* click = engine->find(ButtonClickSound::kObjectName)->getComponent<AudioSource>();
+    ASSERT_NE(click, nullptr);
+    for (bool soundOn : {true, false}) {
+        PlayerPref::IsSoundOn = soundOn;
+        for (const char* button : {"GameCanvas/Menu/MainMenu/PauseButton", "GameCanvas/Pause/Panel/Resume"}) {
+            click->stop();
+            press(button);
+            EXPECT_EQ(click->isPlaying(), soundOn) << button;
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Slider.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
+#include "state/SplashManage.h"
 #include "support/GameFixture.h"
 
 namespace velkrin {
@@ -11,10 +13,14 @@ namespace {
 
 class SceneFlowTest : public test::GameFixture {};
 
-TEST_F(SceneFlowTest, FirstStartAsksAndWaitsThenGoesOnAfterEitherAnswer) {
+TEST_F(SceneFlowTest, FirstStartShowsTheTitleWithMusicThenAsksAndGoesOnAfterEitherAnswer) {
     for (const char* answer : {"Yes", "No"}) {
         engine->prefs().deleteKey(keys::kTermsShown);
         load("splash");
+        EXPECT_FALSE(shown("SplashCanvas/TermsPanel")) << "the title card comes first";
+        EXPECT_TRUE(shown("SplashCanvas/Background/KeyArt"));
+        EXPECT_TRUE(at("SplashCanvas/Music")->getComponent<AudioSource>()->isPlaying());
+        run(SplashManage::kTitleBeforeQuestion + 0.1);
         EXPECT_TRUE(shown("SplashCanvas/TermsPanel"));
         run(5);
         EXPECT_EQ(engine->scenes().activeName(), "splash");
@@ -30,6 +36,7 @@ TEST_F(SceneFlowTest, SecondStartWaitsTwoSecondsWithoutAsking) {
     engine->prefs().setInt(keys::kTermsShown, 1);
     load("splash");
     EXPECT_FALSE(shown("SplashCanvas/TermsPanel"));
+    EXPECT_TRUE(shown("SplashCanvas/Background/KeyArt")) << "the title card, not words on black";
     run(1.9);
     EXPECT_EQ(engine->scenes().activeName(), "splash");
     run(0.2);

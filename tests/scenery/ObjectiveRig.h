@@ -19,6 +19,7 @@ public:
     void ExtraTaskDone(const std::string& task) override { tasksDone.push_back(task); }
     void Timeover(const Vec3& point) override { blasts.push_back(point); }
     void MinesNearby() override { ++minesNotices; }
+    void ExtraTextShow() override {}
     void KillEnemy(float) override {}
     void SaveTotalHeadShoot(const std::string&) override {}
     void Health(float) override {}

@@ -221,13 +221,29 @@ class Level:
     def write(self, number):
         for place in OBJECTIVES.get(number, ()):
             place(self)
-        order = ["name", "mood", "player", "flyover", "groups", "blocks", "lamps", "fires",
-                 "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie", "spawners",
-                 "waves", "triggers", "threats", "scripts", "skip", "targetAreas"]
+        if number in AMBIENCE:
+            self.data["ambience"] = AMBIENCE[number]
+        order = ["name", "mood", "ambience", "player", "flyover", "groups", "blocks", "lamps",
+                 "fires", "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie",
+                 "spawners", "waves", "triggers", "threats", "scripts", "skip", "targetAreas"]
         out = {k: self.data[k] for k in order if k in self.data}
         with open(os.path.join(OUT, "%02d.json" % number), "w") as f:
             json.dump(out, f, indent=1)
             f.write("\n")
+
+
+# The beds of sound each level loops under the mission music (level 1 keeps its own).
+AMBIENCE = {
+    2: ["ambient.wind", "ambient.sirens"],
+    3: ["ambient.sirens", "ambient.hum"],
+    4: ["ambient.wind", "ambient.fire"],
+    5: ["ambient.fire", "ambient.sirens"],
+    6: ["ambient.wind"],
+    7: ["ambient.drip", "ambient.hum"],
+    8: ["ambient.wind", "ambient.fire"],
+    9: ["ambient.wind", "ambient.hum"],
+    10: ["ambient.hum", "ambient.drip"],
+}
 
 
 ZOMBIES = ["Zombie_Shambler", "Zombie_Reacher", "Zombie_Limper", "Zombie_Runner"]

@@ -114,6 +114,11 @@ private:
 void Reader::read(const DataNode& root) {
     t_.name = root["name"].asString();
     if (root.has("mood")) readMood(root["mood"]);
+    forEach(root, "ambience", [this](const DataNode& n) {
+        std::string clip = n.asString();
+        if (clip.rfind("ambient.", 0) != 0) n.fail("expected the name of an ambient sound (ambient.*)");
+        t_.ambience.push_back(clip);
+    });
     DataNode player = root["player"];
     t_.playerPosition = vec3(player["position"]);
     t_.playerHeading = number(player, "heading", 0.0f, -kMostTurn, kMostTurn);

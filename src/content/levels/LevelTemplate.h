@@ -145,6 +145,9 @@ struct LevelTemplate {
     std::vector<Lamp> lamps;
     std::vector<Fire> fires;
     std::vector<Sound> sounds;
+    /// The level's beds of sound ("ambient.wind", "ambient.sirens"...), looped everywhere
+    /// under the mission music.
+    std::vector<std::string> ambience;
     std::vector<Placement> props, pickups;
     std::map<std::string, std::vector<Vec3>> waypoints;  // route name -> points in order
     std::vector<Enemy> enemies;

@@ -20,12 +20,14 @@
 #include "enemies/WaveManager.h"
 #include "enemies/WaypointGroup.h"
 #include "state/AllMissionInfo.h"
+#include "state/PlayerPref.h"
 #include "mission/FlythroughCameraController.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/minimap/Minimap.h"
 #include "platform/data/DataFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
@@ -36,6 +38,12 @@
 namespace velkrin::content {
 
 namespace {
+
+constexpr float kAmbienceVolume = 0.35f;
+/// What the HUD's map draws: standing pieces at least this tall, in these colours.
+constexpr float kPlanWallHeight = 1.2f;
+constexpr Color kPlanStreetColor{0.36f, 0.38f, 0.4f, 0.85f};
+constexpr Color kPlanWallColor{0.72f, 0.7f, 0.62f, 0.9f};
 
 /// Builds one level from its template; holds what the parts of the build share.
 class LevelBuilder {
@@ -49,9 +57,12 @@ private:
     void buildIntroObjects();
     void buildGroups();
     void buildBlocks();
+    /// The level's streets and walls on the HUD's map, when the scene has one.
+    void drawPlanOnMinimap();
     void buildLights();
     void buildFire(const LevelTemplate::Fire& fire);
     void buildSounds();
+    void buildAmbience();
     void place(const std::vector<LevelTemplate::Placement>& placements, const char* what);
     void buildWaypoints();
     void buildEnemies();
@@ -89,6 +100,7 @@ Object* LevelBuilder::build() {
     buildBlocks();
     buildLights();
     buildSounds();
+    buildAmbience();
     place(t_.props, "prop");
     place(t_.pickups, "pickup");
     buildWaypoints();
@@ -160,6 +172,22 @@ void LevelBuilder::buildBlocks() {
         if (auto* r = part->getComponent<MeshRenderer>()) r->isStatic = true;
         if (b.solid) part->addComponent<BoxCollider>();
     }
+    drawPlanOnMinimap();
+}
+
+void LevelBuilder::drawPlanOnMinimap() {
+    Object* hud = e_.find("GameCanvas/Menu");
+    auto* map = hud ? hud->getComponent<Minimap>() : nullptr;
+    if (!map) return;
+    // Streets first, then what stands on them; the open ground stays the map's own colour.
+    for (bool standing : {false, true})
+        for (const auto& b : t_.blocks) {
+            bool street = b.material == "asphalt";
+            bool wall = b.solid && b.size.y >= kPlanWallHeight && b.material != "ground";
+            if (standing ? !wall : !street) continue;
+            map->addFootprint(b.position, {b.size.x, b.size.z}, b.yaw,
+                              standing ? kPlanWallColor : kPlanStreetColor);
+        }
 }
 
 void LevelBuilder::buildLights() {
@@ -186,6 +214,17 @@ void LevelBuilder::buildFire(const LevelTemplate::Fire& fire) {
     light->color = {1.0f, 0.55f, 0.22f};
     light->intensity = 1.4f;
     light->range = 9 * fire.size;
+}
+
+void LevelBuilder::buildAmbience() {
+    for (const std::string& clip : t_.ambience) {
+        auto* bed = e_.createObject(clip, world_)->addComponent<AudioSource>();
+        bed->clip = SoundLibrary::shared().get(clip);
+        bed->volume = kAmbienceVolume;
+        bed->loop = true;
+        bed->playOnAwake = PlayerPref::IsSoundOn;
+        bed->spatialBlend = 0;  // all round the player, under the music
+    }
 }
 
 void LevelBuilder::buildSounds() {

@@ -22,11 +22,12 @@ constexpr ActionRow kActions[] = {
     {"Lean Right", "-"},         {"Fire", "R trigger"},         {"Zoom", "L trigger"},
     {"Reload", "X"},             {"Fire Mode", "-"},            {"Melee", "R stick press"},
     {"Throw Grenade", "L shoulder"}, {"Use", "R shoulder"},     {"Device Back", "Back, Start"},
+    {"First Aid", "-"},          {"Buy Ammo", "-"},             {"Armor", "-"},
     {"Select Weapon 1", "Y next"}, {"Select Weapon 2", "Y next"}, {"Select Weapon 3", "Y next"},
     {"Select Weapon 4", "Y next"}, {"Select Weapon 5", "Y next"}, {"Select Weapon 6", "Y next"},
     {"Select Weapon 7", "Y next"}, {"Select Weapon 8", "Y next"}, {"Select Weapon 9", "Y next"},
 };
-constexpr int kRowsPerColumn = 9;
+constexpr int kRowsPerColumn = 10;
 constexpr float kCellWidth = 356, kCellHeight = 40, kCellGap = 16;
 
 /// A row: the action's name, its keys ("Keys") and its pad button. The back key's row only
@@ -35,7 +36,7 @@ void buildRow(MenuBuild& b, Object* list, MM_Controls& controls, int index) {
     const ActionRow& row = kActions[index];
     const int column = index / kRowsPerColumn, line = index % kRowsPerColumn;
     Place place = Place::at({0, 0},
-                            {column * (kCellWidth + kCellGap), line * (kCellHeight + 6)},
+                            {column * (kCellWidth + kCellGap), line * (kCellHeight + 1)},
                             {kCellWidth, kCellHeight});
     const std::string action = row.action;
     ui::Button* cell = menuButton(

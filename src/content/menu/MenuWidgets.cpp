@@ -2,14 +2,12 @@
 
 #include "content/ui/Theme.h"
 #include "menu/MM_Animation.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "state/PlayerPref.h"
 
 namespace velkrin::content {
 
@@ -17,10 +15,8 @@ namespace {
 constexpr float kPressDip = 0.1f;       // how far a pressed button shrinks
 constexpr float kPressSeconds = 0.25f;  // the length of its bounce
 
-void pressFeedback(Engine& engine, Object* canvas, ui::Button& button) {
-    Object* sound = canvas->find("Sounds/ClickSound");
-    AudioSource* click = sound ? sound->getComponent<AudioSource>() : nullptr;
-    if (click && PlayerPref::IsSoundOn) click->playOneShot(click->clip);
+/// A pressed menu button bounces (every button's click sound is the UI's own).
+void pressFeedback(Engine& engine, ui::Button& button) {
     auto* tweens = engine.service<TweenService>();
     auto* rect = button.object().getComponent<ui::RectTransform>();
     if (!tweens || !rect) return;
@@ -40,9 +36,7 @@ ui::Button* menuButton(MenuBuild& b, const std::string& name, Object* parent, co
                        const Color& color, const std::string& icon) {
     ui::Button* button = b.ui.button(name, parent, place, caption, nullptr, color, icon);
     Engine& engine = b.ui.engine();
-    Object* canvas = b.canvas;
-    button->onClick.push_back(
-        [&engine, canvas, button] { pressFeedback(engine, canvas, *button); });
+    button->onClick.push_back([&engine, button] { pressFeedback(engine, *button); });
     if (onClick) button->onClick.push_back(std::move(onClick));
     return button;
 }

@@ -23,10 +23,12 @@ Object* buildMissionBriefing(UiFactory& ui, Object* canvas, const AllMissionInfo
         setup.skipFlyCamera();
         skip->setActive(false);
     });
+    skip->addComponent<PointerReleasePanel>();  // the fly-over shows the pointer for it
     skip->setActive(false);
 
     Object* panel = &ui.image("other_level_info", canvas, Place::fill(), {0, 0, 0, 0.82f})->object();
     panel->addComponent<PointerReleasePanel>();
+    auto* tapArea = panel->addComponent<ui::Button>();  // the whole briefing takes a tap
     Object* sheet = &ui.panel("Sheet", panel, Place::centre({860, 360}), theme::kPanel)->object();
     ui.text("Header", sheet, Place::at({0, 0}, {40, 22}, {780, 40}), "MISSION BRIEFING",
             TextStyle::of(30, theme::kAccent, HorizontalAlign::Left, true));
@@ -57,6 +59,10 @@ Object* buildMissionBriefing(UiFactory& ui, Object* canvas, const AllMissionInfo
         if (previous) previous->nextTypewriter = writer;
         previous = writer;
     }
+    Ref<Typewriter> first = panel->find("Sheet/Name")->getComponent<Typewriter>();
+    tapArea->onClick.push_back([first] {
+        if (first) first->tap();
+    });
     panel->setActive(false);
     return panel;
 }

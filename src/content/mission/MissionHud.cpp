@@ -1,20 +1,27 @@
 #include "content/mission/MissionHud.h"
 
 #include "content/ads/RewardAdPanels.h"
+#include "content/mission/GunIcon.h"
+#include "content/mission/HudBarNumbers.h"
 #include "content/mission/WeaponNameLabel.h"
 #include "content/ui/SettingsSwitches.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
+#include "content/sound/SoundLibrary.h"
+#include "mission/DamageHud.h"
 #include "mission/DesktopBackKey.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
+#include "mission/HudKeys.h"
 #include "mission/PointerReleasePanel.h"
 #include "mission/TouchControlsPanel.h"
 #include "mission/WaveHud.h"
 #include "platform/core/Engine.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ScreenOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -57,12 +64,12 @@ void buildTopBar(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extra
     gp.GPMain.TxtMedal = counter(ui, hud, "Medal", "TxtMedal",
                                  Place::at({0, 0}, {196, 14}, {140, 44}), "medal", theme::kAccent);
 
-    Object* clock = &ui.panel("Clock", hud, Place::at({0.5f, 0}, {0, 12}, {220, 74}),
+    Object* clock = &ui.panel("Clock", hud, Place::at({0.5f, 0}, {0, 12}, {220, 78}),
                               theme::kPanel)->object();
-    gp.GPMain.TxtTime = ui.text("TxtTime", clock, Place::at({0.5f, 0}, {0, 2}, {200, 42}), "0:00",
-                                TextStyle::of(34, theme::kText, HorizontalAlign::Center, true));
-    gp.GPMain.TxtKill = ui.text("TxtKill", clock, Place::at({0.5f, 1}, {0, -4}, {200, 28}), "0/0",
-                                TextStyle::of(22, theme::kAccent));
+    gp.GPMain.TxtTime = ui.text("TxtTime", clock, Place::at({0.5f, 0}, {0, 0}, {200, 40}), "0:00",
+                                TextStyle::of(32, theme::kText, HorizontalAlign::Center, true));
+    gp.GPMain.TxtKill = ui.text("TxtKill", clock, Place::at({0.5f, 1}, {0, -2}, {200, 36}), "0/0",
+                                TextStyle::of(30, theme::kAccent, HorizontalAlign::Center, true));
 
     Object* menu = ui.node("MainMenu", hud, Place::at({1, 0}, {-16, 14}, {64, 64}));
     gp.GPZoom.MainMenu = menu;
@@ -83,6 +90,9 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
         fill->fillMethod = ui::FillMethod::Horizontal;
     }
     bar->find("bar_glow")->setActive(false);
+    auto* numbers = hud->addComponent<HudBarNumbers>();
+    numbers->health = ui.text("TxtHealthValue", bar, Place::at({1, 0.5f}, {-10, 0}, {80, 24}), "100",
+                              TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
 
     ui::Text* warning = ui.text("healthanimation", hud, Place::at({0, 0}, {16, 100}, {320, 24}),
                                 "LOW HEALTH", TextStyle::of(18, theme::kDanger, HorizontalAlign::Left, true));
@@ -95,6 +105,9 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
     armorFill->type = ui::ImageType::Filled;
     armorFill->fillAmount = 0;
     gp.GPMain.ImgArmor = armorFill;
+    numbers->armorFill = armorFill;
+    numbers->armor = ui.text("TxtArmorValue", hud, Place::at({0, 0}, {244, 120}, {92, 26}), "",
+                             TextStyle::of(22, {0.35f, 0.7f, 1.0f, 1}, HorizontalAlign::Left, true));
     ui::Image* glow = ui.image("GlowArmor", hud, Place::at({0, 0}, {10, 64}, {332, 82}),
                                {0.35f, 0.7f, 1.0f, 0.25f}, "rounded");
     glow->type = ui::ImageType::Sliced;
@@ -138,9 +151,17 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
         ->object()
         .addComponent<WeaponNameLabel>();
 
-    Object* grenade = ui.node("garnade", hud, Place::at({1, 1}, {-236, -150}, {96, 96}));
+    // Left of the touch fire button with a gap; the one grenade button, on touch and desktop.
+    Object* grenade = ui.node("garnade", hud, Place::at({1, 1}, {-254, -150}, {96, 96}));
     gp.GPZoom.garnade = grenade;
-    ui.button("GrenadeButton", grenade, Place::fill(), "", nullptr, theme::kPanel, "grenade");
+    Engine& engine = ui.engine();
+    auto controls = [&engine]() -> InputControl* {
+        Object* player = engine.find("FPS Player");
+        return player ? player->getComponent<InputControl>() : nullptr;
+    };
+    ui.button("GrenadeButton", grenade, Place::fill(), "", [controls] {
+        if (InputControl* c = controls()) c->throwGrenade();
+    }, theme::kPanel, "grenade");
     gp.GPMain.TxtGarnade = ui.text("TxtGarnade", grenade, Place::at({1, 1}, {-4, -2}, {48, 28}),
                                    "00", TextStyle::of(22, theme::kAccent, HorizontalAlign::Right, true));
 
@@ -156,12 +177,10 @@ void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs
 
     Object* gun = ui.node("Gun", hud, Place::at({1, 1}, {-24, -300}, {120, 56}));
     gp.GPZoom.Gun = gun;
-    Engine& engine = ui.engine();
-    auto nextWeapon = [&engine] {
-        if (Object* player = engine.find("FPS Player"))
-            if (auto* controls = player->getComponent<InputControl>()) controls->nextWeapon();
-    };
-    ui.button("SwitchGun", gun, Place::fill(), "", nextWeapon, theme::kPanel, "gun_assault");
+    ui::Button* switchGun = ui.button("SwitchGun", gun, Place::fill(), "", [controls] {
+        if (InputControl* c = controls()) c->nextWeapon();
+    }, theme::kPanel, "gun_assault");
+    switchGun->object().find("Icon")->addComponent<GunIcon>();
 
     Object* health = ui.node("HealthShop", hud, Place::at({0, 0}, {16, 244}, {84, 56}));
     ui.button("HealthButton", health, Place::fill(), "+HP", [&extras] { extras.healthAnimate_in(); },
@@ -255,8 +274,13 @@ void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
               [&gp] { gp.Replay(); }, theme::kButton);
     ui.button("Home", box, Place::at({0.5f, 0}, {95, 234}, {170, 56}), "HOME",
               [&gp] { gp.Home(); }, theme::kButton);
+    // The settings take the pause panel's place rather than showing it through their shade.
     ui.button("Settings", box, Place::at({0.5f, 0}, {0, 304}, {360, 50}), "SETTINGS",
-              [&gp, settings] { gp.setting(); settings->setActive(true); }, theme::kButton);
+              [&gp, settings, box] {
+                  gp.setting();
+                  box->setActive(false);
+                  settings->setActive(true);
+              }, theme::kButton);
     Object* withNet = ui.node("BOTTOM", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withNet, Place::fill(), "More missions and rewards wait in the menu.",
             TextStyle::of(18, theme::kTextDim));
@@ -273,7 +297,11 @@ void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& setting
     bindSettingsSwitches(ui.engine(), buildSettingsSwitches(ui, ui.node("Choices", box,
                          Place::at({0.5f, 0}, {0, 100}, {660, 260})), 660));
     ui.button("Close", box, Place::at({0.5f, 1}, {0, -28}, {220, 56}), "BACK",
-              [&gp, panel] { gp.unsetting(); panel->setActive(false); }, theme::kAccent);
+              [&gp, panel, root] {
+                  gp.unsetting();
+                  panel->setActive(false);
+                  if (Object* pauseBox = root->find("Pause/Panel")) pauseBox->setActive(true);
+              }, theme::kAccent);
 }
 
 void buildResult(UiFactory& ui, Object* root, GP_manager& gp, bool won) {
@@ -437,8 +465,57 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
     auto* map = hud->addComponent<Minimap>();
     if (extras.player) map->center = &extras.player->object();
     map->objectiveText = PlayerPref::MissionTask;
-    ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 286}, {170, 48}), map->objectiveText,
-            TextStyle::of(15, theme::kText, HorizontalAlign::Right));
+    ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 288}, {440, 60}), map->objectiveText,
+            TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
+}
+/// The keys of the HUD's buttons on desktop, where a click always fires: each button shows
+/// its key, and the keys of the shop and armor buttons press them (the back key, the
+/// grenade key and the mouse wheel already reach the game).
+void buildHudKeys(UiFactory& ui, Object* hud) {
+    auto* keys = hud->addComponent<HudKeys>();
+    const struct {
+        const char* button;
+        const char* action;
+        const char* key;
+    } table[] = {{"MainMenu/PauseButton", "", "Esc"},   {"garnade/GrenadeButton", "", "G"},
+                 {"Gun/SwitchGun", "", "Wheel"},        {"HealthShop/HealthButton", "First Aid", "H"},
+                 {"AmmoShop/AmmoButton", "Buy Ammo", "J"}, {"Armor/ArmorButton", "Armor", "K"}};
+    for (const auto& row : table) {
+        Object* button = hud->find(row.button);
+        float width = 14 + 13 * static_cast<float>(std::string_view(row.key).size());
+        Object* tag = &ui.panel("KeyHint", button, Place::at({0, 0}, {-6, -6}, {width, 28}),
+                                {0, 0, 0, 0.75f})->object();
+        ui.text("Key", tag, Place::fill(), row.key,
+                TextStyle::of(22, theme::kAccent, HorizontalAlign::Center, true));
+        keys->keys.push_back({row.action, button->getComponent<ui::Button>(), tag});
+    }
+}
+
+/// The hit-direction marker round the crosshair, the low-health vignette and heartbeat.
+void buildDamageHud(UiFactory& ui, Object* hud) {
+    auto* cues = hud->addComponent<DamageHud>();
+    Object* pivot = ui.node("HitDirection", hud, Place::centre({2, 2}));
+    ui::Image* marker = ui.image("HitMarker", pivot, Place::at({0.5f, 0.5f}, {0, -170}, {120, 16}),
+                                 theme::kDanger);
+    marker->preserveAspect = false;
+    marker->raycastTarget = false;
+    marker->object().setActive(false);
+    cues->markerPivot = pivot;
+    cues->marker = marker;
+
+    Object* edge = ui.engine().createObject("LowHealthVignette");
+    auto* vignette = edge->addComponent<ScreenOverlay>();
+    vignette->texture = DamageHud::vignetteImage();
+    vignette->color = Color::white();
+    vignette->order = 890;  // under the pain flash
+    vignette->setEnabled(false);
+    cues->vignette = vignette;
+
+    auto* heartbeat = hud->addComponent<AudioSource>();
+    heartbeat->clip = SoundLibrary::shared().get("heartbeat");
+    heartbeat->loop = true;
+    heartbeat->playOnAwake = false;
+    cues->heartbeat = heartbeat;
 }
 }  // namespace
 
@@ -464,6 +541,8 @@ void buildMissionHud(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras, GP_ani
     buildCrosshairAndScope(ui, hud, root, gp);
     buildActionButtons(ui, hud, gp, extras);
     buildMinimap(ui, hud, extras);
+    buildDamageHud(ui, hud);
+    buildHudKeys(ui, hud);
     buildNotices(ui, root, extras, banners);
     buildWaveHud(ui, hud, root);
     Object* settings = nullptr;

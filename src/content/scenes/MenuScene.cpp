@@ -46,7 +46,6 @@ void buildSounds(Engine& engine, Object* canvas, MM_manager& manager) {
         return source;
     };
     Object* effects = engine.createObject("Sounds", canvas);
-    sound(effects, "ClickSound", "ui.click", false, 0.8f);
     manager.counting = sound(effects, "CountingSound", "ui.count", true, 0.7f);
     sound(effects, "Fire", "ambient.wind", true, 0.1f)->playOnAwake = true;
     sound(canvas, "Music", "music.menu", true, 0.45f)->group = AudioSource::Group::Music;

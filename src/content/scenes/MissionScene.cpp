@@ -19,6 +19,7 @@
 #include "mission/GP_animation.h"
 #include "mission/GP_manager.h"
 #include "mission/LevelZombieInfo.h"
+#include "mission/ResultFanfare.h"
 #include "mission/StartLevel_info.h"
 #include "mission/mlevelcompleted.h"
 #include "platform/audio/AudioListener.h"
@@ -112,6 +113,10 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     extras->AudioHeadShoot = addSound(manager, "ui.headshot");
     extras->AudioSwipe = addSound(manager, "ui.swipe", 0.7f);
     gp->timeoverBlast = addSound(manager, "explosion.barrel");
+    auto* fanfare = manager->addComponent<ResultFanfare>();
+    fanfare->winSting = addSound(manager, "ui.win", 0.9f);
+    fanfare->loseSting = addSound(manager, "ui.lose", 0.9f);
+    fanfare->counting = addSound(manager, "ui.count", 0.7f, true);
     AudioSource* music = addSound(manager, "music.mission", 0.45f, true);
     music->playOnAwake = engine.prefs().getInt(keys::kMusic, 1) == 1;
     music->group = AudioSource::Group::Music;
@@ -132,6 +137,8 @@ void buildControllers(Engine& engine, FPSPlayer& player) {
     auto* intro = manager->addComponent<StartLevel_info>();
     intro->other_level_info =
         buildMissionBriefing(ui, hud, *table->getComponent<AllMissionInfo>(), *setup);
+    // Right over the HUD, under the pause, settings and result panels a pause brings up.
+    intro->other_level_info->transform().setSiblingIndex(gp->GPMain.Menu->transform().siblingIndex() + 1);
     buildEndCutScene(engine, sights);
 }
 

@@ -11,6 +11,7 @@
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/sound/SoundLibrary.h"
 #include "content/testbeds/HordeScene.h"
 #include "content/testbeds/MovementCourseScene.h"
 #include "content/testbeds/PlaygroundScene.h"
@@ -19,6 +20,7 @@
 #include "content/testbeds/UiGallery.h"
 #include "content/testbeds/WeaponRangeScene.h"
 #include "platform/core/Engine.h"
+#include "state/ButtonClickSound.h"
 
 namespace velkrin::content {
 
@@ -40,6 +42,7 @@ void registerScenes(Engine& engine) {
     registerPickupPrefabs(engine);
     registerObjectivePrefabs(engine);
     registerLevels(engine);
+    ButtonClickSound::install(engine, SoundLibrary::shared().get("ui.click"));
     questTable();  // read now, so that a malformed quests.json stops the game at start
 }
 

@@ -1,7 +1,10 @@
 #include "content/scenes/SplashScene.h"
 
+#include "content/scenes/SplashArt.h"
+#include "content/sound/SoundLibrary.h"
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,10 +44,18 @@ void buildSplashScene(SceneBuild& build) {
 
     Object* background = &ui.image("Background", root, Place::fill(), {0.04f, 0.05f, 0.04f, 1})
                               ->object();
-    ui.text("Title", background, Place::centre({900, 140}, {0, -40}), "VELKRIN",
+    buildSplashArt(ui, background);
+    ui.text("Title", background, Place::centre({900, 140}, {0, -170}), "VELKRIN",
             TextStyle::of(120, theme::kAccent, HorizontalAlign::Center, true));
-    ui.text("Subtitle", background, Place::centre({900, 40}, {0, 50}), "THE HARLOW CREEK OUTBREAK",
-            TextStyle::of(26, theme::kTextDim, HorizontalAlign::Center, false));
+    ui.text("Subtitle", background, Place::centre({900, 40}, {0, -85}), "THE HARLOW CREEK OUTBREAK",
+            TextStyle::of(28, theme::kText, HorizontalAlign::Center, true));
+    auto* music = engine.createObject("Music", root)->addComponent<AudioSource>();
+    music->clip = SoundLibrary::shared().get("music.menu");
+    music->group = AudioSource::Group::Music;
+    music->volume = 0.45f;
+    music->loop = true;
+    music->playOnAwake = false;
+    splash->music = music;
 
     splash->Background = background;
     splash->TermsPanel = buildTermsPanel(ui, root, *splash);

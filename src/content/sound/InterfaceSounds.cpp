@@ -73,6 +73,19 @@ SoundBuffer winChime() {
     return finish(std::move(out), 0.7f, 0.3f);
 }
 
+/// A lost mission: three falling minor notes over a low drum.
+SoundBuffer loseSting() {
+    SoundBuffer out(1.8f, 2);
+    const float notes[] = {67, 63, 58};
+    for (int i = 0; i < 3; ++i) {
+        float step = static_cast<float>(i);
+        out.mix(ping(1.1f, noteHz(notes[i]), {1.0f, 2.0f, 2.97f}, 0.35f), 0.22f * step, 0.6f,
+                0.2f - 0.2f * step);
+    }
+    out.mix(thump(0.8f, 90, 40, 0.3f), 0.44f, 0.9f);
+    return finish(std::move(out), 0.7f, 0.35f);
+}
+
 SoundBuffer heartbeat() {
     SoundBuffer out(0.8f);  // 75 beats a minute when looped
     out.mix(thump(0.3f, 70, 42, 0.07f), 0.0f, 1.0f);
@@ -101,6 +114,7 @@ void addInterfaceSounds(SoundLibrary& library) {
     library.add("ui.headshot", headShotSting());
     library.add("ui.peg", finish(clack(1900, 0.004f, 89), 0.45f));
     library.add("ui.win", winChime());
+    library.add("ui.lose", loseSting());
     library.add("heartbeat", heartbeat());
 }
 

@@ -114,9 +114,9 @@ bool SoundLibrary::makeWithSamples(uint64_t key) {
 void SoundLibrary::synthesise() {
     clips_.clear();
     std::vector<std::future<SoundLibrary>> sets;
-    for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addWeaponSounds,
-                         addSurfaceSounds, addCreatureSounds, addInterfaceSounds,
-                         addThreatSounds, addObjectiveSounds})
+    for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addLevelAmbience,
+                         addWeaponSounds, addSurfaceSounds, addCreatureSounds,
+                         addInterfaceSounds, addThreatSounds, addObjectiveSounds})
         sets.push_back(std::async(std::launch::async, [addSet] {
             SoundLibrary set{Empty{}};
             addSet(set);

@@ -28,9 +28,11 @@ class SoundBuffer;
 ///   zombie.groan.<1..3>, zombie.attack, zombie.hurt, zombie.death, zombie.scream,
 ///   dog.bark, dog.growl, dog.bite, car.horn, car.crash, car.engine (loops);
 ///   bomber.beep, screamer.shriek;
-///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, heartbeat;
+///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, ui.win, ui.lose,
+///   heartbeat;
 ///   bomb.tick (loops), bomb.defused, mine.beep, crate.break, apple.drop, computer.short;
-///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
+///   music.menu, music.mission, and the ambience beds ambient.wind, ambient.sirens,
+///   ambient.fire, ambient.drip, ambient.hum (these loop seamlessly).
 class SoundLibrary {
 public:
     /// The process-wide library, built on first use.
@@ -83,5 +85,6 @@ void addMenuMusic(SoundLibrary& library);
 void addMissionMusic(SoundLibrary& library);
 void addAmbience(SoundLibrary& library);
 void addThreatSounds(SoundLibrary& library);
+void addLevelAmbience(SoundLibrary& library);
 
 }  // namespace velkrin::content

@@ -22,6 +22,16 @@ AudioService::AudioService(Engine& engine, Output output) : EngineService(engine
 
 AudioService::~AudioService() = default;
 
+std::vector<Ref<AudioSource>> AudioService::pausePlaying() {
+    std::vector<Ref<AudioSource>> paused;
+    for (AudioSource* source : sources_)
+        if (source->isPlaying()) {
+            source->pause();
+            paused.emplace_back(source);
+        }
+    return paused;
+}
+
 void AudioService::setSuspended(bool suspended) {
     suspended_ = suspended;
     if (device_) device_->setPaused(suspended);

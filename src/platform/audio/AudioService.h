@@ -38,6 +38,9 @@ public:
     void setPlayerVolumes(float overall, float music, float effects);
     /// What a source of `group` is scaled by.
     float groupVolume(AudioSource::Group group) const;
+    /// Pauses every source that is playing and returns them, for `unPause` later: the
+    /// world falls silent while sounds started afterwards (a button, a result sting) play.
+    std::vector<Ref<AudioSource>> pausePlaying();
     bool hasDevice() const { return device_ != nullptr; }
     /// A suspended output renders nothing and its clock stands still.
     void setSuspended(bool suspended);

@@ -29,6 +29,7 @@ std::map<std::string, std::string> makeDefaults() {
         {"Crouch", "C"},    {"Prone", "Z"},         {"Sprint", "Left Shift"},
         {"Lean Left", "Q"}, {"Lean Right", "E"},    {"Use", "F"},
         {"Fire Mode", "B"}, {"Melee", "V"},         {"Device Back", "Escape"},
+        {"First Aid", "H"}, {"Buy Ammo", "J"},      {"Armor", "K"},
     };
     for (int i = 1; i <= 9; ++i) d["Select Weapon " + std::to_string(i)] = std::to_string(i);
     return d;

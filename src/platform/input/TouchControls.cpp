@@ -72,17 +72,13 @@ Image makeAtlas() {
         return std::min({segment(x, y, 18, 22, 32, 36), segment(x, y, 32, 36, 46, 22),
                          segment(x, y, 16, 48, 48, 48)});
     });
-    paint(atlas, 7, 2.5f, [](float x, float y) {
-        return std::min({std::hypot(x - 31, y - 38) - 12, segment(x, y, 26, 23, 38, 23) - 1,
-                         ring(x, y, 43, 16, 5)});
-    });
-    paint(atlas, 8, 3, [](float x, float y) {
+    paint(atlas, 7, 3, [](float x, float y) {
         return std::min({segment(x, y, 12, 24, 50, 24), segment(x, y, 42, 16, 50, 24),
                          segment(x, y, 42, 32, 50, 24), segment(x, y, 14, 42, 52, 42),
                          segment(x, y, 22, 34, 14, 42), segment(x, y, 22, 50, 14, 42)});
     });
     // Use: an arrow down into an open hand-tray, "take it".
-    paint(atlas, 9, 3, [](float x, float y) {
+    paint(atlas, 8, 3, [](float x, float y) {
         return std::min({segment(x, y, 32, 10, 32, 34), segment(x, y, 24, 26, 32, 34),
                          segment(x, y, 40, 26, 32, 34), segment(x, y, 14, 34, 18, 50),
                          segment(x, y, 18, 50, 46, 50), segment(x, y, 46, 50, 50, 34)});
@@ -114,13 +110,13 @@ void quad(DrawList2D& out, const Image* texture, float x0, float y0, float x1, f
 TouchControls::TouchControls(InputState& state)
     : state_(state),
       atlas_(makeAtlas()),
-      // Around the fire button, clear of the HUD's ammunition and grenade readouts.
+      // Around the fire button, clear of the HUD's ammunition readout and its grenade button
+      // (the one grenade button, which counts what is left).
       controls_{{"Fire", 170, 180, 74, kFire},
                 {"Zoom", 320, 80, 46, kZoom},
                 {"Reload", 270, 310, 44, kReload},
                 {"Jump", 60, 80, 44, kJump},
                 {"Crouch", 50, 190, 38, kCrouch},
-                {"Throw Grenade", 420, 200, 40, kGrenade},
                 {"Select Next Weapon", 460, 80, 40, kSwitch},
                 {"Use", 400, 330, 40, kUse}} {}
 

@@ -50,7 +50,7 @@ public:
     static constexpr float kLookPerPixel = 0.06f;
 
 private:
-    enum Icon { kDisc, kRing, kFire, kZoom, kReload, kJump, kCrouch, kGrenade, kSwitch, kUse };
+    enum Icon { kDisc, kRing, kFire, kZoom, kReload, kJump, kCrouch, kSwitch, kUse };
     struct Control {
         std::string name;
         float fromRight, fromBottom, radius;  // reference pixels

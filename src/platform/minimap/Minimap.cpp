@@ -27,7 +27,23 @@ void quad(DrawList2D& out, float x, float y, float w, float h, const Color& c) {
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
 }
 
+void polygon(DrawList2D& out, const Vec2 (&at)[4], const Color& c) {
+    auto base = static_cast<uint32_t>(out.vertices.size());
+    uint8_t r = channel(c.r), g = channel(c.g), b = channel(c.b), a = channel(c.a);
+    for (const Vec2& p : at) out.vertices.push_back({p.x, p.y, 0, 0, r, g, b, a});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
+}
+
 }  // namespace
+
+void Minimap::addFootprint(const Vec3& centre, const Vec2& size, float yaw, const Color& color) {
+    float turn = glm::radians(yaw);
+    Vec3 across = Vec3(std::cos(turn), 0, -std::sin(turn)) * (size.x / 2);
+    Vec3 along = Vec3(std::sin(turn), 0, std::cos(turn)) * (size.y / 2);
+    footprints_.push_back({{centre - across - along, centre + across - along,
+                            centre + across + along, centre - across + along},
+                           color});
+}
 
 void Minimap::onEnable() {
     if (auto* renderer = engine().findService<Renderer>()) renderer->addLayer2D(*this, kLayerOrder);
@@ -58,8 +74,7 @@ size_t Minimap::markerCount() const {
                          [](const Ref<MinimapMarker>& m) { return m && !m->hidden(); });
 }
 
-bool Minimap::project(const Vec3& world, Vec2& out) const {
-    if (!center || range <= 0) return false;
+Vec2 Minimap::mapPoint(const Vec3& world) const {
     const Transform& c = center->transform();
     Vec3 offset = world - c.position();
     Vec3 forward = c.forward();
@@ -67,7 +82,12 @@ bool Minimap::project(const Vec3& world, Vec2& out) const {
     float length = glm::length(forward);
     forward = length > 1e-4f ? forward / length : Vec3(0, 0, 1);
     Vec3 right(forward.z, 0, -forward.x);
-    out = Vec2(glm::dot(offset, right), -glm::dot(offset, forward)) / range;
+    return Vec2(glm::dot(offset, right), -glm::dot(offset, forward)) / range;
+}
+
+bool Minimap::project(const Vec3& world, Vec2& out) const {
+    if (!center || range <= 0) return false;
+    out = mapPoint(world);
     return std::abs(out.x) <= 1 && std::abs(out.y) <= 1;
 }
 
@@ -80,6 +100,25 @@ void Minimap::build2D(DrawList2D& out, int screenWidth, int screenHeight) {
     quad(out, x - border, y - border, size + 2 * border, size + 2 * border, frame);
     quad(out, x, y, size, size, background);
     float half = size / 2;
+    DrawCmd2D square;
+    square.firstIndex = firstIndex;
+    square.indexCount = static_cast<uint32_t>(out.indices.size()) - firstIndex;
+    out.commands.push_back(square);
+    // The level's plan, clipped to the map's square.
+    DrawCmd2D plan;
+    plan.firstIndex = static_cast<uint32_t>(out.indices.size());
+    plan.clipX = static_cast<int>(x);
+    plan.clipY = static_cast<int>(y);
+    plan.clipW = static_cast<int>(size);
+    plan.clipH = static_cast<int>(size);
+    for (const Footprint& f : footprints_) {
+        Vec2 at[4];
+        for (int i = 0; i < 4; ++i) at[i] = Vec2(x + half, y + half) + mapPoint(f.corners[i]) * half;
+        polygon(out, at, f.color);
+    }
+    plan.indexCount = static_cast<uint32_t>(out.indices.size()) - plan.firstIndex;
+    if (plan.indexCount > 0) out.commands.push_back(plan);
+    firstIndex = static_cast<uint32_t>(out.indices.size());
     for (auto& marker : markers_) {
         Vec2 at;
         if (!marker || marker->hidden() || !marker->object().activeInHierarchy() ||

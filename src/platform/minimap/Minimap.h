@@ -15,7 +15,7 @@ class MinimapMarker;
 class Minimap : public Component, public Layer2D {
 public:
     Ref<Object> center;
-    float range = 40;        // metres from the centre to the map's edge
+    float range = 70;        // metres from the centre to the map's edge: the fight fits
     float sizePixels = 170;  // at a 720-pixel-high screen
     float margin = 16;
     float top = 110;  // below the HUD's top bar
@@ -23,6 +23,15 @@ public:
     Color frame{0.75f, 0.8f, 0.75f, 0.9f};
     Color self{0.95f, 0.95f, 0.5f};
     std::string objectiveText;
+
+    /// A piece of the level drawn under the markers: a street, a wall, a building.
+    struct Footprint {
+        Vec3 corners[4];  // on the ground, in order round the piece
+        Color color;
+    };
+    /// Adds the ground plan of a box of `size` (x and z) at `centre`, turned by `yaw` degrees.
+    void addFootprint(const Vec3& centre, const Vec2& size, float yaw, const Color& color);
+    size_t footprintCount() const { return footprints_.size(); }
 
     void add(MinimapMarker& marker);
     void remove(MinimapMarker& marker);
@@ -37,6 +46,10 @@ public:
 
 private:
     std::vector<Ref<MinimapMarker>> markers_;
+    std::vector<Footprint> footprints_;
+
+    /// Projects without dropping what lies outside: footprints are clipped by the map's frame.
+    Vec2 mapPoint(const Vec3& world) const;
 };
 
 }  // namespace velkrin

@@ -1,6 +1,8 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/core/Engine.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiService.h"
 
 namespace velkrin::ui {
 
@@ -28,7 +30,9 @@ void Toggle::showState() {
 
 void Toggle::pointerUp(bool clicked) {
     Selectable::pointerUp(clicked);
-    if (clicked && acceptsPointer()) setIsOn(!isOn_);
+    if (!clicked || !acceptsPointer()) return;
+    if (auto* ui = engine().findService<UiService>()) ui->clicked();
+    setIsOn(!isOn_);
 }
 
 }  // namespace velkrin::ui

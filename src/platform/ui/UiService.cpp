@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
+#include "platform/input/InputService.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +33,12 @@ Rect clipOf(const RectTransform& rt, const std::optional<Rect>& outer) {
     }
     hi = glm::max(hi, lo);
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool isMouse(InputEvent::Type type) {
+    using T = InputEvent::Type;
+    return type == T::MouseMove || type == T::MouseDown || type == T::MouseUp ||
+           type == T::MouseWheel;
 }
 
 bool concernsPointer(InputEvent::Type type) {
@@ -80,7 +87,12 @@ void UiService::onEvents() {
     // Each event sees the UI as the events before it left it.
     std::vector<InputEvent> events;
     events.swap(pending_);
+    // While the look holds the mouse there is no pointer on screen: a click is the fire
+    // button's, never a press on whatever the hidden cursor happens to be over.
+    auto* input = engine().findService<InputService>();
+    const bool lookHoldsMouse = input && input->mouseLooking();
     for (const InputEvent& e : events) {
+        if (lookHoldsMouse && isMouse(e.type)) continue;
         layout();
         pointers_.handle(e);
     }

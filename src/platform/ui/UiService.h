@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,13 @@ public:
     void onEvents() override;
     void onAnimate() override;
 
+    /// What a click sounds like: run once for every click a button or switch accepts, so
+    /// each of them sounds the same without a sound of its own.
+    void setClickFeedback(std::function<void()> feedback) { clickFeedback_ = std::move(feedback); }
+    void clicked() const {
+        if (clickFeedback_) clickFeedback_();
+    }
+
     /// Used by Canvas.
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
@@ -88,6 +96,7 @@ private:
     std::vector<InputEvent> pending_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool drawnByRenderer_ = false;
+    std::function<void()> clickFeedback_;
 };
 
 }  // namespace velkrin::ui
