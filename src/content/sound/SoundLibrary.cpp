@@ -114,7 +114,7 @@ void SoundLibrary::synthesise() {
     clips_.clear();
     std::vector<std::future<SoundLibrary>> sets;
     for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addWeaponSounds,
-                         addSurfaceSounds, addCreatureSounds, addInterfaceSounds})
+                         addSurfaceSounds, addCreatureSounds, addActorVoices, addInterfaceSounds})
         sets.push_back(std::async(std::launch::async, [addSet] {
             SoundLibrary set{Empty{}};
             addSet(set);

@@ -25,7 +25,8 @@ class SoundBuffer;
 ///   step.<surface>.<1..3> for concrete, dirt, grass, gravel, sand, wood, metal, water, and
 ///   land.<surface> for concrete, dirt, wood, metal, water;
 ///   zombie.groan.<1..3>, zombie.attack, zombie.hurt, zombie.death, zombie.scream,
-///   dog.bark, dog.growl, dog.bite, car.horn, car.crash;
+///   dog.bark, dog.growl, dog.bite, dog.eat, car.horn, car.crash, car.hit;
+///   villain.laugh, villain.threat, survivor.help;
 ///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, heartbeat;
 ///   music.menu, music.mission, ambient.wind (the last three loop seamlessly).
 class SoundLibrary {
@@ -67,6 +68,7 @@ private:
 void addWeaponSounds(SoundLibrary& library);
 void addSurfaceSounds(SoundLibrary& library);
 void addCreatureSounds(SoundLibrary& library);
+void addActorVoices(SoundLibrary& library);
 void addInterfaceSounds(SoundLibrary& library);
 void addMenuMusic(SoundLibrary& library);
 void addMissionMusic(SoundLibrary& library);
