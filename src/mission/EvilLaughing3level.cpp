@@ -9,6 +9,7 @@
 namespace velkrin {
 
 void EvilLaughing3level::start() {
+    if (!Target) Target = engine().find("Main Camera");  // a level file cannot name the player's view
     startRoutine("EvilLaughing", delayedSound(asEvilLaughing, kLaughAt));
     startRoutine("IWillKillYou", delayedSound(asIWillKillYou, kThreatAt));
 }

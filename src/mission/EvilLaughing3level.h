@@ -24,7 +24,7 @@ public:
     Ref<AudioSource> asEvilLaughing, asIWillKillYou, asAttack;
     std::string behavior = "SeeTarget";
     float TargetDistance = 0;
-    /// The player's camera.
+    /// The player's camera ("Main Camera" when none is set).
     Ref<Object> Target;
     /// The zombies of the scene, removed with the villain's strike.
     Ref<Object> AllZombie;

@@ -138,6 +138,8 @@ struct LevelTemplate {
     std::vector<Trigger> triggers;
     std::vector<Script> scripts;
     SkipList skip;
+    /// What the end cut-scene shows: "pullaway" (the view alone), "survivors" or "helicopter".
+    std::string ending = "pullaway";
 
     /// Reads a level file; throws DataError naming the file and the field, including any
     /// number or list beyond what a level can hold.

@@ -2,6 +2,7 @@
 
 #include "content/data/QuestData.h"
 #include "content/levels/Levels.h"
+#include "content/prefabs/ActorPrefabs.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/pickups/PickupPrefabs.h"
 #include "content/rewards/DailyRewardView.h"
@@ -35,6 +36,7 @@ void registerScenes(Engine& engine) {
     engine.scenes().add(kDailyRewardScene, buildDailyRewardScene);
     registerEnemyPrefabs(engine);
     registerPickupPrefabs(engine);
+    registerActorPrefabs(engine);
     registerLevels(engine);
     questTable();  // read now, so that a malformed quests.json stops the game at start
 }
