@@ -289,7 +289,7 @@ def dog_intro(level, at, yaw, lunge, other_at):
     actor_script(level, "DogEating", "EatingDog",
                  {"Dog_eatingSound": "DogEatingSound", "Dog_Barking": "DogBarking",
                   "Dog_Bite": "DogBite", "Target": "DogBite", "OtherDog": "SecondDog",
-                  "FlyingCAmera": "FlyingCamera"}, {"timestop": 1.0})
+                  "FlyingCAmera": "FlyingCamera"}, {"timestop": 0.6})
     skip_silences(level, ["DogEatingSound", "DogBarking"])
 
 
@@ -807,8 +807,11 @@ def dead_highway():
            fog={"color": [0.7, 0.62, 0.52], "start": 30, "end": 170},
            sky=[0.34, 0.42, 0.62], ambientSky=[0.5, 0.48, 0.5], ambientGround=[0.28, 0.22, 0.16])
     L.player((-6.5, 0, -50), 0)
-    L.flyover([(-20, 20, 60), (-10, 12, 30), (6, 8, 0), (-4, 3, -36), (-6.5, 1.7, -50)],
-              [(0, 0, 30), (0, 1, 20), (0, 1, 0), (-6, 1.4, -30), (-6.5, 1.6, -40)])
+    # The fly-over starts low by the eating dog, whose lunge at the camera cuts it short.
+    L.flyover([(-6, 1.4, 50), (-5.9, 1.4, 49.6), (-5.8, 1.45, 49.2), (-20, 20, 60),
+               (-10, 12, 30), (6, 8, 0), (-4, 3, -36), (-6.5, 1.7, -50)],
+              [(-1.6, 0.4, 39), (-1.6, 0.4, 39), (-1.6, 0.4, 39), (0, 0, 30), (0, 1, 20),
+               (0, 1, 0), (-6, 1.4, -30), (-6.5, 1.6, -40)])
     L.ground(tint=[0.66, 0.56, 0.4])
     for x in (-6.5, 6.5):
         L.road("Carriageway", x, 0, 11, 160)
@@ -857,7 +860,7 @@ def dead_highway():
           [[(3, 3, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
            [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
            [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=10)
-    dog_intro(L, (0.5, 0, 27), -35, (-5, 0.5, 36), (2.5, 0, 24))
+    dog_intro(L, (-1.6, 0, 39), -25, (-5.5, 0.5, 48), (-2.8, 0, 36.5))
     L.write(8)
 
 

@@ -58,7 +58,7 @@ MenuS& buildMenuActors(Engine& e, ArtKit& kit, Object* level) {
     Object* car = buildCar(e, kit, level);
     Object* attacker = art::buildHumanoid(e, kit, art::HumanoidLook::zombieLook(3), "ZombieMain",
                                           level);
-    place(attacker, {-0.2f, 0, 6.0f}, -75);
+    place(attacker, {-0.5f, 0, 4.8f}, -32);  // on the view's side of the car
     Animator& main = animate(attacker);
     art::addActorStates(main, true);
 

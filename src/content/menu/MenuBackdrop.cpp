@@ -68,9 +68,10 @@ void buildCamera(Engine& e) {
     camera->setTag("MainCamera");
     camera->addComponent<Camera>()->farClip = 120;
     auto* orbit = camera->addComponent<OrbitCamera>();
-    orbit->center = {1.4f, 1.0f, 5};
-    orbit->radius = 8;
-    orbit->height = 1.4f;
+    // Looking past the set's left, so the actors stand clear of the menu's buttons.
+    orbit->center = {-0.7f, 1.1f, 7.1f};
+    orbit->radius = 10.5f;
+    orbit->height = 1.9f;
     orbit->degreesPerSecond = 3;
     orbit->angle = 225;
     orbit->sweepDegrees = 60;

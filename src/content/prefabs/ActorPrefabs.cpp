@@ -26,10 +26,11 @@ Object* person(Engine& e, ArtKit& kit, const art::HumanoidLook& look, const char
     return body;
 }
 
-void walker(Object* actor, float speed, float radius) {
+void walker(Object* actor, float speed, float radius, float acceleration) {
     auto* agent = actor->addComponent<NavAgent>();
     agent->setSpeed(speed);
     agent->setRadius(radius);
+    agent->setAcceleration(acceleration);
 }
 
 /// A tall dark coat, pale face: the man the zombies follow.
@@ -46,7 +47,7 @@ Object* villain(Engine& e, ArtKit& kit) {
 
 Object* survivor(Engine& e, ArtKit& kit) {
     Object* body = person(e, kit, art::HumanoidLook::survivor(4), "Survivor");
-    walker(body, 5.5f, 0.35f);
+    walker(body, 5.5f, 0.35f, 8);
     return body;
 }
 
@@ -55,7 +56,7 @@ Object* eatingDog(Engine& e, ArtKit& kit) {
     auto* animator = dog->addComponent<Animator>();
     art::addDogStates(*animator);
     animator->defaultState = "eat";
-    walker(dog, 9, 0.3f);
+    walker(dog, 9, 0.3f, 30);  // a lunge, not a trot
     return dog;
 }
 
