@@ -45,8 +45,9 @@ Object* villain(Engine& e, ArtKit& kit) {
     return person(e, kit, look, "Villain");
 }
 
-Object* survivor(Engine& e, ArtKit& kit) {
-    Object* body = person(e, kit, art::HumanoidLook::survivor(4), "Survivor");
+/// Each made in turn looks different, like the zombies below.
+Object* survivor(Engine& e, ArtKit& kit, int variant) {
+    Object* body = person(e, kit, art::HumanoidLook::survivor(4 + variant), "Survivor");
     walker(body, 5.5f, 0.35f, 8);
     return body;
 }
@@ -60,7 +61,7 @@ Object* eatingDog(Engine& e, ArtKit& kit) {
     return dog;
 }
 
-/// Each made in turn looks different: alike zombies side by side look wrong.
+/// Each made in turn looks different: alike people side by side look wrong.
 Object* introZombie(Engine& e, ArtKit& kit, int variant) {
     return person(e, kit, art::HumanoidLook::zombieLook(variant % 8), "IntroZombie");
 }
@@ -130,11 +131,13 @@ void registerActorPrefabs(Engine& engine) {
     Kit kit = std::make_shared<ArtKit>();
     Templates& templates = engine.templates();
     templates.add("Villain", [kit](Engine& e) { return villain(e, *kit); });
-    templates.add("Survivor", [kit](Engine& e) { return survivor(e, *kit); });
+    auto survivors = std::make_shared<int>(0);
+    templates.add("Survivor",
+                  [kit, survivors](Engine& e) { return survivor(e, *kit, (*survivors)++); });
     templates.add("EatingDog", [kit](Engine& e) { return eatingDog(e, *kit); });
-    auto made = std::make_shared<int>(0);
+    auto zombies = std::make_shared<int>(0);
     templates.add("IntroZombie",
-                  [kit, made](Engine& e) { return introZombie(e, *kit, (*made)++); });
+                  [kit, zombies](Engine& e) { return introZombie(e, *kit, (*zombies)++); });
     templates.add("RescueHelicopter", [kit](Engine& e) { return rescueHelicopter(e, *kit); });
     templates.add("ObjectiveMarker", [kit](Engine& e) { return objectiveMarker(e, *kit); });
 }
