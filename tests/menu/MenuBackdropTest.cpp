@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "content/scenes/OrbitCamera.h"
 #include "menu/MM_Setting.h"
 #include "menu/MenuS.h"
 #include "platform/animation/Animator.h"
@@ -153,6 +155,20 @@ TEST_F(MenuBackdropTest, TheSixSourcesFollowTheSoundSwitch) {
     volumes(1);
     actors->soundoff();
     volumes(0);
+}
+
+TEST_F(MenuBackdropTest, TheCameraSwingsOverTheSetAndNeverRoundToItsBack) {
+    auto* orbit = engine->find("Main Camera")->getComponent<content::OrbitCamera>();
+    const float start = orbit->angle;  // a frame or two past the middle of the arc
+    float lowest = start, highest = start;
+    for (int i = 0; i < 120; ++i) {  // a couple of minutes: several swings
+        run(1, 1.0 / 10);
+        lowest = std::min(lowest, orbit->angle);
+        highest = std::max(highest, orbit->angle);
+    }
+    EXPECT_LE(highest - lowest, orbit->sweepDegrees + 0.01f);
+    EXPECT_GT(highest - lowest, orbit->sweepDegrees * 0.95f) << "it swings all the way";
+    EXPECT_NEAR((highest + lowest) / 2, start, 1) << "about where it began";
 }
 
 }  // namespace
