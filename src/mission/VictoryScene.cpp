@@ -44,8 +44,9 @@ void VictoryScene::survivorsComeOut(const Vec3& spot, const Vec3& beyond, const 
 
 void VictoryScene::helicopterArrives(const Vec3& spot, const Vec3& beyond) {
     if (!engine().templates().has("RescueHelicopter")) return;
-    Vec3 hover = spot + beyond * 10.0f + Vec3(0, 7, 0);
-    Vec3 from = hover + beyond * 25.0f + Vec3(0, 22, 0);
+    // Low beyond the spot, where the view looking down at it still has it in frame.
+    Vec3 hover = spot + beyond * 12.0f + Vec3(0, 4.5f, 0);
+    Vec3 from = hover + beyond * 20.0f + Vec3(0, 18, 0);
     Quat facingView = math::lookRotation(-beyond);
     Object* helicopter = engine().instantiate("RescueHelicopter", from, facingView, &object());
     if (!helicopter) return;
