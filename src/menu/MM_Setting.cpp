@@ -1,5 +1,6 @@
 #include "menu/MM_Setting.h"
 
+#include "menu/MenuS.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
@@ -67,6 +68,7 @@ void MM_Setting::defaultsetting() {
 }
 
 void MM_Setting::setEffectVolumes(bool on) {
+    if (MenuS* actors = backdrop.get()) on ? actors->soundon() : actors->soundoff();
     for (const Ref<Object>& ref : ObSound_no) {
         Object* o = ref.get();
         AudioSource* source = o ? o->getComponent<AudioSource>() : nullptr;

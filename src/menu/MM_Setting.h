@@ -6,6 +6,7 @@
 
 namespace velkrin {
 class AudioSource;
+class MenuS;
 namespace ui {
 class Slider;
 class Toggle;
@@ -26,6 +27,8 @@ public:
     Ref<Object> OBSound;
     /// `OBSound` and every active object below it, collected at start.
     std::vector<Ref<Object>> ObSound_no;
+    /// The backdrop's actors, whose sources the sound switch turns up and down.
+    Ref<MenuS> backdrop;
 
     /// The burning barrel's source, which plays at this volume while the sound is on.
     static constexpr float kFireVolume = 0.1f;

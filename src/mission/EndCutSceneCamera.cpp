@@ -6,6 +6,7 @@
 #include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/Ease.h"
 
 namespace velkrin {
 
@@ -31,18 +32,24 @@ void EndCutSceneCamera::onEnable() {
     radius_ = std::clamp(std::hypot(offset.x, offset.z), minimumRadius, maximumRadius);
     height_ = std::clamp(offset.y, minimumHeight, maximumHeight);
     bearing_ = math::degrees(std::atan2(offset.x, offset.z));
+    elapsed_ = 0;
     place();
 }
 
 void EndCutSceneCamera::lateUpdate() {
-    bearing_ += degreesPerSecond * engine().time().unscaledDeltaTime;
+    float dt = engine().time().unscaledDeltaTime;
+    bearing_ += degreesPerSecond * dt;
+    elapsed_ += dt;
     place();
 }
 
 void EndCutSceneCamera::place() {
     float b = math::radians(bearing_);
+    float away = evaluateEase(Ease::InOutCubic, pullAwaySeconds > 0 ? elapsed_ / pullAwaySeconds : 1);
+    float radius = radius_ + pullAwayDistance * away;
     Vec3 target = pivot_ + Vec3(0, lookHeight, 0);
-    Vec3 wanted = pivot_ + Vec3(std::sin(b) * radius_, height_, std::cos(b) * radius_);
+    Vec3 wanted =
+        pivot_ + Vec3(std::sin(b) * radius, height_ + pullAwayRise * away, std::cos(b) * radius);
     if (auto* physics = engine().service<PhysicsWorld>())
         if (auto wall = physics->linecast(target, wanted, layers::bit(kWorldLayer),
                                           QueryTriggers::Ignore)) {

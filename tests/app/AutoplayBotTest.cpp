@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoplayBot.h"
+#include "mission/EndCutSceneCamera.h"
+#include "mission/GP_manager.h"
 #include "mission/LevelZombieInfo.h"
+#include "mission/mlevelcompleted.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
 #include "support/GameFixture.h"
 
 namespace velkrin {
@@ -25,6 +30,41 @@ TEST_F(AutoplayBotTest, TheBotWaitsOutTheBriefingThenTapsSkipAndTakesAim) {
     float heading = rig->transform().localEulerAngles().y;
     run(2);
     EXPECT_NE(rig->transform().localEulerAngles().y, heading);  // turning to a target
+}
+
+/// Mission 1 played by the bot to its last kill: the end cut-scene puts the HUD away, the
+/// survivors come out while the view pulls back, and the result panel pays the reward once.
+TEST_F(AutoplayBotTest, TheBotsLastKillPlaysTheVictoryThenPaysOnce) {
+    engine->addService<AutoplayBot>();
+    PlayerPref::MissionNo = PlayerPref::LevelNo = 1;
+    PlayerPref::IsComeFromMenu = true;
+    PlayerPref::TotalEnemy = 8;  // mission 1's target, as the loading step copies it
+    load("mission");
+    for (int second = 0; second < 360 && !shown("AfterLevel/EndCutScene"); ++second) run(1);
+    ASSERT_TRUE(shown("AfterLevel/EndCutScene")) << "kills " << PlayerPref::KillEnemy;
+    for (const char* hud : {"GameCanvas/Menu", "Canves fps"}) EXPECT_FALSE(shown(hud)) << hud;
+    run(0.2);
+    Object* ending = engine->find("Ending");
+    ASSERT_NE(ending, nullptr);
+    int survivors = 0;
+    for (int i = 0; i < ending->childCount(); ++i) survivors += ending->child(i)->name() == "Survivor";
+    EXPECT_EQ(survivors, 3);
+
+    auto* view = engine->findObjectOfType<EndCutSceneCamera>();
+    auto distance = [&] { return glm::distance(view->transform().position(), view->pivot()); };
+    float near = distance();
+    run(mlevelcompleted::kCutSceneSeconds);
+    ASSERT_TRUE(shown("GameCanvas/Gamecompleted"));
+    EXPECT_GT(distance(), near + 3) << "the view pulls away over the street";
+
+    int kills = PlayerPref::KillEnemy;
+    PreferenceStore& prefs = engine->prefs();
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), GP_manager::missionReward(kills));
+    auto* gp = engine->find("GP_Manager")->getComponent<GP_manager>();
+    gp->GameCompleted();
+    gp->ratesusandlevelcompletesave();
+    run(2);
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), GP_manager::missionReward(kills)) << "paid once";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/Levels.h"
@@ -24,6 +25,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "state/PlayerPref.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -33,10 +35,12 @@ namespace {
 
 // A small level that uses every part of the format: a yard group, an intro scene below
 // "otherobject" with a doctor who turns (a hidden zombie), pickups and props by template,
-// a patrol route, a fire, the l2 script and a skip list.
+// a patrol route, a fire, a tree and a beacon that move, the l2 script, a skip list and a
+// helicopter for the ending.
 const char* const kLevel = R"({
  "name": "Test yard",
  "ambience": ["ambient.wind"],
+ "ending": "helicopter",
  "mood": {"sun": {"color": [0.5, 0.6, 0.9], "intensity": 0.3},
           "fog": {"color": [0.1, 0.1, 0.2], "start": 5, "end": 60}},
  "player": {"position": [0, 0, -10], "heading": 10, "minimumX": -40, "maximumX": 50},
@@ -49,7 +53,11 @@ const char* const kLevel = R"({
  "blocks": [{"name": "Ground", "material": "ground", "position": [0, -0.05, 0],
              "size": [60, 0.1, 60]},
             {"name": "Coat", "material": "cloth", "position": [0, 1, 8], "size": [0.6, 1.2, 0.4],
-             "group": "Doctor", "solid": false}],
+             "group": "Doctor", "solid": false},
+            {"name": "Crown", "material": "cloth", "position": [-8, 4, 0], "size": [3, 3, 3],
+             "solid": false},
+            {"name": "Beacon", "material": "lamp", "position": [-4, 3, 0], "size": [1, 0.2, 0.3],
+             "solid": false}],
  "fires": [{"name": "Bonfire", "position": [4, 0, 4], "size": 1.5}],
  "sounds": [{"name": "Scream", "clip": "zombie.scream", "position": [0, 1, 8], "enabled": false,
              "group": "Doctor"}],
@@ -291,6 +299,7 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("minimumX": -40)", R"("minimumX": 70)", "player.maximumX"},
         {R"("finalZombie")", R"("finalZombi")", "finalZombie"},
         {R"("waves": "Horde")", R"("waves": "Yard2")", "flyover.waves"},
+        {R"("ending": "helicopter")", R"("ending": "parade")", "ending"},
         // Absurd sizes and places are refused before they reach the navmesh bake.
         {R"("position": [0, 0, -10])", R"("position": [1e30, 0, -10])", "player.position[0]"},
         {R"("size": [60, 0.1, 60])", R"("size": [-60, 0.1, 60])", "blocks[0].size[0]"},
@@ -346,6 +355,45 @@ TEST_F(LevelFormatTest, AnOverlongListIsRefusedByName) {
         EXPECT_NE(std::string(e.what()).find("\"enemies\": holds more than 500"), std::string::npos)
             << e.what();
     }
+}
+
+TEST_F(LevelFormatTest, TheSceneryMovesWithoutBeingMergedIntoTheStaticBatch) {
+    playTestLevel();
+    Object* crown = below("World/TreeFoot/Crown");
+    ASSERT_NE(crown, nullptr) << "the tree bends from its foot";
+    EXPECT_FALSE(crown->getComponent<MeshRenderer>()->isStatic);
+    auto* beacon = below("World/Beacon")->getComponent<MeshRenderer>();
+    auto* glow = below("World/Bonfire/Glow")->getComponent<Light>();
+    std::set<float> crownTurns, beaconTints, glowLevels;
+    for (int i = 0; i < 40; ++i) {
+        run(0.1);
+        crownTurns.insert(crown->transform().rotation().x);
+        beaconTints.insert(beacon->tint().r);
+        glowLevels.insert(glow->intensity);
+    }
+    EXPECT_GT(crownTurns.size(), 10u) << "the tree sways";
+    EXPECT_EQ(beaconTints.size(), 2u) << "the beacon blinks between lit and dark";
+    EXPECT_GT(glowLevels.size(), 10u) << "the fire's glow wavers";
+    EXPECT_LE(*glowLevels.rbegin(), 1.4f + 1e-4f) << "it only dips below its strength";
+}
+
+TEST_F(LevelFormatTest, TheLevelsHelicopterComesDownInTheEndCutScene) {
+    playTestLevel();
+    Object* ending = below("Content/Ending");
+    ASSERT_NE(ending, nullptr);
+    EXPECT_FALSE(ending->activeSelf()) << "it waits for the cut-scene";
+    at("AfterLevel/EndCutScene")->setActive(true);
+    frames(2);
+    ASSERT_TRUE(ending->activeSelf());
+    Object* helicopter = ending->find("RescueHelicopter");
+    ASSERT_NE(helicopter, nullptr);
+    float high = helicopter->transform().position().y;
+    Quat rotor = helicopter->find("MainRotor")->transform().localRotation();
+    engine->time().timeScale = 0;  // the result panel freezes the game: it flies on
+    run(5);
+    EXPECT_LT(helicopter->transform().position().y, high - 15) << "it has come down";
+    EXPECT_NE(helicopter->find("MainRotor")->transform().localRotation(), rotor);
+    engine->time().timeScale = 1;
 }
 
 }  // namespace

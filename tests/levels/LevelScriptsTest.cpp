@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/LevelScripts.h"
+#include "content/art/ActorClips.h"
+#include "content/art/DogClips.h"
+#include "mission/DogEating.h"
+#include "mission/EvilLaughing3level.h"
+#include "mission/FlythroughCameraController.h"
+#include "mission/Helpme.h"
 #include "mission/LevelZombieInfo.h"
+#include "platform/animation/Animator.h"
 #include "mission/l2.h"
 #include "mission/mzobeeatack.h"
 #include "platform/audio/AudioSource.h"
@@ -29,8 +36,11 @@ protected:
         o->setActive(active);
         return o;
     }
-    Component* attach(const std::string& script, const std::map<std::string, Object*>& fields) {
-        Object* holder = make(script + " holder", false);
+    /// Attaches the script to `holder` (an inactive object made ready by the test), or to a
+    /// bare object of its own.
+    Component* attach(const std::string& script, const std::map<std::string, Object*>& fields,
+                      Object* holder = nullptr) {
+        if (!holder) holder = make(script + " holder", false);
         Component* c = scripts::attach(script, *holder);
         for (const auto& [field, target] : fields) scripts::setObject(*c, script, field, target);
         holder->setActive(true);  // its timeline starts here
@@ -185,6 +195,168 @@ TEST_F(LevelScriptsTest, TheAnimatedFlyoverHandsOver1_5sAfterItsAnimation) {
     runTo(3.6);
     EXPECT_FALSE(flying);
     EXPECT_TRUE(shown("Canves fps"));
+}
+
+/// An intro actor: an inactive object with its animator, ready for its script.
+Animator& actorAnimator(Object& actor, bool dog) {
+    auto* animator = actor.addComponent<Animator>();
+    dog ? art::addDogStates(*animator) : art::addActorStates(*animator, false);
+    return *animator;
+}
+
+AudioSource* voice(Object& o) {
+    auto* source = o.addComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->clip = std::make_shared<AudioClip>("voice", 1, 48000, int64_t(96000));
+    return source;
+}
+
+TEST_F(LevelScriptsTest, TheVillainLaughsThreatensAndStrikesOnceWhenTheViewComesNear) {
+    Object* villain = make("Villain", false);
+    Animator& animator = actorAnimator(*villain, false);
+    Object* laugh = make("Laugh");
+    Object* threat = make("Threat");
+    Object* strike = make("Strike");
+    Object* view = make("View");
+    view->transform().setPosition({0, 0, 20});
+    Object* zombies = make("Zombies");
+    AudioSource *laughing = voice(*laugh), *threatening = voice(*threat), *attack = voice(*strike);
+    auto* actor = static_cast<EvilLaughing3level*>(
+        attach("EvilLaughing3level",
+               {{"asEvilLaughing", laugh}, {"asIWillKillYou", threat}, {"asAttack", strike},
+                {"Target", view}, {"AllZombie", zombies}},
+               villain));
+    runTo(EvilLaughing3level::kLaughAt + 0.05);
+    EXPECT_TRUE(laughing->isPlaying());
+    EXPECT_FALSE(threatening->isPlaying());
+    runTo(EvilLaughing3level::kThreatAt + 0.05);
+    EXPECT_TRUE(threatening->isPlaying());
+    EXPECT_EQ(actor->behavior, "SeeTarget") << "the view is 20 m away";
+    EXPECT_NEAR(actor->TargetDistance, 20, 0.01);
+
+    view->transform().setPosition({0, 0, 5.5f});
+    runTo(10.1);
+    EXPECT_EQ(animator.currentStateName(), "attack");
+    EXPECT_TRUE(attack->isPlaying());
+    EXPECT_EQ(actor->behavior, "default");
+    animator.play("idle");
+    runTo(11.5);  // the jolt 1 s after the strike
+    EXPECT_GT(std::abs(view->transform().localRotation().x), 0.05f);
+    EXPECT_EQ(animator.currentStateName(), "idle") << "the strike comes only once";
+    Ref<Object> rest = zombies;
+    runTo(19.9);
+    EXPECT_TRUE(rest);
+    runTo(20.2);
+    EXPECT_FALSE(rest) << "his zombies go 10 s after the strike";
+}
+
+TEST_F(LevelScriptsTest, KillAllZombieSilencesTheVillainAndRemovesTheZombiesAtOnce) {
+    Object* laugh = make("Laugh");
+    Object* zombies = make("Zombies");
+    AudioSource* laughing = voice(*laugh);
+    auto* actor = static_cast<EvilLaughing3level*>(
+        attach("EvilLaughing3level", {{"asEvilLaughing", laugh}, {"AllZombie", zombies}}));
+    runTo(4.1);
+    ASSERT_TRUE(laughing->isPlaying());
+    Ref<Object> rest = zombies;
+    actor->KillAllZombie();
+    frames(1);
+    EXPECT_FALSE(laughing->isPlaying());
+    EXPECT_FALSE(rest);
+}
+
+TEST_F(LevelScriptsTest, TheSurvivorBegsTalksAndRunsAt11s) {
+    Object* survivor = make("Survivor", false);
+    Animator& animator = actorAnimator(*survivor, false);
+    Object* fly = make("FlyVoice");
+    Object* plea = make("Plea");
+    AudioSource *flyVoice = voice(*fly), *pleading = voice(*plea);
+    Component* actor = attach("Helpme", {{"asFlycamera", fly}, {"asPleaseHelpme", plea}}, survivor);
+    scripts::setNumber(*actor, "Helpme", "IsFirstPerson", 1);  // before its first frame
+    runTo(0.55);
+    EXPECT_TRUE(flyVoice->isPlaying());
+    runTo(9.05);
+    EXPECT_TRUE(pleading->isPlaying());
+    EXPECT_EQ(animator.currentStateName(), "Talk");
+    runTo(11.05);
+    EXPECT_EQ(animator.currentStateName(), "Run");
+    Ref<Object> alive = survivor;
+    runTo(29.9);
+    EXPECT_TRUE(alive);
+    runTo(30.1);
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(LevelScriptsTest, SkippingTheFlyoverMakesTheSurvivorRunAtOnceWithoutTalking) {
+    Object* survivor = make("Survivor", false);
+    Animator& animator = actorAnimator(*survivor, false);
+    attach("Helpme", {}, survivor);
+    survivor->getComponent<Helpme>()->IsFirstPerson = true;
+    runTo(5);
+    EXPECT_EQ(animator.currentStateName(), "idle");
+    PlayerPref::isSkipCamera = true;
+    runTo(5.05);
+    EXPECT_EQ(animator.currentStateName(), "Run");
+    EXPECT_TRUE(survivor->getComponent<Helpme>()->isSetTarget);
+    runTo(10);
+    EXPECT_EQ(animator.currentStateName(), "Run") << "no talk after the skip";
+}
+
+TEST_F(LevelScriptsTest, TheDogEatsBarksLungesBitesAndEndsTheFlyover) {
+    auto* setup = engine->find("GP_Manager")->getComponent<LevelZombieInfo>();
+    Object* rig = setup->FlyCamera.get();
+    ASSERT_TRUE(rig);
+    auto* flyover = rig->find("Camera")->getComponent<FlythroughCameraController>();
+    Object* dog = make("Dog", false);
+    Animator& animator = actorAnimator(*dog, true);
+    Object* other = make("OtherDog", false);
+    Object *eat = make("Eat"), *bark = make("Bark"), *bite = make("Bite");
+    AudioSource *eating = voice(*eat), *barking = voice(*bark), *biting = voice(*bite);
+    attach("DogEating",
+           {{"Dog_eatingSound", eat}, {"Dog_Barking", bark}, {"Dog_Bite", bite},
+            {"OtherDog", other}, {"FlyingCAmera", rig}},
+           dog);
+    frames(1);
+    EXPECT_TRUE(eating->isPlaying());
+    EXPECT_EQ(animator.currentStateName(), "eat");
+    EXPECT_TRUE(other->activeSelf());
+    runTo(1.05);  // timestop
+    EXPECT_FALSE(eating->isPlaying());
+    EXPECT_TRUE(barking->isPlaying());
+    runTo(3.55);
+    EXPECT_EQ(animator.currentStateName(), "Run") << "the lunge";
+    runTo(4.55);
+    EXPECT_TRUE(biting->isPlaying());
+    EXPECT_FALSE(barking->isPlaying());
+    EXPECT_FALSE(flyover->ended());
+    Ref<Object> alive = dog, flyoverRig = rig;
+    runTo(5.05);
+    EXPECT_FALSE(flyoverRig) << "the dog's lunge ends the fly-over, which removes its rig";
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(shown("Canves fps"));
+}
+
+TEST_F(LevelScriptsTest, TheObjectiveMarkerBobsFiveMetresDownAndBack) {
+    Object* marker = make("Marker", false);
+    marker->transform().setPosition({1, 10, 2});
+    attach("MovePointout", {}, marker);
+    float lowest = 10, highest = 0;
+    int turns = 0;
+    float last = 10, direction = -1;
+    for (int i = 0; i < 66; ++i) {  // 1.1 s: two whole bobs
+        frames(1);
+        float y = marker->transform().position().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        if ((y - last) * direction < 0) {
+            ++turns;
+            direction = -direction;
+        }
+        last = y;
+    }
+    EXPECT_NEAR(lowest, 5, 0.01);
+    EXPECT_NEAR(highest, 10, 0.01);
+    EXPECT_GE(turns, 3) << "down, up, down, up";
 }
 
 }  // namespace

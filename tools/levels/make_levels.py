@@ -12,6 +12,9 @@ import random
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "levels")
 
+# What each mission's end cut-scene shows besides the view pulling away (the default).
+ENDINGS = {3: "survivors", 5: "survivors", 6: "helicopter", 8: "helicopter", 10: "helicopter"}
+
 BARREL_RUST = [0.55, 0.25, 0.12]
 ROOF = [0.35, 0.3, 0.3]
 DOOR = [0.45, 0.32, 0.22]
@@ -223,9 +226,12 @@ class Level:
             place(self)
         if number in AMBIENCE:
             self.data["ambience"] = AMBIENCE[number]
-        order = ["name", "mood", "ambience", "player", "flyover", "groups", "blocks", "lamps",
-                 "fires", "sounds", "props", "pickups", "waypoints", "enemies", "finalZombie",
-                 "spawners", "waves", "triggers", "threats", "scripts", "skip", "targetAreas"]
+        if number in ENDINGS:
+            self.data["ending"] = ENDINGS[number]
+        order = ["name", "ending", "mood", "ambience", "player", "flyover", "groups", "blocks",
+                 "lamps", "fires", "sounds", "props", "pickups", "waypoints", "enemies",
+                 "finalZombie", "spawners", "waves", "triggers", "threats", "scripts", "skip",
+                 "targetAreas"]
         out = {k: self.data[k] for k in order if k in self.data}
         with open(os.path.join(OUT, "%02d.json" % number), "w") as f:
             json.dump(out, f, indent=1)
@@ -244,6 +250,91 @@ AMBIENCE = {
     9: ["ambient.wind", "ambient.hum"],
     10: ["ambient.hum", "ambient.drip"],
 }
+
+
+# -- intro actors --------------------------------------------------------------------------
+# Each intro actor is a prop whose script is attached by name; its voices are level sounds
+# that wait to be played, and everything it needs is named in the level.
+
+def actor_voice(level, name, clip, pos, group, loop=False):
+    level.listing("sounds", {"name": name, "clip": clip, "position": list(pos), "play": False,
+                             "loop": loop, "group": group})
+
+
+def actor_script(level, script, on, objects=None, values=None):
+    entry = {"script": script, "on": on}
+    if objects:
+        entry["objects"] = objects
+    if values:
+        entry["values"] = values
+    level.data.setdefault("scripts", []).append(entry)
+
+
+def skip_silences(level, names):
+    skip = level.data.setdefault("skip", {})
+    skip.setdefault("silence", []).extend(names)
+
+
+def objective_marker(level, name, pos):
+    """A bobbing arrow over an objective."""
+    level.listing("props", {"name": name, "template": "ObjectiveMarker", "position": list(pos),
+                            "yaw": 0})
+    actor_script(level, "MovePointout", name)
+
+
+def survivor_intro(level, at, yaw, refuge):
+    """A survivor near the start begs for help over the fly-over and runs for the marked
+    refuge at 11 s, or at once when the fly-over is skipped."""
+    objective_marker(level, "RefugeMarker", (refuge[0], 6, refuge[1]))
+    level.group("SurvivorIntro", "otherobject")
+    level.listing("props", {"name": "Survivor", "template": "Survivor", "position": list(at),
+                            "yaw": yaw, "group": "SurvivorIntro"})
+    actor_voice(level, "SurvivorCall", "car.horn", (at[0], 1.6, at[2]), "SurvivorIntro")
+    actor_voice(level, "SurvivorPlea", "survivor.help", (at[0], 1.6, at[2]), "SurvivorIntro")
+    actor_script(level, "Helpme", "Survivor",
+                 {"Target": "RefugeMarker", "asFlycamera": "SurvivorCall",
+                  "asPleaseHelpme": "SurvivorPlea"}, {"IsFirstPerson": 1})
+    skip_silences(level, ["SurvivorCall"])
+
+
+def dog_intro(level, at, yaw, lunge, other_at):
+    """A dog eating by the road looks up, barks and lunges at the arriving camera; its
+    lunge hands the fly-over over to play. A second dog comes out as it stops eating."""
+    level.group("DogIntro", "otherobject")
+    level.group("SecondDog", "DogIntro", active=False)
+    level.listing("props", {"name": "EatingDog", "template": "EatingDog", "position": list(at),
+                            "yaw": yaw, "group": "DogIntro"})
+    level.listing("props", {"name": "OtherDog", "template": "EatingDog",
+                            "position": list(other_at), "yaw": yaw, "group": "SecondDog"})
+    actor_voice(level, "DogEatingSound", "dog.eat", (at[0], 0.5, at[2]), "DogIntro", loop=True)
+    actor_voice(level, "DogBarking", "dog.bark", (at[0], 0.6, at[2]), "DogIntro", loop=True)
+    actor_voice(level, "DogBite", "dog.bite", lunge, "DogIntro")
+    actor_script(level, "DogEating", "EatingDog",
+                 {"Dog_eatingSound": "DogEatingSound", "Dog_Barking": "DogBarking",
+                  "Dog_Bite": "DogBite", "Target": "DogBite", "OtherDog": "SecondDog",
+                  "FlyingCAmera": "FlyingCamera"}, {"timestop": 0.6})
+    skip_silences(level, ["DogEatingSound", "DogBarking"])
+
+
+def villain_intro(level, at, yaw):
+    """The man behind the outbreak waits among his zombies, laughs and threatens; when the
+    player comes near he strikes, the view reels, and his zombies are gone 10 s later."""
+    level.group("VillainIntro", "otherobject")
+    level.group("VillainsZombies", "VillainIntro")
+    level.listing("props", {"name": "Villain", "template": "Villain", "position": list(at),
+                            "yaw": yaw, "group": "VillainIntro"})
+    r = math.radians(yaw)
+    for i, (side, back) in enumerate([(-2.2, 0.8), (2.0, 1.0), (-1.2, 2.4), (1.4, 2.6)]):
+        x = at[0] + side * math.cos(r) - back * math.sin(r)
+        z = at[2] - side * math.sin(r) - back * math.cos(r)
+        level.listing("props", {"template": "IntroZombie", "position": [round(x, 2), 0, round(z, 2)],
+                                "yaw": yaw + (i % 2) * 20 - 10, "group": "VillainsZombies"})
+    for name, clip in [("VillainLaugh", "villain.laugh"), ("VillainThreat", "villain.threat"),
+                       ("VillainStrike", "zombie.attack")]:
+        actor_voice(level, name, clip, (at[0], 1.7, at[2]), "VillainIntro")
+    actor_script(level, "EvilLaughing3level", "Villain",
+                 {"asEvilLaughing": "VillainLaugh", "asIWillKillYou": "VillainThreat",
+                  "asAttack": "VillainStrike", "AllZombie": "VillainsZombies"})
 
 
 ZOMBIES = ["Zombie_Shambler", "Zombie_Reacher", "Zombie_Limper", "Zombie_Runner"]
@@ -600,6 +691,7 @@ def crossroads():
     L.data["scripts"] = [{"script": "previewcontroller",
                           "objects": {"StepOne": "CarAtPump", "StepTwo": "CarBurning"}}]
     fuel_station_bombers(L)
+    survivor_intro(L, (3, 0, -31), 200, (16, 8))
     L.write(4)
 
 
@@ -827,8 +919,11 @@ def dead_highway():
            fog={"color": [0.7, 0.62, 0.52], "start": 30, "end": 170},
            sky=[0.34, 0.42, 0.62], ambientSky=[0.5, 0.48, 0.5], ambientGround=[0.28, 0.22, 0.16])
     L.player((-6.5, 0, -50), 0)
-    L.flyover([(-20, 20, 60), (-10, 12, 30), (6, 8, 0), (-4, 3, -36), (-6.5, 1.7, -50)],
-              [(0, 0, 30), (0, 1, 20), (0, 1, 0), (-6, 1.4, -30), (-6.5, 1.6, -40)])
+    # The fly-over starts low by the eating dog, whose lunge at the camera cuts it short.
+    L.flyover([(-6, 1.4, 50), (-5.9, 1.4, 49.6), (-5.8, 1.45, 49.2), (-20, 20, 60),
+               (-10, 12, 30), (6, 8, 0), (-4, 3, -36), (-6.5, 1.7, -50)],
+              [(-1.6, 0.4, 39), (-1.6, 0.4, 39), (-1.6, 0.4, 39), (0, 0, 30), (0, 1, 20),
+               (0, 1, 0), (-6, 1.4, -30), (-6.5, 1.6, -40)])
     L.ground(tint=[0.66, 0.56, 0.4])
     for x in (-6.5, 6.5):
         L.road("Carriageway", x, 0, 11, 160)
@@ -877,6 +972,7 @@ def dead_highway():
            [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
            [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=10)
     highway_crash(L)
+    dog_intro(L, (-1.6, 0, 39), -25, (-5.5, 0.5, 48), (-2.8, 0, 36.5))
     L.write(8)
 
 
@@ -937,6 +1033,7 @@ def the_gate():
     L.block("AlarmLight", (-12, 4.9, 2), (0.4, 0.4, 0.4), "glow", mesh="sphere",
             tint=[1.0, 0.2, 0.15], solid=False, group="Breach")
     L.data["scripts"] = [{"script": "mobjective"}]
+    villain_intro(L, (0, 0, -27), 180)
     L.pickup("HealthPickup", (-9, 0, -5))
     L.pickup("WeaponPickup_AK47", (-6.5, 0, -2))
     L.pickup("AmmoPickup", (-20, 0, 14))

@@ -3,6 +3,10 @@
 #include <functional>
 #include <map>
 
+#include "mission/DogEating.h"
+#include "mission/EvilLaughing3level.h"
+#include "mission/Helpme.h"
+#include "mission/MovePointout.h"
 #include "mission/afterlevel.h"
 #include "mission/l2.h"
 #include "mission/levelactive.h"
@@ -52,6 +56,12 @@ std::pair<const std::string, NumberSetter> number(const char* name, float S::*fi
     return {name, [field](Component& c, float v) { static_cast<S&>(c).*field = v; }};
 }
 
+/// A switch given as a number in the level file: anything but 0 sets it.
+template <class S>
+std::pair<const std::string, NumberSetter> flag(const char* name, bool S::*field) {
+    return {name, [field](Component& c, float v) { static_cast<S&>(c).*field = v != 0; }};
+}
+
 template <class S>
 Kind kind(std::map<std::string, ObjectSetter> objects = {},
           std::map<std::string, NumberSetter> numbers = {}) {
@@ -91,6 +101,24 @@ const std::map<std::string, Kind>& kinds() {
         {"mlevelcompleted", kind<mlevelcompleted>()},
         {"afterlevel",
          kind<afterlevel>({object("Man1", &afterlevel::Man1), object("Man2", &afterlevel::Man2)})},
+        {"EvilLaughing3level",
+         kind<EvilLaughing3level>({object("asEvilLaughing", &EvilLaughing3level::asEvilLaughing),
+                                   object("asIWillKillYou", &EvilLaughing3level::asIWillKillYou),
+                                   object("asAttack", &EvilLaughing3level::asAttack),
+                                   object("Target", &EvilLaughing3level::Target),
+                                   object("AllZombie", &EvilLaughing3level::AllZombie)})},
+        {"Helpme", kind<Helpme>({object("Target", &Helpme::Target),
+                                 object("asFlycamera", &Helpme::asFlycamera),
+                                 object("asPleaseHelpme", &Helpme::asPleaseHelpme)},
+                                {flag("IsFirstPerson", &Helpme::IsFirstPerson)})},
+        {"DogEating", kind<DogEating>({object("Dog_eatingSound", &DogEating::Dog_eatingSound),
+                                       object("Dog_Barking", &DogEating::Dog_Barking),
+                                       object("Dog_Bite", &DogEating::Dog_Bite),
+                                       object("Target", &DogEating::Target),
+                                       object("OtherDog", &DogEating::OtherDog),
+                                       object("FlyingCAmera", &DogEating::FlyingCAmera)},
+                                      {number("timestop", &DogEating::timestop)})},
+        {"MovePointout", kind<MovePointout>()},
     };
     return table;
 }

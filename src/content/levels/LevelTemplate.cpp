@@ -86,6 +86,7 @@ private:
     void readWaves(const DataNode& root);
     void readTriggers(const DataNode& root);
     void readScripts(const DataNode& root);
+    void readEnding(const DataNode& root);
     void readSkip(const DataNode& root);
     void readThreats(const DataNode& root);
     void readThreatSettings(const DataNode& n, LevelTemplate::Threat& threat);
@@ -113,6 +114,7 @@ private:
 
 void Reader::read(const DataNode& root) {
     t_.name = root["name"].asString();
+    readEnding(root);
     if (root.has("mood")) readMood(root["mood"]);
     forEach(root, "ambience", [this](const DataNode& n) {
         std::string clip = n.asString();
@@ -349,6 +351,14 @@ void Reader::readTriggers(const DataNode& root) {
         if (t.enemies.empty()) enemies.fail("expected the names of the enemies it holds");
         t_.triggers.push_back(t);
     });
+}
+
+void Reader::readEnding(const DataNode& root) {
+    if (!root.has("ending")) return;
+    DataNode ending = root["ending"];
+    t_.ending = ending.asString();
+    if (t_.ending != "pullaway" && t_.ending != "survivors" && t_.ending != "helicopter")
+        ending.fail("is \"" + t_.ending + "\", not \"pullaway\", \"survivors\" or \"helicopter\"");
 }
 
 void Reader::readScripts(const DataNode& root) {

@@ -161,6 +161,8 @@ struct LevelTemplate {
     /// Groups of enemies (by name) cleared one after the other: only the first is about at
     /// the start, and each next one comes out once the kills reach the size of the one before.
     std::vector<std::vector<std::string>> targetAreas;
+    /// What the end cut-scene shows: "pullaway" (the view alone), "survivors" or "helicopter".
+    std::string ending = "pullaway";
 
     /// Reads a level file; throws DataError naming the file and the field, including any
     /// number or list beyond what a level can hold.

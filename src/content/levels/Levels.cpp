@@ -11,6 +11,7 @@
 #include "content/levels/LevelLinks.h"
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/LevelThreats.h"
+#include "content/levels/SceneryMotion.h"
 #include "content/mission/MissionLighting.h"
 #include "content/sound/SoundLibrary.h"
 #include "enemies/AI.h"
@@ -22,6 +23,7 @@
 #include "state/AllMissionInfo.h"
 #include "state/PlayerPref.h"
 #include "mission/FlythroughCameraController.h"
+#include "mission/VictoryScene.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
 #include "platform/audio/AudioSource.h"
@@ -70,6 +72,7 @@ private:
     void buildWaves();
     void buildTriggerVolumes();
     void buildLinks();
+    void buildEnding();
     Object* holder(const std::string& group) const {
         return group.empty() ? world_ : groups_.at(group);
     }
@@ -111,6 +114,8 @@ Object* LevelBuilder::build() {
     buildThreats(e_, t_.threats, [this](const std::string& group) { return holder(group); });
     buildTriggerVolumes();
     buildLinks();
+    addSceneryMotion(e_, *level_);
+    buildEnding();
     return level_;
 }
 
@@ -169,7 +174,7 @@ void LevelBuilder::buildBlocks() {
         Object* part =
             art::addPart(e_, holder(b.group), b.name, kit_.mesh(b.mesh), kit_.material(b.material),
                          b.position, b.size, b.tint, {0, b.yaw, 0});
-        if (auto* r = part->getComponent<MeshRenderer>()) r->isStatic = true;
+        if (auto* r = part->getComponent<MeshRenderer>()) r->isStatic = !blockMoves(b.name);
         if (b.solid) part->addComponent<BoxCollider>();
     }
     drawPlanOnMinimap();
@@ -253,6 +258,15 @@ void LevelBuilder::place(const std::vector<LevelTemplate::Placement>& placements
                                    holder(p.group));
         if (o && !p.name.empty()) o->setName(p.name);
     }
+}
+
+/// The victory the end cut-scene switches on.
+void LevelBuilder::buildEnding() {
+    Object* ending = e_.createObject("Ending", content_);
+    auto* scene = ending->addComponent<VictoryScene>();
+    if (t_.ending == "survivors") scene->kind = VictoryScene::Kind::Survivors;
+    if (t_.ending == "helicopter") scene->kind = VictoryScene::Kind::Helicopter;
+    ending->setActive(false);
 }
 
 void LevelBuilder::buildWaypoints() {

@@ -2,6 +2,7 @@
 
 #include "content/art/ArtKit.h"
 #include "content/art/FireEffects.h"
+#include "content/menu/MenuActors.h"
 #include "content/mission/MissionLighting.h"
 #include "content/scenes/OrbitCamera.h"
 #include "platform/audio/AudioListener.h"
@@ -61,30 +62,33 @@ void buildNight(Engine& e) {
     applyLightingMood(e, night);
 }
 
-/// A slow circle round the barrel, from behind the menu's buttons.
+/// A slow swing over the barrel, the car and the dogs, from the side the set is built for.
 void buildCamera(Engine& e) {
     Object* camera = e.createObject("Main Camera");
     camera->setTag("MainCamera");
     camera->addComponent<Camera>()->farClip = 120;
     auto* orbit = camera->addComponent<OrbitCamera>();
-    orbit->center = {2.4f, 1.2f, 4};
-    orbit->radius = 7;
-    orbit->height = 1.6f;
+    // Looking past the set's left, so the actors stand clear of the menu's buttons.
+    orbit->center = {-0.7f, 1.1f, 7.1f};
+    orbit->radius = 10.5f;
+    orbit->height = 1.9f;
     orbit->degreesPerSecond = 3;
-    orbit->angle = 230;
+    orbit->angle = 225;
+    orbit->sweepDegrees = 60;
     camera->addComponent<AudioListener>();
 }
 }  // namespace
 
-Object* buildMenuBackdrop(Engine& engine) {
+MenuBackdrop buildMenuBackdrop(Engine& engine) {
     ArtKit kit;
     Object* level = engine.createObject("Backdrop");
     buildStreet(engine, kit, level);
-    Object* fire = nullptr;
-    buildBarrel(engine, kit, level, fire);
+    MenuBackdrop backdrop;
+    buildBarrel(engine, kit, level, backdrop.fire);
+    backdrop.actors = &buildMenuActors(engine, kit, level);
     buildNight(engine);
     buildCamera(engine);
-    return fire;
+    return backdrop;
 }
 
 }  // namespace velkrin::content

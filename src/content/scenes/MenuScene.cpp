@@ -12,6 +12,8 @@
 #include "content/ui/Theme.h"
 #include "content/ui/UiFactory.h"
 #include "menu/MM_Animation.h"
+#include "menu/MenuS.h"
+#include "menu/MM_Setting.h"
 #include "menu/MM_manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -74,7 +76,7 @@ void buildMenuAds(UiFactory& ui, Object* root, MM_manager& manager) {
 
 void buildMenuScene(SceneBuild& build) {
     Engine& engine = build.engine();
-    Object* fire = buildMenuBackdrop(engine);
+    MenuBackdrop backdrop = buildMenuBackdrop(engine);
     UiFactory ui(engine);
     Object* root = ui.canvas("MenuCanvas");
     auto* manager = root->addComponent<MM_manager>();
@@ -84,7 +86,7 @@ void buildMenuScene(SceneBuild& build) {
     loading->info = &buildMissionTable(engine, *manager);
     manager->showSelectionAd = [&engine] { AdsManager::Instance(engine).showSelectionAdd(); };
     animation->m_Canvas = root->getComponent<ui::Canvas>();
-    animation->Fire = fire;
+    animation->Fire = backdrop.fire;
     buildSounds(engine, root, *manager);
 
     MenuBuild b{ui, root, *manager, *animation, *loading};
@@ -94,6 +96,7 @@ void buildMenuScene(SceneBuild& build) {
     animation->Quest = buildQuestPanel(b);
     animation->Score = buildScorePanel(b);
     animation->Setting = buildSettingsPanel(b);
+    root->getComponent<MM_Setting>()->backdrop = backdrop.actors;
     buildDailyRewardWindow(b);
     buildWheelPanel(b);
     buildExitWindow(b);

@@ -6,8 +6,20 @@
 
 namespace velkrin::content {
 
+void OrbitCamera::start() {
+    startAngle_ = angle;
+    place();
+}
+
 void OrbitCamera::lateUpdate() {
-    angle += degreesPerSecond * engine().time().deltaTime;
+    travelled_ += degreesPerSecond * engine().time().deltaTime;
+    if (sweepDegrees > 0) {
+        // A sine swing whose fastest point moves at degreesPerSecond.
+        float half = sweepDegrees * 0.5f;
+        angle = startAngle_ + half * std::sin(travelled_ / half);
+    } else {
+        angle = startAngle_ + travelled_;
+    }
     place();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/data/QuestData.h"
 #include "content/levels/Levels.h"
+#include "content/prefabs/ActorPrefabs.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/ThreatPrefabs.h"
 #include "content/prefabs/objectives/ObjectivePrefabs.h"
@@ -41,6 +42,7 @@ void registerScenes(Engine& engine) {
     registerThreatPrefabs(engine);
     registerPickupPrefabs(engine);
     registerObjectivePrefabs(engine);
+    registerActorPrefabs(engine);
     registerLevels(engine);
     ButtonClickSound::install(engine, SoundLibrary::shared().get("ui.click"));
     questTable();  // read now, so that a malformed quests.json stops the game at start

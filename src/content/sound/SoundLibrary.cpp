@@ -115,7 +115,7 @@ void SoundLibrary::synthesise() {
     clips_.clear();
     std::vector<std::future<SoundLibrary>> sets;
     for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addLevelAmbience,
-                         addWeaponSounds, addSurfaceSounds, addCreatureSounds,
+                         addWeaponSounds, addSurfaceSounds, addCreatureSounds, addActorVoices,
                          addInterfaceSounds, addThreatSounds, addObjectiveSounds})
         sets.push_back(std::async(std::launch::async, [addSet] {
             SoundLibrary set{Empty{}};

@@ -26,8 +26,9 @@ class SoundBuffer;
 ///   step.<surface>.<1..3> for concrete, dirt, grass, gravel, sand, wood, metal, water, and
 ///   land.<surface> for concrete, dirt, wood, metal, water;
 ///   zombie.groan.<1..3>, zombie.attack, zombie.hurt, zombie.death, zombie.scream,
-///   dog.bark, dog.growl, dog.bite, car.horn, car.crash, car.engine (loops);
-///   bomber.beep, screamer.shriek;
+///   dog.bark, dog.growl, dog.bite, dog.eat, car.horn, car.crash, car.hit,
+///   car.engine (loops); bomber.beep, screamer.shriek;
+///   villain.laugh, villain.threat, survivor.help;
 ///   ui.click, ui.count, ui.type, ui.swipe, ui.headshot, ui.win, ui.lose,
 ///   heartbeat;
 ///   bomb.tick (loops), bomb.defused, mine.beep, crate.break, apple.drop, computer.short;
@@ -79,6 +80,7 @@ private:
 void addWeaponSounds(SoundLibrary& library);
 void addSurfaceSounds(SoundLibrary& library);
 void addCreatureSounds(SoundLibrary& library);
+void addActorVoices(SoundLibrary& library);
 void addInterfaceSounds(SoundLibrary& library);
 void addObjectiveSounds(SoundLibrary& library);
 void addMenuMusic(SoundLibrary& library);
