@@ -1036,8 +1036,8 @@ def service_tunnels():
     populate(L, 32, [("Enemy_Rotter", 3), ("Enemy_Soldier", 1)], (-12, 12), (-26, 47),
              ("Enemy_Brute", (0, 46)), 1101)
     siege(L, [(-8, 46), (8, 46)],
-          [[(2, 2, 2, "Enemy_Rotter"), (2, 2, 2, "Zombie_Runner")],
-           [(2, 2, 3, "Zombie_Runner"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
+          [[(2, 2, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
+           [(2, 2, 3, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
     L.write(11)
 
 
@@ -1110,7 +1110,7 @@ def pine_ridge():
     supplies(L, [(-3, -48), (7, -10), (-7, 20), (7, 46)], [(3, -48), (-7, 40)])
     populate(L, 36, [("Enemy_Rotter", 4), ("Enemy_Brute", 1), ("Enemy_Soldier", 2)], (-8, 8),
              (-34, 58), ("Enemy_Brute", (0, 58)), 1301)
-    ambush(L, "CabinDoor", [(12, 26), (16, 26), (14, 25)], "Zombie_Runner",
+    ambush(L, "CabinDoor", [(12, 26), (16, 26), (14, 25)], "Enemy_Rotter",
            volume=((8, 1, 28), (6, 3, 8)))
     L.write(13)
 
@@ -1153,7 +1153,7 @@ def weather_station():
     populate(L, 38, [("Enemy_Rotter", 4), ("Enemy_Soldier", 3), ("Enemy_Brute", 1)], (-27, 27),
              (-18, 37), ("Enemy_Brute", (0, 36)), 1401)
     siege(L, [(-24, 34), (24, 34)],
-          [[(3, 3, 2, "Zombie_Runner"), (3, 3, 2, "Zombie_Runner")],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
            [(2, 2, 3, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")]], warmup=6)
     L.write(14)
 
@@ -1226,8 +1226,8 @@ def dam_road():
     populate(L, 42, [("Enemy_Rotter", 5), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-5, 5),
              (-40, 62), ("Enemy_Brute", (0, 62)), 1601)
     siege(L, [(-4, 62), (4, 62)],
-          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Zombie_Runner")],
-           [(2, 2, 3, "Enemy_Brute"), (3, 3, 2, "Zombie_Runner")]], warmup=10)
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(2, 2, 3, "Enemy_Brute"), (3, 3, 2, "Enemy_Rotter")]], warmup=10)
     L.write(16)
 
 
@@ -1265,7 +1265,7 @@ def mill_town():
     L.prop("ExplosiveBarrel", (4, 0, 22))
     populate(L, 44, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 2)], (-18, 18),
              (-26, 32), ("Enemy_Brute", (0, 32)), 1701)
-    ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31), (-10, 31)], "Zombie_Runner",
+    ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31), (-10, 31)], "Enemy_Soldier",
            volume=((0, 1, 20), (20, 3, 6)))
     L.write(17)
 
@@ -1312,8 +1312,8 @@ def harbour():
     populate(L, 46, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 3)], (-21, 21),
              (-28, 48), ("Enemy_Brute", (0, 48)), 1801)
     siege(L, [(-12, 48), (12, 48)],
-          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Zombie_Runner")],
-           [(3, 3, 2, "Zombie_Runner"), (2, 2, 3, "Enemy_Brute")],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
            [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
     L.write(18)
 
@@ -1350,7 +1350,7 @@ def evacuation_pier():
     populate(L, 48, [("Enemy_Rotter", 7), ("Enemy_Soldier", 4), ("Enemy_Brute", 3)], (-8.5, 8.5),
              (-34, 56), ("Enemy_Brute", (0, 56)), 1901)
     siege(L, [(-5, 56), (5, 56)],
-          [[(3, 3, 2, "Zombie_Runner"), (3, 3, 2, "Zombie_Runner")],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
            [(3, 3, 2, "Enemy_Rotter"), (3, 3, 3, "Enemy_Brute")]], warmup=6)
     ambush(L, "TentCamp", [(-4, -2), (4, 10), (-4, 22)], "Enemy_Rotter",
            volume=((0, 1, -10), (18, 3, 4)))
@@ -1402,8 +1402,8 @@ def lighthouse():
     populate(L, 50, [("Enemy_Rotter", 7), ("Enemy_Soldier", 5), ("Enemy_Brute", 4)], (-12, 12),
              (-34, 40), ("Enemy_Brute", (0, 38)), 2001)
     siege(L, [(-10, 40), (10, 40)],
-          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Zombie_Runner")],
-           [(3, 3, 2, "Zombie_Runner"), (3, 3, 3, "Enemy_Brute")],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (3, 3, 3, "Enemy_Brute")],
            [(2, 2, 3, "Enemy_Brute"), (2, 2, 3, "Enemy_Soldier")]], warmup=8)
     L.write(20)
 
