@@ -22,16 +22,18 @@ constexpr double kActEvery = 0.3;      // seconds between two taps, as a quick p
 constexpr double kWaitForShown = 3;    // seconds a step waits for its element
 constexpr double kSettleInMenu = 1.5;  // seconds after the menu shows before the first tap
 constexpr double kReadResult = 1.5;    // seconds on the result panel before going home
-constexpr double kWheelTurns = 5;      // a spin takes four seconds
+constexpr double kWheelTurns = 5;
+constexpr double kGiveUpMission = 20 * 60;  // seconds of a mission without a result      // a spin takes four seconds
 constexpr float kWheelNotches = 3;
 constexpr int kQuestCount = 100;
 
 // Shop gun numbers (the shop's list: Gun0 .. Gun6).
-constexpr int kSniper = 0, kM1911 = 1, kMP5 = 2, kM4 = 3, kAK47 = 4, kShotgun = 5, kFNP = 6;
-// What it buys, first wanted first; the AK47 and the FNP cost medals, the rest cash.
-constexpr int kWishList[] = {kAK47, kM4, kFNP, kMP5, kShotgun};
-// Its primary from worst to best: each owned one set in turn, the best stays.
-constexpr int kPrimaryRising[] = {kSniper, kMP5, kM4, kAK47};
+constexpr int kSniper = 0, kM1911 = 1, kM4 = 3, kAK47 = 4, kFNP = 6;
+// What it buys, first wanted first: the M4 for cash, the AK47 and the FNP for medals.
+constexpr int kWishList[] = {kM4, kAK47, kFNP};
+// Its primary from worst to best: each owned one set in turn, the best stays. The M4's
+// steady fire wins long missions that the AK47's kick loses.
+constexpr int kPrimaryRising[] = {kSniper, kAK47, kM4};
 constexpr int kSecondaryRising[] = {kM1911, kFNP};
 constexpr int kUpgradesToTop = 3;  // a gun starts at level 1 of 4
 // Cash it keeps for guns and upgrades: grenades and armor come out of what is beyond it.
@@ -247,6 +249,10 @@ bool CampaignBot::playHighestOpen() {
 /// A mission's result panel: one line for it, then home; the last mission won ends the run.
 void CampaignBot::watchMission() {
     GP_manager* controller = MissionReport::controllerOf(engine());
+    if (controller && !controller->result.ended && now() - lastAct_ > kGiveUpMission) {
+        giveUp();
+        return;
+    }
     if (!controller || !controller->result.ended) return;
     if (!resultSeen_) {
         resultSeen_ = true;
@@ -264,6 +270,18 @@ void CampaignBot::watchMission() {
         (tapIfShown("Gamecompleted/Box/Home") || tapIfShown("GameOver/Box/Home") ||
          tapIfShown("Home")))
         lastAct_ = now();
+}
+
+/// A mission that has gone on far too long (an enemy it cannot reach) is left from the
+/// pause panel, as a player would; it counts as a run.
+void CampaignBot::giveUp() {
+    if (!resultSeen_) {
+        resultSeen_ = true;
+        ++runs_;
+        std::printf("%s\n", MissionReport::unfinished().line.c_str());
+        finished_ = runs_ >= mostRuns_;
+    }
+    if (tapIfShown("PauseButton") || tapIfShown("HOME")) lastAct_ = now() - kGiveUpMission + 1;
 }
 
 std::string CampaignBot::resultLine() const {

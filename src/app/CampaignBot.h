@@ -61,6 +61,7 @@ private:
     bool playHighestOpen();
     void dropChain();
     void watchMission();
+    void giveUp();
 
     const UiElement* find(const std::vector<UiElement>& ui, const std::string& target) const;
     bool tapIfShown(const std::string& target);

@@ -974,6 +974,9 @@ def open_spots(level, count, xs, zs, rng, margin=1.0, clear_of_start=14):
     return spots
 
 
+AMMO_EVERY, HEALTH_EVERY = 2, 6  # kills of the target per extra ammunition box and kit
+
+
 def populate(level, kills, extra_kinds, xs, zs, final, seed):
     """Places `kills` enemies: the final zombie, full enemies of `extra_kinds` (template:
     count) and simple zombies on the rest, all on open ground."""
@@ -986,6 +989,12 @@ def populate(level, kills, extra_kinds, xs, zs, final, seed):
     near = spots[:len(spots) - len(extras)]
     horde(level, near, extra=[(t, s) for t, s in zip(extras, far)], rng=rng)
     level.final(final[0], (final[1][0], 0, final[1][1]))
+    # Rounds and kits spread over the fighting ground, more as the hordes grow, so that a
+    # long mission is won by aim rather than lost for want of ammunition.
+    caches = open_spots(level, kills // AMMO_EVERY + kills // HEALTH_EVERY, xs, zs, rng,
+                        margin=1.5, clear_of_start=6)
+    for i, (x, z) in enumerate(sorted(caches, key=lambda s: s[1])):
+        level.pickup("HealthPickup" if i % 3 == 2 else "AmmoPickup", (x, 0, z))
 
 
 def supplies(level, ammo, health):
@@ -1109,7 +1118,7 @@ def pine_ridge():
     L.fire((14, 0.6, 24), 0.9)
     supplies(L, [(-3, -48), (7, -10), (-7, 20), (7, 46)], [(3, -48), (-7, 40)])
     populate(L, 36, [("Enemy_Rotter", 4), ("Enemy_Brute", 1), ("Enemy_Soldier", 2)], (-8, 8),
-             (-34, 58), ("Enemy_Brute", (0, 58)), 1301)
+             (-34, 34), ("Enemy_Brute", (0, 36)), 1301)
     ambush(L, "CabinDoor", [(12, 26), (16, 26), (14, 25)], "Enemy_Rotter",
            volume=((8, 1, 28), (6, 3, 8)))
     L.write(13)
@@ -1321,7 +1330,7 @@ def harbour():
 def evacuation_pier():
     L = Level("The evacuation pier, fog before midnight", 19)
     L.mood(sun={"color": [0.6, 0.65, 0.8], "intensity": 0.25, "pitch": 30, "yaw": 10},
-           fog={"color": [0.2, 0.22, 0.26], "start": 4, "end": 50},
+           fog={"color": [0.2, 0.22, 0.26], "start": 6, "end": 62},
            sky=[0.08, 0.09, 0.12], ambientSky=[0.3, 0.32, 0.4], ambientGround=[0.14, 0.14, 0.16])
     L.player((0, 0, -50), 0)
     L.flyover([(-14, 12, 40), (-6, 8, 16), (4, 6, -10), (1, 3, -36), (0, 1.7, -50)],
@@ -1329,29 +1338,29 @@ def evacuation_pier():
     L.ground(tint=[0.2, 0.24, 0.28])
     L.block("Sea", (0, -0.3, 0), (200, 0.1, 200), "glass", tint=[0.06, 0.09, 0.12], solid=False)
     # A wide wooden pier out to the last boat, lined with tents, barricades and searchlights.
-    L.block("Pier", (0, 0.1, 0), (20, 0.2, 120), "wood", tint=[0.42, 0.34, 0.26])
+    L.block("Pier", (0, 0.1, 0), (26, 0.2, 120), "wood", tint=[0.42, 0.34, 0.26])
     for side in (-1, 1):
-        L.fence(side * 10, -60, side * 10, 60, "wood", (0.45, 0.36, 0.28), 1.1)
+        L.fence(side * 13, -60, side * 13, 60, "wood", (0.45, 0.36, 0.28), 1.1)
     for i, z in enumerate(range(-36, 40, 12)):
-        x = -6 if i % 2 else 6
-        L.block("Tent", (x, 1.2, z), (4, 2.4, 5), "cloth", tint=[0.3, 0.4, 0.3])
+        x = -10 if i % 2 else 10
+        L.block("Tent", (x, 1.2, z), (3, 2.4, 4), "cloth", tint=[0.3, 0.4, 0.3])
     for z in (-20, 4, 28):
         L.block("Barricade", (-2 if z % 8 else 2, 0.6, z), (6, 1.2, 0.6), "wood",
                 tint=[0.55, 0.42, 0.3])
     L.block("Boat", (0, 2, 66), (10, 4, 20), "metal", tint=[0.8, 0.8, 0.78], solid=False)
     L.block("BoatCabin", (0, 5, 64), (6, 3, 6), "metal", tint=[0.3, 0.4, 0.55], solid=False)
     for z in (-44, -14, 16, 46):
-        L.lamp((8, 4, z), (0.85, 0.9, 1.0), 16)
-        L.block("Searchlight", (8.5, 3.5, z), (0.8, 0.8, 0.8), "lamp", mesh="sphere",
+        L.lamp((11, 4, z), (0.85, 0.9, 1.0), 16)
+        L.block("Searchlight", (11.5, 3.5, z), (0.8, 0.8, 0.8), "lamp", mesh="sphere",
                 tint=[0.9, 0.95, 1.0], solid=False)
     L.fire((-6, 0.6, -8), 0.8)
     L.fire((6, 0.6, 34), 0.8)
     supplies(L, [(-8, -52), (8, -24), (-8, 0), (8, 22), (-8, 44)], [(8, -52), (-8, 24)])
-    populate(L, 48, [("Enemy_Rotter", 7), ("Enemy_Soldier", 4), ("Enemy_Brute", 3)], (-8.5, 8.5),
-             (-34, 56), ("Enemy_Brute", (0, 56)), 1901)
-    siege(L, [(-5, 56), (5, 56)],
+    populate(L, 48, [("Enemy_Rotter", 7), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-8, 8),
+             (-32, 44), ("Enemy_Brute", (0, 46)), 1901)
+    siege(L, [(-5, 46), (5, 46)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
-           [(3, 3, 2, "Enemy_Rotter"), (3, 3, 3, "Enemy_Brute")]], warmup=6)
+           [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")]], warmup=6)
     ambush(L, "TentCamp", [(-4, -2), (4, 10), (-4, 22)], "Enemy_Rotter",
            volume=((0, 1, -10), (18, 3, 4)))
     L.write(19)
