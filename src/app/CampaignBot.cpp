@@ -1,6 +1,7 @@
 #include "app/CampaignBot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "app/MissionReport.h"
@@ -168,10 +169,12 @@ bool CampaignBot::perform(Step& step) {
     return true;
 }
 
-/// Takes the place of its step with the upgrades of the primary gun, up to the top level.
+/// Takes the place of its step with the upgrades of the primary gun, up to the top level;
+/// the starting rifle gets none.
 void CampaignBot::upgradePrimary() {
     agenda_.pop_front();
     stepSince_ = -1;
+    if (primary_ == gun(kSniper)) return;  // it saves for a better gun first
     std::vector<Step> steps{{Step::Kind::Tap, primary_}};
     for (int i = 0; i < kUpgradesToTop; ++i) {
         steps.push_back({Step::Kind::Tap, "Upgrade"});
@@ -288,10 +291,13 @@ std::string CampaignBot::resultLine() const {
     PreferenceStore& prefs = engine().prefs();
     int quests = 0;
     for (int q = 0; q < kQuestCount; ++q) quests += prefs.getInt(keys::taskCompleted(q)) == 1;
+    // Every mission below the highest open one is won; the last stays open once won too.
+    int open = prefs.getInt(keys::kTotalUnlockLevels);
+    int won = completed_ ? open : std::max(0, open - 1);
     char line[200];
-    std::snprintf(line, sizeof line, "campaign %s missions=%d cash=%d medals=%d quests=%d clock=%.1f",
-                  completed_ ? "completed" : "failed", prefs.getInt(keys::kTotalUnlockLevels) -
-                  (completed_ ? 0 : 1), prefs.getInt(keys::kTotalDoller),
+    std::snprintf(line, sizeof line,
+                  "campaign %s missions=%d cash=%d medals=%d quests=%d clock=%.1f",
+                  completed_ ? "completed" : "failed", won, prefs.getInt(keys::kTotalDoller),
                   prefs.getInt(keys::kTotalMedal), quests, prefs.getFloat(keys::kTotalTimePlayed));
     return line;
 }
