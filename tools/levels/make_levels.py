@@ -954,9 +954,10 @@ def _blocked(level, x, z, margin):
     return False
 
 
-def open_spots(level, count, xs, zs, rng, margin=1.0, clear_of_start=14):
-    """`count` standing places on open ground within the ranges, none inside a solid block
-    nor within `clear_of_start` metres of the player's start, at least 2 m apart."""
+def open_spots(level, count, xs, zs, rng, margin=1.0, clear_of_start=14, keep_out=()):
+    """`count` standing places on open ground within the ranges, none inside a solid block,
+    in a `keep_out` rectangle (x0, x1, z0, z1) nor within `clear_of_start` metres of the
+    player's start, at least 2 m apart."""
     px, _, pz = level.data["player"]["position"]
     spots = []
     for _ in range(count * 400):
@@ -965,6 +966,8 @@ def open_spots(level, count, xs, zs, rng, margin=1.0, clear_of_start=14):
         x = round(rng.uniform(*xs), 1)
         z = round(rng.uniform(*zs), 1)
         if math.hypot(x - px, z - pz) < clear_of_start or _blocked(level, x, z, margin):
+            continue
+        if any(x0 <= x <= x1 and z0 <= z <= z1 for x0, x1, z0, z1 in keep_out):
             continue
         if any(math.hypot(x - a, z - b) < 2 for a, b in spots):
             continue
@@ -977,12 +980,12 @@ def open_spots(level, count, xs, zs, rng, margin=1.0, clear_of_start=14):
 AMMO_EVERY, HEALTH_EVERY = 2, 6  # kills of the target per extra ammunition box and kit
 
 
-def populate(level, kills, extra_kinds, xs, zs, final, seed):
+def populate(level, kills, extra_kinds, xs, zs, final, seed, keep_out=()):
     """Places `kills` enemies: the final zombie, full enemies of `extra_kinds` (template:
     count) and simple zombies on the rest, all on open ground."""
     rng = random.Random(seed)
     extras = [t for t, n in extra_kinds for _ in range(n)]
-    spots = open_spots(level, kills - 1, xs, zs, rng)
+    spots = open_spots(level, kills - 1, xs, zs, rng, keep_out=keep_out)
     spots.sort(key=lambda s: s[1])
     # The full enemies stand among the far half, the horde nearer.
     far = spots[len(spots) - len(extras):]
@@ -992,7 +995,7 @@ def populate(level, kills, extra_kinds, xs, zs, final, seed):
     # Rounds and kits spread over the fighting ground, more as the hordes grow, so that a
     # long mission is won by aim rather than lost for want of ammunition.
     caches = open_spots(level, kills // AMMO_EVERY + kills // HEALTH_EVERY, xs, zs, rng,
-                        margin=1.5, clear_of_start=6)
+                        margin=1.5, clear_of_start=6, keep_out=keep_out)
     for i, (x, z) in enumerate(sorted(caches, key=lambda s: s[1])):
         level.pickup("HealthPickup" if i % 3 == 2 else "AmmoPickup", (x, 0, z))
 
@@ -1056,16 +1059,18 @@ def spillway():
            fog={"color": [0.42, 0.46, 0.5], "start": 12, "end": 90},
            sky=[0.36, 0.4, 0.46], ambientSky=[0.44, 0.48, 0.54], ambientGround=[0.2, 0.22, 0.22],
            weather="rain")
-    L.player((0, 0, -48), 0)
-    L.flyover([(-24, 16, 40), (-12, 10, 16), (6, 7, -6), (2, 3, -32), (0, 1.7, -48)],
-              [(0, 0, 20), (0, 1, 10), (0, 1, -4), (0, 1.4, -36), (0, 1.6, -40)])
+    L.player((9, 0, -52), 0)
+    L.flyover([(-24, 16, 40), (-12, 10, 16), (6, 7, -6), (9, 3, -36), (9, 1.7, -52)],
+              [(0, 0, 20), (0, 1, 10), (4, 1, -4), (9, 1.4, -40), (9, 1.6, -44)])
     L.ground(tint=[0.34, 0.42, 0.3])
     # A concrete channel with the river in it, walkways on both banks, a weir and a bridge.
     L.block("Water", (0, 0.04, 0), (10, 0.08, 120), "glass", tint=[0.25, 0.35, 0.42],
             solid=False)
     for side in (-1, 1):
-        L.block("ChannelWall", (side * 5.3, 0.6, 0), (0.6, 1.2, 120), "concrete",
-                tint=[0.6, 0.6, 0.58])
+        # Low walls along the channel, broken by steps where the banks meet the water.
+        for z0, z1 in [(-60, -44), (-37, -14), (-7, 16), (23, 41), (48, 60)]:
+            L.block("ChannelWall", (side * 5.3, 0.6, (z0 + z1) / 2), (0.6, 1.2, z1 - z0),
+                    "concrete", tint=[0.6, 0.6, 0.58])
         L.block("Walkway", (side * 9, 0.05, 0), (7, 0.1, 120), "concrete", tint=[0.55, 0.55, 0.52])
         L.fence(side * 12.8, -58, side * 12.8, 58, "metal", (0.4, 0.42, 0.4), 1.3)
     L.block("Weir", (0, 1.2, 30), (10, 2.4, 2), "concrete", tint=[0.58, 0.58, 0.56])
@@ -1078,12 +1083,12 @@ def spillway():
     for (x, z) in [(-26, -30), (-28, 0), (26, -20), (28, 12), (26, 40), (-26, 44)]:
         L.tree(x, z, 6)
     for z in (-40, -10, 20, 48):
-        L.lamp_post(-12, z, 1, (0.9, 0.92, 1.0))
-        L.lamp_post(12, z + 10, -1, (0.9, 0.92, 1.0))
+        L.lamp_post(-13.6, z, 1, (0.9, 0.92, 1.0))
+        L.lamp_post(13.6, z + 10, -1, (0.9, 0.92, 1.0))
     L.truck(20, -34, 90, [0.75, 0.7, 0.2])
     supplies(L, [(-11, -50), (11, -12), (-11, 18), (11, 40)], [(11, -50), (-11, 36)])
     populate(L, 34, [("Enemy_Rotter", 4), ("Enemy_Soldier", 2)], (-12, 12), (-30, 54),
-             ("Enemy_Brute", (-8, 54)), 1201)
+             ("Enemy_Brute", (-8, 54)), 1201, keep_out=[(-6, 6, -60, 60)])  # not in the river
     L.write(12)
 
 
