@@ -1011,7 +1011,8 @@ def service_tunnels():
     L = Level("Kessler Research, service tunnels, before dawn", 11)
     L.mood(sun={"color": [0.6, 0.7, 0.8], "intensity": 0.25, "pitch": 60, "yaw": 0},
            fog={"color": [0.16, 0.2, 0.18], "start": 6, "end": 55},
-           sky=[0.05, 0.06, 0.06], ambientSky=[0.3, 0.34, 0.32], ambientGround=[0.14, 0.14, 0.12])
+           sky=[0.05, 0.06, 0.06], ambientSky=[0.3, 0.34, 0.32], ambientGround=[0.14, 0.14, 0.12],
+           weather="fog")
     L.player((0, 0, -46), 0)
     L.flyover([(0, 5, 44), (4, 4.5, 20), (-3, 4, -4), (0, 3, -30), (0, 1.7, -46)],
               [(0, 1, 30), (0, 1, 10), (0, 1, -10), (0, 1.4, -36), (0, 1.6, -40)])
@@ -1176,7 +1177,8 @@ def frozen_lake():
     L = Level("Silver Lake, frozen shore, foggy dawn", 15)
     L.mood(sun={"color": [1.0, 0.86, 0.78], "intensity": 0.6, "pitch": 8, "yaw": 80},
            fog={"color": [0.72, 0.7, 0.74], "start": 6, "end": 70},
-           sky=[0.66, 0.64, 0.7], ambientSky=[0.58, 0.58, 0.64], ambientGround=[0.4, 0.42, 0.46])
+           sky=[0.66, 0.64, 0.7], ambientSky=[0.58, 0.58, 0.64], ambientGround=[0.4, 0.42, 0.46],
+           weather="fog")
     L.player((-30, 0, -40), 40)
     L.flyover([(30, 14, 30), (10, 9, 10), (-10, 6, -14), (-26, 3, -34), (-30, 1.7, -40)],
               [(0, 0, 10), (0, 1, 0), (-10, 1, -20), (-24, 1.4, -30), (-26, 1.6, -34)])
@@ -1249,7 +1251,8 @@ def mill_town():
     L = Level("Carver Falls, the paper mill in morning fog", 17)
     L.mood(sun={"color": [0.95, 0.9, 0.8], "intensity": 0.55, "pitch": 20, "yaw": 120},
            fog={"color": [0.6, 0.6, 0.56], "start": 5, "end": 60},
-           sky=[0.56, 0.56, 0.54], ambientSky=[0.5, 0.5, 0.48], ambientGround=[0.26, 0.24, 0.2])
+           sky=[0.56, 0.56, 0.54], ambientSky=[0.5, 0.5, 0.48], ambientGround=[0.26, 0.24, 0.2],
+           weather="fog")
     L.player((0, 0, -44), 0)
     L.flyover([(22, 18, 40), (10, 12, 16), (-6, 8, -4), (-2, 3, -30), (0, 1.7, -44)],
               [(0, 0, 20), (0, 1, 8), (0, 1, -4), (0, 1.4, -34), (0, 1.6, -38)])
@@ -1336,7 +1339,8 @@ def evacuation_pier():
     L = Level("The evacuation pier, fog before midnight", 19)
     L.mood(sun={"color": [0.6, 0.65, 0.8], "intensity": 0.25, "pitch": 30, "yaw": 10},
            fog={"color": [0.2, 0.22, 0.26], "start": 6, "end": 62},
-           sky=[0.08, 0.09, 0.12], ambientSky=[0.3, 0.32, 0.4], ambientGround=[0.14, 0.14, 0.16])
+           sky=[0.08, 0.09, 0.12], ambientSky=[0.3, 0.32, 0.4], ambientGround=[0.14, 0.14, 0.16],
+           weather="fog")
     L.player((0, 0, -50), 0)
     L.flyover([(-14, 12, 40), (-6, 8, 16), (4, 6, -10), (1, 3, -36), (0, 1.7, -50)],
               [(0, 1, 30), (0, 1, 10), (0, 1, -10), (0, 1.4, -40), (0, 1.6, -44)])

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/art/ArtKit.h"
+#include "content/art/WeatherEffects.h"
 #include "content/art/FireEffects.h"
 #include "content/data/MissionTable.h"
 #include "content/levels/LevelLinks.h"
@@ -88,6 +89,7 @@ Object* LevelBuilder::build() {
     buildBlocks();
     buildLights();
     buildSounds();
+    art::addWeather(*world_, kit_, t_.weather);
     place(t_.props, "prop");
     place(t_.pickups, "pickup");
     buildWaypoints();
