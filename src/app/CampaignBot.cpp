@@ -264,16 +264,23 @@ void CampaignBot::watchMission() {
         if (auto report = MissionReport::of(*controller)) std::printf("%s\n", report->line.c_str());
         Object* table = engine().find("AllMissionInfo");
         auto* info = table ? table->getComponent<AllMissionInfo>() : nullptr;
+        if (info) missionCount_ = info->missionCount();
         completed_ = controller->result.completed && info &&
                      PlayerPref::MissionNo == info->missionCount();
         finished_ = completed_ || runs_ >= mostRuns_;
+        // A mission lost is played once more at once; lost again, the next open one waits.
+        bool retry = !controller->result.completed && !retried_;
+        retried_ = retry;
+        resultButton_ = retry ? "Replay" : "Home";
         return;
     }
     if (now() - resultAt_ > kReadResult && now() - lastAct_ > kActEvery &&
-        (tapIfShown("Gamecompleted/Box/Home") || tapIfShown("GameOver/Box/Home") ||
-         tapIfShown("Home")))
+        (tapIfShown("Gamecompleted/Panel/" + resultButton_) ||
+         tapIfShown("GameOver/Panel/" + resultButton_)))
         lastAct_ = now();
 }
+
+void CampaignBot::onSceneUnloading(Scene&) { scene_.clear(); }
 
 /// A mission that has gone on far too long (an enemy it cannot reach) is left from the
 /// pause panel, as a player would; it counts as a run.
@@ -291,9 +298,12 @@ std::string CampaignBot::resultLine() const {
     PreferenceStore& prefs = engine().prefs();
     int quests = 0;
     for (int q = 0; q < kQuestCount; ++q) quests += prefs.getInt(keys::taskCompleted(q)) == 1;
-    // Every mission below the highest open one is won; the last stays open once won too.
-    int open = prefs.getInt(keys::kTotalUnlockLevels);
-    int won = completed_ ? open : std::max(0, open - 1);
+    // A mission is cleared once its best kills reached its target, as its quest counts it.
+    int won = 0;
+    for (int m = 1; m <= missionCount_; ++m) {
+        int target = prefs.getInt(keys::totalEnemyInMission(m));
+        won += target > 0 && prefs.getInt(keys::totalEnemiesKillInMission(m)) >= target;
+    }
     char line[200];
     std::snprintf(line, sizeof line,
                   "campaign %s missions=%d cash=%d medals=%d quests=%d clock=%.1f",

@@ -23,6 +23,7 @@ public:
 
     explicit CampaignBot(Engine& engine, int mostMissionRuns = kMostMissionRuns);
     void onEvents() override;
+    void onSceneUnloading(Scene& scene) override;
 
     bool finished() const { return finished_; }
     /// "campaign completed missions=M cash=C medals=D quests=Q clock=S" (or "campaign
@@ -83,6 +84,9 @@ private:
     int menuVisits_ = 0;
     bool turnedPage_ = false;  // it went on to the map's next page to find an open card
     bool resultSeen_ = false;
+    bool retried_ = false;             // the mission just lost has had its second try
+    std::string resultButton_ = "Home";  // what it taps on the result panel
+    int missionCount_ = 0;
     double resultAt_ = 0;
 };
 

@@ -40,6 +40,12 @@ void prepareSecondHalf(const test::TempDir& dir, int open) {
     prefs.setInt(keys::kUpgradeArmor, 4);
     prefs.setInt(keys::kTotalGarnade, 3);
     prefs.setInt(keys::kTotalArmor, 2);
+    // The missions before it cleared (the kill targets of the mission table).
+    const int targets[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48};
+    for (int m = 1; m < open; ++m) {
+        prefs.setInt(keys::totalEnemyInMission(m), targets[m - 1]);
+        prefs.setInt(keys::totalEnemiesKillInMission(m), targets[m - 1]);
+    }
 }
 
 std::string run(const test::TempDir& dir, std::vector<std::string> args, int& rc) {
