@@ -30,8 +30,10 @@ std::string CliOptions::usage() {
            "  --headless           run without a window or audio device\n"
            "  --scene NAME         start in a scene: splash, menu, mission, or a test bed such\n"
            "                       as sandbox, uigallery, playground\n"
-           "  --mission N          start mission N (1-10) as if chosen on the level map\n"
+           "  --mission N          start mission N (1-20) as if chosen on the level map\n"
            "  --autoplay           let the built-in bot play\n"
+           "  --campaign           with --autoplay: play the whole game from the menu, the\n"
+           "                       highest open mission each time, until the last is won\n"
            "  --house-ads          show house ads in a headless run too (else none is ready)\n"
            "  --frames N           stop after N frames\n"
            "  --fixed-dt S         physics step in seconds, 0.001 to 0.1 (default 0.02)\n"
@@ -61,6 +63,7 @@ std::optional<std::string> CliOptions::parse(const std::vector<std::string>& arg
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--campaign") o.campaign = true;
         else if (a == "--house-ads") o.houseAds = true;
         else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") o.help = true;
@@ -92,6 +95,9 @@ std::optional<std::string> CliOptions::parse(const std::vector<std::string>& arg
             return "unknown option " + a;
         }
     }
+    if (o.campaign && !o.autoplay) return "--campaign needs --autoplay";
+    if (o.campaign && (o.mission > 0 || !o.scene.empty()))
+        return "--campaign starts from the splash scene, without --mission or --scene";
     return std::nullopt;
 }
 

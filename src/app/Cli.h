@@ -12,6 +12,7 @@ struct CliOptions {
     std::string scene;           // empty: the splash scene
     int mission = 0;             // 0: none asked
     bool autoplay = false;
+    bool campaign = false;       // the bot plays the whole game, menus included
     bool houseAds = false;       // a headless run shows house ads as a played game does
     int frames = -1;             // -1: until the game quits
     double fixedDt = -1;         // -1: the engine's default physics step

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "ads/AdsManager.h"
+#include "app/CampaignBot.h"
 #include "app/Cli.h"
 #include "app/DataPaths.h"
 #include "app/InputScript.h"
@@ -42,12 +43,14 @@
 #include "platform/window/Window.h"
 #include "state/GameSettings.h"
 #include "state/PlayerPref.h"
+#include "state/PrefKeys.h"
 
 namespace velkrin {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr int kHeadlessFrameLimit = 60 * 60 * 30;  // a headless run never outlasts 30 minutes
+constexpr int kCampaignFrameLimit = 60 * 60 * 60 * 12;  // nor a whole campaign 12 hours
 
 int configureEngine(Engine& engine, const CliOptions& cli, Settings& settings,
                     std::unique_ptr<FolderLock>& lock) {
@@ -189,7 +192,9 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
     auto printStats = [&] {
         if (cli.stats) std::printf("%s\n", stats.line().c_str());
     };
-    int limit = cli.frames >= 0 ? cli.frames : (cli.headless ? kHeadlessFrameLimit : -1);
+    const CampaignBot* campaign = engine.findService<CampaignBot>();
+    int headlessLimit = campaign ? kCampaignFrameLimit : kHeadlessFrameLimit;
+    int limit = cli.frames >= 0 ? cli.frames : (cli.headless ? headlessLimit : -1);
     bool realTime = display && !display->window().offscreen();
     auto last = std::chrono::steady_clock::now();
     int frames = 0;
@@ -208,14 +213,16 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
         summary.simulatedSeconds += dt;
         // A headless mission ends when its result panel shows.
         std::optional<MissionReport> report;
-        if (cli.headless) {
+        // A campaign prints each mission's line itself and goes on to the next.
+        if (cli.headless && !campaign) {
             if (!controller) controller = MissionReport::controllerOf(engine);
             if (controller) report = MissionReport::of(*controller);
             // An ad over the result panel holds the end back until it has closed.
             if (auto* ads = engine.service<AdService>(); ads && ads->showingFullScreen())
                 report.reset();
         }
-        bool lastFrame = (limit >= 0 && frames == limit) || report;
+        bool campaignOver = campaign && campaign->finished();
+        bool lastFrame = (limit >= 0 && frames == limit) || report || campaignOver;
         if (display && !cli.screenshot.empty() && (lastFrame || engine.quitRequested()))
             if (int rc = saveScreenshot(engine, cli.screenshot); rc != 0) return rc;
         if (display) display->window().swapBuffers();
@@ -227,8 +234,13 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
             std::printf("%s\n", report->line.c_str());
             return report->exitCode;
         }
+        if (campaignOver) break;
     }
     printStats();
+    if (campaign) {
+        std::printf("%s\n", campaign->resultLine().c_str());
+        return campaign->exitCode();
+    }
     if (cli.headless && controller) {
         std::printf("%s\n", MissionReport::unfinished().line.c_str());
         return MissionReport::unfinished().exitCode;
@@ -291,6 +303,11 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
         if (cli.mission > 0 && !content::prepareMission(cli.mission, error)) {
             std::cerr << "velkrin: " << error << "\n";
             return 2;
+        }
+        // As if chosen on the level map: with the guns the saved game has chosen.
+        if (cli.mission > 0 && engine.prefs().hasKey(keys::kPrimary)) {
+            PlayerPref::primarygun = engine.prefs().getInt(keys::kPrimary);
+            PlayerPref::secondarygun = engine.prefs().getInt(keys::kSecandary);
         }
     } catch (const DataError& e) {
         std::cerr << "velkrin: " << e.what() << "\n";

@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "app/AutoplayBot.h"
+#include "app/CampaignBot.h"
 #include "app/Cli.h"
 #include "app/DataPaths.h"
 #include "content/ads/HouseAdScreens.h"
@@ -52,6 +53,7 @@ void installPlatformServices(Engine& engine, const CliOptions& cli, const Settin
         ads.setPresenter(content::makeHouseAdScreens(engine, ads));
     }
     if (cli.autoplay) engine.addService<AutoplayBot>();
+    if (cli.campaign) engine.addService<CampaignBot>();
 }
 
 }  // namespace velkrin

@@ -75,7 +75,7 @@ TEST(MenuRunTest, ABadScriptLineStopsTheRunWithExitTwo) {
               2);
 }
 
-TEST(MenuRunTest, TheLevelMapShowsTenCardsWithNamesTasksAndLocks) {
+TEST(MenuRunTest, TheLevelMapShowsTenCardsAPageWithNamesTasksAndLocks) {
     test::TempDir dir;
     auto dump = runScript(dir, "3 tap Yes\n5.5 tap Close\n6 tap Play\n", 450);
     auto names = under(dump, "/LevelName");
@@ -93,10 +93,30 @@ TEST(MenuRunTest, TheLevelMapShowsTenCardsWithNamesTasksAndLocks) {
     int shownLocks = 0;
     for (const auto& l : locks) shownLocks += l["name"] == "Lock" && l["kind"] == "button";
     EXPECT_EQ(shownLocks, 9);
-    auto first = under(dump, "Map/Level1");
+    auto first = under(dump, "Map/Page1/Level1");
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first[0]["interactable"].get<bool>());
-    EXPECT_FALSE(under(dump, "Map/Level2")[0]["interactable"].get<bool>());  // under its lock
+    EXPECT_FALSE(under(dump, "Map/Page1/Level2")[0]["interactable"].get<bool>());  // locked
+    EXPECT_TRUE(under(dump, "Map/Page2").empty());  // the next page waits behind its arrow
+    auto next = under(dump, "Content/NextPage");
+    ASSERT_FALSE(next.empty());
+    EXPECT_TRUE(next[0]["interactable"].get<bool>());
+    EXPECT_TRUE(under(dump, "Content/PrevPage").empty());
+}
+
+TEST(MenuRunTest, TheLevelMapsArrowTurnsToTheSecondTenMissionsAndBack) {
+    test::TempDir dir;
+    auto second = runScript(dir, "1 tap Yes\n3.5 tap Close\n4 tap Play\n5 tap NextPage\n", 360);
+    auto names = under(second, "Map/Page2/");
+    int cards = 0;
+    for (const auto& e : names) cards += e["name"] == "LevelName";
+    EXPECT_EQ(cards, 10);
+    EXPECT_TRUE(under(second, "Map/Page1").empty());
+    EXPECT_FALSE(under(second, "Map/Page2/Level11")[0]["interactable"].get<bool>());  // locked
+    EXPECT_TRUE(under(second, "Content/NextPage").empty());
+    auto back = runScript(dir, "3.5 tap Close\n4 tap Play\n5 tap NextPage\n5.5 tap PrevPage\n", 400);
+    EXPECT_FALSE(under(back, "Map/Page1/Level1").empty());
+    EXPECT_TRUE(under(back, "Map/Page2").empty());
 }
 
 TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {

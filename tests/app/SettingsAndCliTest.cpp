@@ -250,7 +250,7 @@ TEST(GameTest, EveryMissionMustHaveItsLevelFileAtStart) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("03.json: does not exist; mission 3"), std::string::npos) << err;
 
-    // A table longer than the levels there are: mission 11 has no level of its own.
+    // A table longer than the levels there are: mission 21 has no level of its own.
     fs::copy(data.path() / "levels" / "02.json", data.path() / "levels" / "03.json");
     std::string table = readFile(data.path() / "missions.json");
     size_t last = table.rfind('{');
@@ -258,9 +258,9 @@ TEST(GameTest, EveryMissionMustHaveItsLevelFileAtStart) {
     table.insert(last, entry + ",");
     writeFile(data.path() / "missions.json", table);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(runHeadless(dir, {"--mission", "11", "--frames", "1"}), 2);
+    EXPECT_EQ(runHeadless(dir, {"--mission", "21", "--frames", "1"}), 2);
     err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("11.json: does not exist; mission 11"), std::string::npos) << err;
+    EXPECT_NE(err.find("21.json: does not exist; mission 21"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -10,15 +10,15 @@
 namespace velkrin {
 namespace {
 
-TEST(MissionTableTest, TheShippedTableHasTenMissionsWithRisingTargets) {
+TEST(MissionTableTest, TheShippedTableHasTwentyMissionsWithRisingTargets) {
     AllMissionInfo table;
     content::loadMissionTable(content::missionTableFile(), table);
-    ASSERT_EQ(table.missionCount(), 10);
-    EXPECT_EQ(table.MissionName.size(), 10u);
-    EXPECT_EQ(table.MissionLocation.size(), 10u);
-    for (int i = 1; i < 10; ++i) EXPECT_GT(table.TotalKillInMission[i], table.TotalKillInMission[i - 1]);
-    EXPECT_TRUE(table.hasMission(10));
-    EXPECT_FALSE(table.hasMission(11));
+    ASSERT_EQ(table.missionCount(), 20);
+    EXPECT_EQ(table.MissionName.size(), 20u);
+    EXPECT_EQ(table.MissionLocation.size(), 20u);
+    for (int i = 1; i < 20; ++i) EXPECT_GT(table.TotalKillInMission[i], table.TotalKillInMission[i - 1]);
+    EXPECT_TRUE(table.hasMission(20));
+    EXPECT_FALSE(table.hasMission(21));
 }
 
 TEST(MissionTableTest, MalformedFilesNameTheFileAndTheFieldAndChangeNothing) {

@@ -42,7 +42,7 @@ const char* const kLevel = R"({
  "ambience": ["ambient.wind"],
  "ending": "helicopter",
  "mood": {"sun": {"color": [0.5, 0.6, 0.9], "intensity": 0.3},
-          "fog": {"color": [0.1, 0.1, 0.2], "start": 5, "end": 60}},
+          "fog": {"color": [0.1, 0.1, 0.2], "start": 5, "end": 60}, "weather": "snow"},
  "player": {"position": [0, 0, -10], "heading": 10, "minimumX": -40, "maximumX": 50},
  "flyover": {"move": [[0, 10, 10], [0, 2, -10]], "look": [[0, 0, 0], [0, 1.6, 0]],
              "waves": "Horde"},
@@ -256,6 +256,7 @@ TEST_F(LevelFormatTest, ReadsTheMoodAndTheViewLimits) {
     EXPECT_FLOAT_EQ(t.mood.sunIntensity, 0.3f);
     EXPECT_FLOAT_EQ(t.mood.fogEnd, 60);
     EXPECT_FLOAT_EQ(t.mood.sunPitch, content::LightingMood{}.sunPitch);  // not given: default
+    EXPECT_EQ(t.weather, "snow");
     EXPECT_FLOAT_EQ(t.minimumX, -40);
     EXPECT_FLOAT_EQ(t.playerHeading, 10);
     ASSERT_EQ(t.enemies.size(), 6u);
@@ -307,6 +308,7 @@ TEST_F(LevelFormatTest, EveryMalformedFieldNamesTheFileAndTheField) {
         {R"("heading": 10)", R"("heading": 1e38)", "player.heading"},
         {R"("intensity": 0.3)", R"("intensity": 1e300)", "mood.sun.intensity"},
         {R"("start": 5, "end": 60)", R"("start": -5, "end": 60)", "mood.fog.start"},
+        {R"("weather": "snow")", R"("weather": "hail")", "mood.weather"},
         {R"("maxActive": 2)", R"("maxActive": 0)", "spawners[0].maxActive"},
         {R"("total": 6)", R"("total": -2)", "spawners[0].total"},
         {R"("spawners": ["GateSpawner"])", R"("spawners": ["Gate"])", "waves.spawners[0]"},

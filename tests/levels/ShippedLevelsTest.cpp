@@ -146,7 +146,7 @@ TEST_F(FinalZombieTest, OnceReleasedItComesToThePlayer) {
         << "it hunts the player rather than standing guard " << away << " m away";
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, ShippedLevelsTest, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Missions, ShippedLevelsTest, ::testing::Range(1, 21));
 
 }  // namespace
 }  // namespace velkrin

@@ -26,7 +26,9 @@ protected:
     MM_manager& manager() { return *at("MenuCanvas")->getComponent<MM_manager>(); }
     MM_Animation& animation() { return *at("MenuCanvas")->getComponent<MM_Animation>(); }
     std::string card(int mission, const std::string& child = "") {
-        return kCards + std::string("Level") + std::to_string(mission) +
+        // Ten cards a page.
+        return kCards + std::string("Page") + std::to_string((mission + 9) / 10) + "/Level" +
+               std::to_string(mission) +
                (child.empty() ? "" : "/" + child);
     }
     bool sameSprite(const ui::Sprite& a, const ui::Sprite& b) {
@@ -68,8 +70,8 @@ TEST_F(MenuTest, FreshInstallWritesTheStartKeysAndOpensOnlyTheFirstMission) {
     EXPECT_EQ(textOf("MenuCanvas/MainMenu/Cash/Value"), "0");
     EXPECT_EQ(textOf("MenuCanvas/MainMenu/Medal/Value"), "0");
     const auto& stars = manager().OBLevelselection.Star;
-    ASSERT_EQ(manager().OBLevelselection.LevelSelectionO.size(), 10u);
-    for (int m = 1; m <= 10; ++m) {
+    ASSERT_EQ(manager().OBLevelselection.LevelSelectionO.size(), 20u);
+    for (int m = 1; m <= 20; ++m) {
         EXPECT_EQ(prefs.getInt(keys::star(m - 1)), 2) << m;
         EXPECT_EQ(at(card(m, "Lock"))->activeSelf(), m > 1) << m;
         EXPECT_TRUE(sameSprite(starsOf(m), stars[m == 1 ? 2 : 0])) << m;
@@ -86,7 +88,7 @@ TEST_F(MenuTest, FourUnlockedMissionsOpenTheirCardsAndASecondStartKeepsUpgrades)
     load("menu");
     load("menu");
     EXPECT_EQ(engine->prefs().getInt(keys::upgrade(1)), 3);
-    for (int m = 1; m <= 10; ++m) EXPECT_EQ(at(card(m, "Lock"))->activeSelf(), m > 4) << m;
+    for (int m = 1; m <= 20; ++m) EXPECT_EQ(at(card(m, "Lock"))->activeSelf(), m > 4) << m;
 }
 
 TEST_F(MenuTest, OpenLevelMarksTheMissionAndShowsItsCardsProgress) {

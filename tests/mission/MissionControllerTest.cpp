@@ -100,7 +100,12 @@ TEST_F(MissionTest, FirstKillUnlocksTheNextMissionForGoodAndMissionTenStaysAtTen
     startMission(10, 3);
     kill(3);
     gp->ratesusandlevelcompletesave();
-    EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 10);
+    EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 11);  // the campaign goes on
+
+    startMission(20, 3);
+    kill(3);
+    gp->ratesusandlevelcompletesave();
+    EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 20);
 }
 
 TEST_F(MissionTest, LastKillStartsTheCutSceneAfterTwoSecondsAndTheResultFiveSecondsLater) {

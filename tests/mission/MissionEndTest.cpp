@@ -102,7 +102,7 @@ TEST_F(MissionTest, TimePlayedCountsEachMissionOnceHoweverItIsLeft) {
         const char* button;
     };
     for (Case c : {Case{"home", 3, "GameCanvas/Gamecompleted/Panel/Home"},
-                   Case{"next after the last mission", 10, "GameCanvas/Gamecompleted/Panel/Next"}}) {
+                   Case{"next after the last mission", 20, "GameCanvas/Gamecompleted/Panel/Next"}}) {
         prefs().setFloat(keys::kTotalTimePlayed, 100);
         startMission(c.mission, 1);
         run(3);
@@ -130,13 +130,13 @@ TEST_F(MissionTest, TheLastMissionNeverUnlocksPastItselfHoweverItEnds) {
         {"completed", [](GP_manager& m) { m.GameCompleted(); m.ratesusandlevelcompletesave(); }},
     };
     for (const Case& c : cases) {
-        prefs().setInt(keys::kTotalUnlockLevels, 10);
-        startMission(10, 5);
+        prefs().setInt(keys::kTotalUnlockLevels, 20);
+        startMission(20, 5);
         kill();
-        EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 10) << c.what;
+        EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 20) << c.what;
         c.end(*gp);
         frames(2);
-        EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 10) << c.what;
+        EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 20) << c.what;
         engine->time().timeScale = 1;
     }
 }

@@ -48,8 +48,8 @@ TEST_F(SceneFlowTest, PlayOnALevelCardLoadsTheMissionWithItsSliderGoingFromZeroT
     EXPECT_EQ(engine->prefs().getInt(keys::kTotalUnlockLevels), 1);
     press("MenuCanvas/MainMenu/Buttons/Play");
     run(0.5);
-    EXPECT_TRUE(shown("MenuCanvas/LevelSelection/Content/Map/Level2/Lock"));
-    press("MenuCanvas/LevelSelection/Content/Map/Level1");
+    EXPECT_TRUE(shown("MenuCanvas/LevelSelection/Content/Map/Page1/Level2/Lock"));
+    press("MenuCanvas/LevelSelection/Content/Map/Page1/Level1");
     EXPECT_EQ(PlayerPref::MissionNo, 1);
     EXPECT_EQ(PlayerPref::TotalEnemy, 8);
     ui::Slider* slider = PlayerPref::Menu_Loading.get();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes data/levels/02.json .. 10.json, the levels of missions 2 to 10.
+"""Writes data/levels/02.json .. 20.json, the levels of missions 2 to 20.
 
 Each level is put together from a few building pieces (houses, cars, fences, lamp posts,
 stalls, wagons ...) so that the files stay consistent; run it from the repository's root
@@ -1216,7 +1216,505 @@ OBJECTIVES = {2: [house_by_house], 4: [station_bomb], 5: [market_hazards], 7: [p
               8: [highway_mines], 10: [lab_computers]}
 
 
+# -- the campaign's second half: missions 11 to 20 --------------------------------------
+# The outbreak leaves the laboratory: the player follows the escaped subject through the
+# research site's tunnels, up into the snowbound hills, down the river to the mill town
+# and out to the harbour, where the last boat leaves. Each level is its own place, time and
+# weather; the counts rise from 32 to 50 and the full enemies (rotters, soldiers, brutes)
+# take a growing share.
+
+def _blocked(level, x, z, margin):
+    """Whether (x, z) lies within `margin` of the box around a solid block's footprint."""
+    for b in level.data["blocks"]:
+        if b.get("solid") is False or b["size"][1] < 0.3 or b["name"] == "Ground":
+            continue
+        bx, _, bz = b["position"]
+        w, _, d = b["size"]
+        r = math.radians(b.get("yaw", 0))
+        c, s = abs(math.cos(r)), abs(math.sin(r))
+        hw, hd = (c * w + s * d) / 2, (s * w + c * d) / 2
+        if abs(x - bx) < hw + margin and abs(z - bz) < hd + margin:
+            return True
+    return False
+
+
+def open_spots(level, count, xs, zs, rng, margin=1.0, clear_of_start=14, keep_out=()):
+    """`count` standing places on open ground within the ranges, none inside a solid block,
+    in a `keep_out` rectangle (x0, x1, z0, z1) nor within `clear_of_start` metres of the
+    player's start, at least 2 m apart."""
+    px, _, pz = level.data["player"]["position"]
+    spots = []
+    for _ in range(count * 400):
+        if len(spots) == count:
+            break
+        x = round(rng.uniform(*xs), 1)
+        z = round(rng.uniform(*zs), 1)
+        if math.hypot(x - px, z - pz) < clear_of_start or _blocked(level, x, z, margin):
+            continue
+        if any(x0 <= x <= x1 and z0 <= z <= z1 for x0, x1, z0, z1 in keep_out):
+            continue
+        if any(math.hypot(x - a, z - b) < 2 for a, b in spots):
+            continue
+        spots.append((x, z))
+    if len(spots) < count:
+        raise ValueError("only %d open spots for %d enemies" % (len(spots), count))
+    return spots
+
+
+AMMO_EVERY, HEALTH_EVERY = 2, 6  # kills of the target per extra ammunition box and kit
+
+
+def populate(level, kills, extra_kinds, xs, zs, final, seed, keep_out=()):
+    """Places `kills` enemies: the final zombie, full enemies of `extra_kinds` (template:
+    count) and simple zombies on the rest, all on open ground."""
+    rng = random.Random(seed)
+    extras = [t for t, n in extra_kinds for _ in range(n)]
+    spots = open_spots(level, kills - 1, xs, zs, rng, keep_out=keep_out)
+    spots.sort(key=lambda s: s[1])
+    # The full enemies stand among the far half, the horde nearer.
+    far = spots[len(spots) - len(extras):]
+    near = spots[:len(spots) - len(extras)]
+    horde(level, near, extra=[(t, s) for t, s in zip(extras, far)], rng=rng)
+    level.final(final[0], (final[1][0], 0, final[1][1]))
+    # Rounds and kits spread over the fighting ground, more as the hordes grow, so that a
+    # long mission is won by aim rather than lost for want of ammunition.
+    caches = open_spots(level, kills // AMMO_EVERY + kills // HEALTH_EVERY, xs, zs, rng,
+                        margin=1.5, clear_of_start=6, keep_out=keep_out)
+    for i, (x, z) in enumerate(sorted(caches, key=lambda s: s[1])):
+        level.pickup("HealthPickup" if i % 3 == 2 else "AmmoPickup", (x, 0, z))
+
+
+def supplies(level, ammo, health):
+    for x, z in ammo:
+        level.pickup("AmmoPickup", (x, 0, z))
+    for x, z in health:
+        level.pickup("HealthPickup", (x, 0, z))
+
+
+def service_tunnels():
+    L = Level("Kessler Research, service tunnels, before dawn", 11)
+    L.mood(sun={"color": [0.6, 0.7, 0.8], "intensity": 0.25, "pitch": 60, "yaw": 0},
+           fog={"color": [0.16, 0.2, 0.18], "start": 6, "end": 55},
+           sky=[0.05, 0.06, 0.06], ambientSky=[0.3, 0.34, 0.32], ambientGround=[0.14, 0.14, 0.12],
+           weather="fog")
+    L.player((0, 0, -46), 0)
+    L.flyover([(0, 5, 44), (4, 4.5, 20), (-3, 4, -4), (0, 3, -30), (0, 1.7, -46)],
+              [(0, 1, 30), (0, 1, 10), (0, 1, -10), (0, 1.4, -36), (0, 1.6, -40)])
+    L.ground(tint=[0.32, 0.33, 0.3])
+    # Two long tunnels joined by cross passages, pipes along the walls, steam from a leak.
+    for x in (-14, 14):
+        L.wall(x, -50, x, 50, 5, tint=[0.5, 0.52, 0.48])
+    L.wall(-14, -50, 14, -50, 5, tint=[0.5, 0.52, 0.48])
+    L.wall(-14, 50, 14, 50, 5, tint=[0.5, 0.52, 0.48])
+    for z in (-24, 0, 24):
+        L.wall(-2, z - 4, -2, z + 4, 5, tint=[0.46, 0.48, 0.44], name="Pillar")
+        L.wall(2, z - 4, 2, z + 4, 5, tint=[0.46, 0.48, 0.44], name="Pillar")
+    L.block("Ceiling", (0, 5.1, 0), (28, 0.2, 100), "concrete", tint=[0.4, 0.42, 0.4],
+            solid=False)
+    for x in (-13.3, 13.3):
+        for y in (3.6, 4.2):
+            L.block("Pipe", (x, y, 0), (0.35, 0.35, 98), "metal", mesh="cylinder",
+                    tint=[0.55, 0.35, 0.2] if y < 4 else [0.3, 0.45, 0.5], solid=False)
+    for z in range(-44, 46, 11):
+        L.block("Light", (-8, 4.95, z), (0.6, 0.08, 2.4), "lamp", tint=[0.7, 1.0, 0.8],
+                solid=False)
+        L.block("Light", (8, 4.95, z + 5), (0.6, 0.08, 2.4), "lamp", tint=[0.7, 1.0, 0.8],
+                solid=False)
+    for z in (-36, -8, 18, 40):
+        L.lamp((-8, 4.5, z), (0.6, 1.0, 0.7), 14)
+        L.lamp((8, 4.5, z + 6), (0.6, 1.0, 0.7), 14)
+    for (x, z) in [(-11, -30), (11, -14), (-10, 12), (11, 32), (-12, 40)]:
+        L.crate(x, z, 1.1)
+    for (x, z) in [(-12.5, -20), (12.5, 6), (-12.5, 30)]:
+        L.barrel(x, z, [0.25, 0.45, 0.3])
+    L.fire((12, 0.4, -36), 0.6)
+    supplies(L, [(-12, -44), (12, -6), (-12, 20), (12, 44)], [(12, -44), (-12, 4)])
+    L.prop("ExplosiveBarrel", (-6, 0, 6))
+    populate(L, 32, [("Enemy_Rotter", 3), ("Enemy_Soldier", 1)], (-12, 12), (-26, 47),
+             ("Enemy_Brute", (0, 46)), 1101)
+    siege(L, [(-8, 46), (8, 46)],
+          [[(2, 2, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
+           [(2, 2, 3, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
+    L.write(11)
+
+
+def spillway():
+    L = Level("Kessler river spillway, morning rain", 12)
+    L.mood(sun={"color": [0.75, 0.8, 0.88], "intensity": 0.55, "pitch": 50, "yaw": 40},
+           fog={"color": [0.42, 0.46, 0.5], "start": 12, "end": 90},
+           sky=[0.36, 0.4, 0.46], ambientSky=[0.44, 0.48, 0.54], ambientGround=[0.2, 0.22, 0.22],
+           weather="rain")
+    L.player((9, 0, -52), 0)
+    L.flyover([(-24, 16, 40), (-12, 10, 16), (6, 7, -6), (9, 3, -36), (9, 1.7, -52)],
+              [(0, 0, 20), (0, 1, 10), (4, 1, -4), (9, 1.4, -40), (9, 1.6, -44)])
+    L.ground(tint=[0.34, 0.42, 0.3])
+    # A concrete channel with the river in it, walkways on both banks, a weir and a bridge.
+    L.block("Water", (0, 0.04, 0), (10, 0.08, 120), "glass", tint=[0.25, 0.35, 0.42],
+            solid=False)
+    for side in (-1, 1):
+        # Low walls along the channel, broken by steps where the banks meet the water.
+        for z0, z1 in [(-60, -44), (-37, -14), (-7, 16), (23, 41), (48, 60)]:
+            L.block("ChannelWall", (side * 5.3, 0.6, (z0 + z1) / 2), (0.6, 1.2, z1 - z0),
+                    "concrete", tint=[0.6, 0.6, 0.58])
+        L.block("Walkway", (side * 9, 0.05, 0), (7, 0.1, 120), "concrete", tint=[0.55, 0.55, 0.52])
+        L.fence(side * 12.8, -58, side * 12.8, 58, "metal", (0.4, 0.42, 0.4), 1.3)
+    L.block("Weir", (0, 1.2, 30), (10, 2.4, 2), "concrete", tint=[0.58, 0.58, 0.56])
+    L.block("Bridge", (0, 3, -6), (26, 0.5, 5), "concrete", tint=[0.62, 0.6, 0.56], solid=False)
+    for x in (-11, 11):
+        L.block("BridgePier", (x, 1.4, -6), (1.2, 2.8, 4), "concrete", tint=[0.6, 0.58, 0.55])
+    L.block("PumpHouse", (-20, 3, 20), (8, 6, 10), "brick", tint=[0.7, 0.5, 0.4])
+    L.block("PumpHouseRoof", (-20, 6.3, 20), (8.6, 0.6, 10.6), "metal", tint=ROOF)
+    L.block("Outfall", (0, 1.2, 56), (10, 2.4, 1), "metal", tint=[0.3, 0.3, 0.32])
+    for (x, z) in [(-26, -30), (-28, 0), (26, -20), (28, 12), (26, 40), (-26, 44)]:
+        L.tree(x, z, 6)
+    for z in (-40, -10, 20, 48):
+        L.lamp_post(-13.6, z, 1, (0.9, 0.92, 1.0))
+        L.lamp_post(13.6, z + 10, -1, (0.9, 0.92, 1.0))
+    L.truck(20, -34, 90, [0.75, 0.7, 0.2])
+    supplies(L, [(-11, -50), (11, -12), (-11, 18), (11, 40)], [(11, -50), (-11, 36)])
+    populate(L, 34, [("Enemy_Rotter", 4), ("Enemy_Soldier", 2)], (-12, 12), (-30, 54),
+             ("Enemy_Brute", (-8, 54)), 1201, keep_out=[(-6, 6, -60, 60)])  # not in the river
+    L.write(12)
+
+
+def pine_ridge():
+    L = Level("Pine Ridge road, snowfall at noon", 13)
+    L.mood(sun={"color": [0.95, 0.97, 1.0], "intensity": 0.8, "pitch": 40, "yaw": 160},
+           fog={"color": [0.78, 0.8, 0.84], "start": 16, "end": 110},
+           sky=[0.7, 0.74, 0.8], ambientSky=[0.62, 0.66, 0.72], ambientGround=[0.5, 0.5, 0.52],
+           weather="snow")
+    L.player((0, 0, -52), 0)
+    L.flyover([(20, 18, 50), (10, 11, 20), (-6, 8, -8), (-2, 3, -36), (0, 1.7, -52)],
+              [(0, 0, 24), (0, 1, 12), (0, 1, -6), (0, 1.4, -40), (0, 1.6, -44)])
+    L.ground(tint=[0.9, 0.92, 0.96])
+    L.road("Road", 0, 0, 9, 130, material="asphalt")
+    L.block("SnowBank", (-5.2, 0.3, 0), (1.2, 0.6, 128), "plain", tint=[0.94, 0.95, 0.98])
+    L.block("SnowBank", (5.2, 0.3, 0), (1.2, 0.6, 128), "plain", tint=[0.94, 0.95, 0.98])
+    rng = random.Random(131)
+    for i in range(46):
+        side = -1 if i % 2 else 1
+        L.tree(side * rng.uniform(9, 30), rng.uniform(-60, 60), rng.choice([5, 6, 7, 8]))
+    # A jack-knifed logging truck, a snowed-in cabin and a ranger post.
+    L.truck(2, 6, 60, [0.55, 0.2, 0.15])
+    for i in range(4):
+        L.block("Log", (-1 + i * 0.5, 0.4 + (i % 2) * 0.5, 14), (0.6, 0.6, 8), "wood",
+                mesh="cylinder", yaw=80, tint=[0.5, 0.36, 0.24])
+    L.block("Cabin", (14, 2, 30), (8, 4, 6), "wood", tint=[0.55, 0.4, 0.28])
+    L.block("CabinRoof", (14, 4.4, 30), (9, 0.8, 7), "plain", tint=[0.95, 0.96, 0.98])
+    L.block("RangerPost", (-12, 1.6, -20), (4, 3.2, 4), "wood", tint=[0.45, 0.38, 0.25])
+    L.block("RangerRoof", (-12, 3.4, -20), (4.6, 0.4, 4.6), "plain", tint=[0.95, 0.96, 0.98])
+    L.car(-2.5, -30, 10, [0.2, 0.3, 0.5])
+    L.car(3, 36, 190, [0.8, 0.8, 0.78])
+    L.fire((14, 0.6, 24), 0.9)
+    supplies(L, [(-3, -48), (7, -10), (-7, 20), (7, 46)], [(3, -48), (-7, 40)])
+    populate(L, 36, [("Enemy_Rotter", 4), ("Enemy_Brute", 1), ("Enemy_Soldier", 2)], (-8, 8),
+             (-34, 34), ("Enemy_Brute", (0, 36)), 1301)
+    ambush(L, "CabinDoor", [(12, 26), (16, 26), (14, 25)], "Enemy_Rotter",
+           volume=((8, 1, 28), (6, 3, 8)))
+    L.write(13)
+
+
+def weather_station():
+    L = Level("Ridge weather station, blizzard at night", 14)
+    L.mood(sun={"color": [0.55, 0.62, 0.85], "intensity": 0.3, "pitch": 50, "yaw": -30},
+           fog={"color": [0.42, 0.45, 0.52], "start": 8, "end": 60},
+           sky=[0.16, 0.18, 0.24], ambientSky=[0.4, 0.43, 0.52], ambientGround=[0.3, 0.3, 0.34],
+           weather="snow")
+    L.player((0, 0, -34), 0)
+    L.flyover([(-18, 16, 30), (-8, 10, 12), (6, 7, -2), (2, 3, -22), (0, 1.7, -34)],
+              [(0, 0, 10), (0, 1, 6), (0, 1, 0), (0, 1.4, -24), (0, 1.6, -28)])
+    L.ground(tint=[0.86, 0.88, 0.94])
+    # A fenced compound on the summit: the station, a radar dome, a mast and fuel tanks.
+    for (x0, z0, x1, z1) in [(-30, -40, 30, -40), (-30, 40, 30, 40), (-30, -40, -30, 40),
+                             (30, -40, 30, 40)]:
+        L.fence(x0, z0, x1, z1, "metal", (0.45, 0.48, 0.5), 2.4)
+    L.block("Station", (-14, 3, 14), (12, 6, 10), "concrete", tint=[0.8, 0.82, 0.85])
+    L.block("StationRoof", (-14, 6.3, 14), (12.6, 0.6, 10.6), "plain", tint=[0.95, 0.96, 0.98])
+    L.block("StationWindows", (-7.96, 3.5, 14), (0.1, 1.2, 7), "lamp", tint=[1.0, 0.8, 0.5],
+            solid=False)
+    L.block("Dome", (14, 3, 20), (8, 8, 8), "plain", mesh="sphere", tint=[0.92, 0.93, 0.95])
+    L.block("DomeBase", (14, 1, 20), (7, 2, 7), "concrete", mesh="cylinder",
+            tint=[0.6, 0.62, 0.64])
+    L.block("Mast", (0, 10, 30), (0.5, 20, 0.5), "metal", tint=[0.7, 0.2, 0.15])
+    L.block("MastLight", (0, 20.3, 30), (0.6, 0.6, 0.6), "lamp", mesh="sphere",
+            tint=[1.0, 0.2, 0.1], solid=False)
+    for x in (12, 18):
+        L.block("FuelTank", (x, 1.4, -14), (2.6, 2.8, 6), "metal", mesh="cylinder",
+                tint=[0.75, 0.7, 0.3])
+    L.block("Snowcat", (-10, 1.1, -12), (2.6, 2.2, 4.8), "metal", yaw=20, tint=[0.9, 0.4, 0.1])
+    L.lamp((-8, 4, 10), (1.0, 0.8, 0.55), 18)
+    L.lamp((10, 3, 14), (0.85, 0.9, 1.0), 14)
+    L.lamp((0, 4, -20), (0.85, 0.9, 1.0), 16)
+    L.fire((-4, 0.6, 2), 1.1)
+    supplies(L, [(-4, -36), (20, -24), (-22, 0), (22, 30)], [(4, -36), (-20, 28)])
+    L.prop("ExplosiveBarrel", (9, 0, -10))
+    L.prop("ExplosiveBarrel", (-18, 0, 4))
+    populate(L, 38, [("Enemy_Rotter", 4), ("Enemy_Soldier", 3), ("Enemy_Brute", 1)], (-27, 27),
+             (-18, 37), ("Enemy_Brute", (0, 36)), 1401)
+    siege(L, [(-24, 34), (24, 34)],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(2, 2, 3, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")]], warmup=6)
+    L.write(14)
+
+
+def frozen_lake():
+    L = Level("Silver Lake, frozen shore, foggy dawn", 15)
+    L.mood(sun={"color": [1.0, 0.86, 0.78], "intensity": 0.6, "pitch": 8, "yaw": 80},
+           fog={"color": [0.72, 0.7, 0.74], "start": 6, "end": 70},
+           sky=[0.66, 0.64, 0.7], ambientSky=[0.58, 0.58, 0.64], ambientGround=[0.4, 0.42, 0.46],
+           weather="fog")
+    L.player((-30, 0, -40), 40)
+    L.flyover([(30, 14, 30), (10, 9, 10), (-10, 6, -14), (-26, 3, -34), (-30, 1.7, -40)],
+              [(0, 0, 10), (0, 1, 0), (-10, 1, -20), (-24, 1.4, -30), (-26, 1.6, -34)])
+    L.ground(tint=[0.82, 0.84, 0.88])
+    L.block("Ice", (10, 0.03, 10), (60, 0.06, 60), "glass", tint=[0.7, 0.8, 0.88], solid=False)
+    # Fishing huts on the ice, a jetty, a boathouse on the shore and a stranded bus.
+    for i, (x, z) in enumerate([(0, 0), (14, -8), (22, 14), (6, 22), (-6, 30), (28, 30)]):
+        L.block("FishingHut", (x, 1.2, z), (2.4, 2.4, 2.4), "wood",
+                tint=[[0.7, 0.2, 0.15], [0.2, 0.35, 0.6], [0.75, 0.6, 0.2]][i % 3])
+        L.block("HutRoof", (x, 2.5, z), (2.8, 0.3, 2.8), "plain", tint=[0.95, 0.96, 0.98])
+    L.block("Jetty", (-16, 0.3, 0), (3, 0.3, 20), "wood", tint=[0.45, 0.34, 0.24], solid=False)
+    L.block("Boathouse", (-30, 2.5, 10), (10, 5, 8), "wood", tint=[0.5, 0.38, 0.3])
+    L.block("BoathouseRoof", (-30, 5.3, 10), (11, 0.6, 9), "plain", tint=[0.95, 0.96, 0.98])
+    L.block("Bus", (-24, 1.6, -16), (2.8, 3.2, 11), "metal", yaw=70, tint=[0.9, 0.75, 0.2])
+    rng = random.Random(151)
+    for _ in range(24):
+        L.tree(rng.uniform(-48, -36), rng.uniform(-50, 50), rng.choice([5, 6, 7]))
+    for (x, z) in [(-34, -30), (-34, 0), (-34, 30)]:
+        L.lamp_post(-35, z, 1, (1.0, 0.85, 0.6))
+    L.fire((4, 0.5, 20), 0.8)
+    supplies(L, [(-26, -44), (0, -6), (20, 8), (30, 36), (-20, 24)], [(-34, -44), (12, 30)])
+    populate(L, 40, [("Enemy_Rotter", 5), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-26, 38),
+             (-24, 38), ("Enemy_Brute", (20, 38)), 1501)
+    L.write(15)
+
+
+def dam_road():
+    L = Level("Holloway Dam, the crest road in rain at dusk", 16)
+    L.mood(sun={"color": [0.9, 0.6, 0.45], "intensity": 0.5, "pitch": 6, "yaw": -90},
+           fog={"color": [0.34, 0.34, 0.4], "start": 14, "end": 100},
+           sky=[0.22, 0.22, 0.3], ambientSky=[0.38, 0.36, 0.42], ambientGround=[0.2, 0.2, 0.22],
+           weather="rain")
+    L.player((0, 0, -56), 0)
+    L.flyover([(-30, 20, 40), (-16, 14, 14), (4, 9, -14), (2, 3, -40), (0, 1.7, -56)],
+              [(0, 0, 30), (0, 1, 10), (0, 1, -10), (0, 1.4, -44), (0, 1.6, -48)])
+    L.ground(tint=[0.3, 0.34, 0.3])
+    # The long crest road between parapets, the reservoir on one side, the drop on the other,
+    # the control house in the middle and abandoned traffic.
+    L.road("CrestRoad", 0, 0, 12, 130)
+    for side in (-1, 1):
+        L.block("Parapet", (side * 6.4, 0.6, 0), (0.6, 1.2, 130), "concrete",
+                tint=[0.66, 0.64, 0.6])
+    L.block("Reservoir", (-40, -0.5, 0), (68, 0.1, 140), "glass", tint=[0.2, 0.28, 0.34],
+            solid=False)
+    L.block("DamFace", (8, -10, 0), (2, 20, 130), "concrete", tint=[0.55, 0.54, 0.5],
+            solid=False)
+    L.block("ControlHouse", (0, 2.5, 10), (8, 5, 6), "concrete", tint=[0.72, 0.7, 0.66])
+    L.block("ControlRoof", (0, 5.3, 10), (8.6, 0.6, 6.6), "metal", tint=ROOF)
+    L.block("ControlWindows", (0, 3, 6.96), (6, 1.2, 0.1), "lamp", tint=[1.0, 0.85, 0.6],
+            solid=False)
+    for z in range(-60, 64, 14):
+        L.lamp_post(-5.6, z, 1, (1.0, 0.8, 0.55))
+    colors = [[0.6, 0.1, 0.1], [0.2, 0.3, 0.55], [0.8, 0.8, 0.78], [0.3, 0.3, 0.3]]
+    for i, (x, z, yaw) in enumerate([(-3, -30, 10), (3, -18, 170), (-2.5, 26, 200),
+                                     (3, 40, -10), (-3, 52, 15)]):
+        L.car(x, z, yaw, colors[i % 4], burnt=i == 2)
+    L.truck(2.5, -42, 180, [0.3, 0.35, 0.3])
+    L.fire((-2.5, 0.6, 26), 1.0)
+    supplies(L, [(-4.5, -58), (4.5, -8), (-4.5, 18), (4.5, 46)], [(4.5, -58), (-4.5, 34)])
+    L.prop("ExplosiveBarrel", (4.5, 0, 0))
+    populate(L, 42, [("Enemy_Rotter", 5), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-5, 5),
+             (-40, 62), ("Enemy_Brute", (0, 62)), 1601)
+    siege(L, [(-4, 62), (4, 62)],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(2, 2, 3, "Enemy_Brute"), (3, 3, 2, "Enemy_Rotter")]], warmup=10)
+    L.write(16)
+
+
+def mill_town():
+    L = Level("Carver Falls, the paper mill in morning fog", 17)
+    L.mood(sun={"color": [0.95, 0.9, 0.8], "intensity": 0.55, "pitch": 20, "yaw": 120},
+           fog={"color": [0.6, 0.6, 0.56], "start": 5, "end": 60},
+           sky=[0.56, 0.56, 0.54], ambientSky=[0.5, 0.5, 0.48], ambientGround=[0.26, 0.24, 0.2],
+           weather="fog")
+    L.player((0, 0, -44), 0)
+    L.flyover([(22, 18, 40), (10, 12, 16), (-6, 8, -4), (-2, 3, -30), (0, 1.7, -44)],
+              [(0, 0, 20), (0, 1, 8), (0, 1, -4), (0, 1.4, -34), (0, 1.6, -38)])
+    L.ground(tint=[0.42, 0.4, 0.34])
+    L.road("MillYard", 0, 0, 40, 96, material="concrete")
+    # The mill hall with its chimneys, log piles, a conveyor bridge and the workers' row.
+    L.block("MillHall", (0, 6, 40), (36, 12, 12), "brick", tint=[0.6, 0.38, 0.3])
+    L.block("MillRoof", (0, 12.4, 40), (37, 0.8, 13), "metal", tint=[0.3, 0.3, 0.32])
+    for x in (-12, 12):
+        L.block("Chimney", (x, 16, 44), (2.4, 12, 2.4), "brick", mesh="cylinder",
+                tint=[0.5, 0.3, 0.25])
+    L.block("Conveyor", (-14, 5, 18), (3, 0.6, 30), "metal", tint=[0.45, 0.45, 0.42], solid=False)
+    for z in (8, 22):
+        L.block("ConveyorLeg", (-14, 2.4, z), (0.4, 4.8, 0.4), "metal", tint=[0.4, 0.4, 0.4])
+    for (x, z) in [(14, 10), (14, 20), (8, 0)]:
+        for i in range(3):
+            L.block("Logs", (x, 0.5 + i * 0.9, z), (6, 0.9, 2.6), "wood", tint=[0.5, 0.36, 0.24])
+    street_of_houses(L, -40, -8, 20, step=12, depth=9, material_choices=("wood", "brick"))
+    L.truck(-6, -18, 30, [0.2, 0.35, 0.25])
+    L.car(6, -28, 160, [0.55, 0.5, 0.3])
+    L.fire((-4, 0.6, 12), 1.2)
+    L.fire((10, 0.6, -10), 0.8)
+    for (x, z) in [(-16, -36), (16, -20), (-16, 0), (16, 28)]:
+        L.lamp_post(x, z, 1 if x < 0 else -1, (1.0, 0.8, 0.55))
+    supplies(L, [(-4, -42), (16, -2), (-10, 16), (10, 30), (-16, 30)], [(4, -42), (0, 26)])
+    L.prop("ExplosiveBarrel", (-2, 0, 4))
+    L.prop("ExplosiveBarrel", (4, 0, 22))
+    populate(L, 44, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 2)], (-18, 18),
+             (-26, 32), ("Enemy_Brute", (0, 32)), 1701)
+    ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31), (-10, 31)], "Enemy_Soldier",
+           volume=((0, 1, 20), (20, 3, 6)))
+    L.write(17)
+
+
+def harbour():
+    L = Level("Port Meridian docks, rain at night", 18)
+    L.mood(sun={"color": [0.5, 0.58, 0.8], "intensity": 0.3, "pitch": 40, "yaw": 200},
+           fog={"color": [0.12, 0.14, 0.2], "start": 10, "end": 80},
+           sky=[0.05, 0.06, 0.1], ambientSky=[0.26, 0.28, 0.38], ambientGround=[0.12, 0.12, 0.14],
+           weather="rain")
+    L.player((0, 0, -46), 0)
+    L.flyover([(26, 20, 40), (12, 12, 16), (-8, 8, -6), (-2, 3, -32), (0, 1.7, -46)],
+              [(0, 0, 20), (0, 1, 10), (0, 1, -6), (0, 1.4, -36), (0, 1.6, -40)])
+    L.ground(tint=[0.3, 0.3, 0.3])
+    L.road("Quay", 0, 0, 44, 100, material="asphalt")
+    L.block("Harbour", (0, -0.4, 70), (120, 0.1, 40), "glass", tint=[0.08, 0.12, 0.16],
+            solid=False)
+    L.block("QuayEdge", (0, 0.3, 50.5), (44, 0.6, 1), "concrete", tint=[0.55, 0.55, 0.5])
+    # Stacks of containers in rows, a gantry crane, a warehouse and a moored ship.
+    colors = [[0.7, 0.2, 0.15], [0.15, 0.35, 0.6], [0.2, 0.5, 0.3], [0.8, 0.6, 0.15],
+              [0.5, 0.5, 0.52]]
+    rng = random.Random(181)
+    for row, x in enumerate((-16, -8, 8, 16)):
+        for z in range(-30, 36, 9):
+            if rng.random() < 0.3:
+                continue
+            for level_up in range(rng.choice([1, 1, 2])):
+                L.block("Container", (x, 1.3 + level_up * 2.6, z), (2.5, 2.6, 6), "metal",
+                        tint=rng.choice(colors))
+    L.block("CraneLeg", (-20, 9, 44), (1, 18, 1), "metal", tint=[0.85, 0.6, 0.1])
+    L.block("CraneLeg", (20, 9, 44), (1, 18, 1), "metal", tint=[0.85, 0.6, 0.1])
+    L.block("CraneBeam", (0, 18.5, 44), (42, 1.2, 1.6), "metal", tint=[0.85, 0.6, 0.1],
+            solid=False)
+    L.block("Ship", (0, 3, 66), (50, 8, 12), "metal", tint=[0.25, 0.28, 0.34], solid=False)
+    L.block("ShipBridge", (16, 9, 66), (8, 6, 8), "metal", tint=[0.85, 0.85, 0.82], solid=False)
+    L.block("Warehouse", (-34, 5, 0), (20, 10, 40), "metal", tint=[0.4, 0.44, 0.46])
+    for z in (-36, -10, 14, 38):
+        L.lamp_post(-21, z, 1, (1.0, 0.75, 0.45), 18)
+        L.lamp_post(21, z + 10, -1, (1.0, 0.75, 0.45), 18)
+    L.fire((4, 0.6, 26), 1.0)
+    supplies(L, [(-4, -44), (12, -10), (-12, 8), (4, 30), (-20, 40)], [(4, -44), (0, 12)])
+    L.prop("ExplosiveBarrel", (0, 0, 20))
+    L.prop("ExplosiveBarrel", (-4, 0, -6))
+    populate(L, 46, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 3)], (-21, 21),
+             (-28, 48), ("Enemy_Brute", (0, 48)), 1801)
+    siege(L, [(-12, 48), (12, 48)],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
+           [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
+    L.write(18)
+
+
+def evacuation_pier():
+    L = Level("The evacuation pier, fog before midnight", 19)
+    L.mood(sun={"color": [0.6, 0.65, 0.8], "intensity": 0.25, "pitch": 30, "yaw": 10},
+           fog={"color": [0.2, 0.22, 0.26], "start": 6, "end": 62},
+           sky=[0.08, 0.09, 0.12], ambientSky=[0.3, 0.32, 0.4], ambientGround=[0.14, 0.14, 0.16],
+           weather="fog")
+    L.player((0, 0, -50), 0)
+    L.flyover([(-14, 12, 40), (-6, 8, 16), (4, 6, -10), (1, 3, -36), (0, 1.7, -50)],
+              [(0, 1, 30), (0, 1, 10), (0, 1, -10), (0, 1.4, -40), (0, 1.6, -44)])
+    L.ground(tint=[0.2, 0.24, 0.28])
+    L.block("Sea", (0, -0.3, 0), (200, 0.1, 200), "glass", tint=[0.06, 0.09, 0.12], solid=False)
+    # A wide wooden pier out to the last boat, lined with tents, barricades and searchlights.
+    L.block("Pier", (0, 0.1, 0), (26, 0.2, 120), "wood", tint=[0.42, 0.34, 0.26])
+    for side in (-1, 1):
+        L.fence(side * 13, -60, side * 13, 60, "wood", (0.45, 0.36, 0.28), 1.1)
+    for i, z in enumerate(range(-36, 40, 12)):
+        x = -10 if i % 2 else 10
+        L.block("Tent", (x, 1.2, z), (3, 2.4, 4), "cloth", tint=[0.3, 0.4, 0.3])
+    for z in (-20, 4, 28):
+        L.block("Barricade", (-2 if z % 8 else 2, 0.6, z), (6, 1.2, 0.6), "wood",
+                tint=[0.55, 0.42, 0.3])
+    L.block("Boat", (0, 2, 66), (10, 4, 20), "metal", tint=[0.8, 0.8, 0.78], solid=False)
+    L.block("BoatCabin", (0, 5, 64), (6, 3, 6), "metal", tint=[0.3, 0.4, 0.55], solid=False)
+    for z in (-44, -14, 16, 46):
+        L.lamp((11, 4, z), (0.85, 0.9, 1.0), 16)
+        L.block("Searchlight", (11.5, 3.5, z), (0.8, 0.8, 0.8), "lamp", mesh="sphere",
+                tint=[0.9, 0.95, 1.0], solid=False)
+    L.fire((-6, 0.6, -8), 0.8)
+    L.fire((6, 0.6, 34), 0.8)
+    supplies(L, [(-8, -52), (8, -24), (-8, 0), (8, 22), (-8, 44)], [(8, -52), (-8, 24)])
+    populate(L, 48, [("Enemy_Rotter", 7), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-8, 8),
+             (-32, 44), ("Enemy_Brute", (0, 46)), 1901)
+    siege(L, [(-5, 46), (5, 46)],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")]], warmup=6)
+    ambush(L, "TentCamp", [(-4, -2), (4, 10), (-4, 22)], "Enemy_Rotter",
+           volume=((0, 1, -10), (18, 3, 4)))
+    L.write(19)
+
+
+def lighthouse():
+    L = Level("Gull Point lighthouse, snow at daybreak", 20)
+    L.mood(sun={"color": [1.0, 0.75, 0.6], "intensity": 0.75, "pitch": 6, "yaw": 90},
+           fog={"color": [0.7, 0.66, 0.7], "start": 14, "end": 100},
+           sky=[0.58, 0.52, 0.6], ambientSky=[0.56, 0.54, 0.6], ambientGround=[0.44, 0.44, 0.48],
+           weather="snow")
+    L.player((0, 0, -50), 0)
+    L.flyover([(30, 30, 40), (14, 18, 20), (-8, 10, -6), (-2, 3, -36), (0, 1.7, -50)],
+              [(0, 10, 30), (0, 6, 24), (0, 2, 0), (0, 1.4, -40), (0, 1.6, -44)])
+    L.ground(tint=[0.86, 0.87, 0.9])
+    L.block("Sea", (0, -0.5, 90), (200, 0.1, 80), "glass", tint=[0.3, 0.36, 0.44], solid=False)
+    # The headland: a lane between stone walls up to the lighthouse, the keeper's cottage,
+    # the radio hut whose last broadcast called the boat, and rocks along the cliff.
+    L.road("Lane", 0, -10, 7, 90, material="concrete")
+    for side in (-1, 1):
+        L.wall(side * 14, -56, side * 14, 30, 1.2, material="concrete", tint=[0.55, 0.54, 0.52],
+               name="StoneWall")
+    L.block("Lighthouse", (0, 11, 44), (6, 22, 6), "plain", mesh="cylinder",
+            tint=[0.95, 0.95, 0.95])
+    for y in (4, 12, 20):
+        L.block("Stripe", (0, y, 44), (6.1, 2, 6.1), "plain", mesh="cylinder",
+                tint=[0.8, 0.15, 0.12], solid=False)
+    L.block("Lantern", (0, 23, 44), (4, 2.4, 4), "lamp", mesh="cylinder", tint=[1.0, 0.9, 0.6],
+            solid=False)
+    L.lamp((0, 22, 40), (1.0, 0.9, 0.6), 30)
+    L.block("Cottage", (-16, 2.2, 36), (10, 4.4, 7), "brick", tint=[0.85, 0.82, 0.76])
+    L.block("CottageRoof", (-16, 4.8, 36), (10.6, 0.8, 7.6), "plain", tint=[0.95, 0.96, 0.98])
+    L.block("RadioHut", (16, 1.6, 30), (5, 3.2, 5), "metal", tint=[0.4, 0.45, 0.4])
+    L.block("Antenna", (16, 7, 30), (0.3, 8, 0.3), "metal", tint=[0.6, 0.6, 0.6])
+    rng = random.Random(201)
+    for _ in range(16):
+        x = rng.choice([-1, 1]) * rng.uniform(20, 34)
+        L.block("Rock", (x, 0.8, rng.uniform(-40, 50)), (rng.uniform(2, 4), 1.6, rng.uniform(2, 4)),
+                "concrete", mesh="sphere", tint=[0.5, 0.5, 0.5])
+    L.car(3, -20, 170, [0.2, 0.25, 0.5])
+    L.truck(-4, 6, 20, [0.35, 0.35, 0.3])
+    L.fire((8, 0.6, 20), 1.1)
+    L.fire((-8, 0.6, -6), 0.9)
+    supplies(L, [(-4, -52), (10, -24), (-10, 0), (10, 16), (-10, 26), (6, 36)],
+             [(4, -52), (-10, -24), (10, 40)])
+    L.prop("ExplosiveBarrel", (-6, 0, 14))
+    L.prop("ExplosiveBarrel", (6, 0, 30))
+    populate(L, 50, [("Enemy_Rotter", 7), ("Enemy_Soldier", 5), ("Enemy_Brute", 4)], (-12, 12),
+             (-34, 40), ("Enemy_Brute", (0, 38)), 2001)
+    siege(L, [(-10, 40), (10, 40)],
+          [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
+           [(3, 3, 2, "Enemy_Rotter"), (3, 3, 3, "Enemy_Brute")],
+           [(2, 2, 3, "Enemy_Brute"), (2, 2, 3, "Enemy_Soldier")]], warmup=8)
+    L.write(20)
+
+
+CAMPAIGN = (service_tunnels, spillway, pine_ridge, weather_station, frozen_lake, dam_road,
+            mill_town, harbour, evacuation_pier, lighthouse)
+
+
 if __name__ == "__main__":
     for build in (elm_street, clinic, crossroads, night_market, rail_yard, meat_plant,
-                  dead_highway, the_gate, laboratory):
+                  dead_highway, the_gate, laboratory) + CAMPAIGN:
         build()

@@ -101,6 +101,8 @@ std::shared_ptr<Material> ArtKit::makeMaterial(const std::string& name) {
     if (name == "fire") return effect(name, BlendMode::Additive, {1.0f, 0.55f, 0.2f, 1});
     if (name == "flash") return effect(name, BlendMode::Additive, {1.0f, 0.8f, 0.45f, 1});
     if (name == "smoke") return effect(name, BlendMode::AlphaBlend, {0.35f, 0.34f, 0.33f, 1});
+    if (name == "rain") return effect(name, BlendMode::AlphaBlend, {0.7f, 0.75f, 0.85f, 1});
+    if (name == "snow") return effect(name, BlendMode::AlphaBlend, {1, 1, 1, 1});
     return std::make_shared<Material>(name);
 }
 

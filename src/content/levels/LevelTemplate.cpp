@@ -172,6 +172,12 @@ void Reader::readMood(const DataNode& n) {
         m.fogEnd = number(fog, "end", m.fogEnd, 0, 2 * kWorldExtent);
         if (m.fogEnd <= m.fogStart) fog["end"].fail("must lie beyond the fog's start");
     }
+    if (n.has("weather")) {
+        t_.weather = n["weather"].asString();
+        if (t_.weather != "clear" && t_.weather != "fog" && t_.weather != "rain" &&
+            t_.weather != "snow")
+            n["weather"].fail("expected clear, fog, rain or snow");
+    }
     m.skyTop = color(n, "sky", m.skyTop);
     m.ambientSky = color(n, "ambientSky", m.ambientSky);
     m.ambientGround = color(n, "ambientGround", m.ambientGround);

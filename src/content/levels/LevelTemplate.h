@@ -135,6 +135,7 @@ struct LevelTemplate {
 
     std::string name;
     LightingMood mood;
+    std::string weather = "clear";  // "clear", "fog", "rain" or "snow" (these two fall)
     Vec3 playerPosition{0};
     float playerHeading = 0;
     float minimumX = -60, maximumX = 60;

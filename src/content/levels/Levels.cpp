@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/art/ArtKit.h"
+#include "content/art/WeatherEffects.h"
 #include "content/art/FireEffects.h"
 #include "content/data/MissionTable.h"
 #include "content/levels/LevelLinks.h"
@@ -104,6 +105,7 @@ Object* LevelBuilder::build() {
     buildLights();
     buildSounds();
     buildAmbience();
+    art::addWeather(*world_, kit_, t_.weather);
     place(t_.props, "prop");
     place(t_.pickups, "pickup");
     buildWaypoints();

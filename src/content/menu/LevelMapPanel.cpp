@@ -1,5 +1,8 @@
 #include "content/menu/MenuPanels.h"
 
+#include <memory>
+#include <vector>
+
 #include "content/ui/Theme.h"
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
@@ -15,18 +18,20 @@ namespace velkrin::content {
 
 namespace {
 constexpr int kColumns = 5;
+constexpr int kCardsOnAPage = 10;  // two rows
 constexpr Vec2 kCardSize{220, 238};
 constexpr Vec2 kCardStep{236, 254};
 
 /// A card of the level map: pressing it opens the mission; while locked its "Lock" covers
 /// it, takes the press instead and says what opens it.
-void buildCard(MenuBuild& b, Object* map, int mission) {
-    int column = (mission - 1) % kColumns, row = (mission - 1) / kColumns;
+void buildCard(MenuBuild& b, Object* page, int mission) {
+    int onPage = (mission - 1) % kCardsOnAPage;
+    int column = onPage % kColumns, row = onPage / kColumns;
     MM_manager& manager = b.manager;
     MM_Animation& animation = b.animation;
     Loading& loading = b.loading;
     ui::Button* card = menuButton(
-        b, "Level" + std::to_string(mission), map,
+        b, "Level" + std::to_string(mission), page,
         Place::at({0, 0}, {column * kCardStep.x, row * kCardStep.y}, kCardSize), "PLAY",
         [&manager, &loading, &animation, mission] {
             if (ui::Canvas* canvas = animation.m_Canvas.get()) canvas->setRaycasterEnabled(false);
@@ -70,6 +75,29 @@ void buildCard(MenuBuild& b, Object* map, int mission) {
         if (ui::Text* t = hint.get()) t->text = needs;
     });
 }
+/// The arrows beside a map of more than one page: each shows the page after or before the
+/// one in view and hides itself on the last or the first page.
+void buildPageTurns(MenuBuild& b, Object* content, const std::vector<Object*>& pages) {
+    if (pages.size() < 2) return;
+    auto current = std::make_shared<size_t>(0);
+    std::vector<Ref<Object>> refs(pages.begin(), pages.end());
+    auto turns = std::make_shared<std::vector<Ref<Object>>>();
+    auto show = [refs, current, turns](size_t page) {
+        for (size_t i = 0; i < refs.size(); ++i)
+            if (Object* p = refs[i].get()) p->setActive(i == page);
+        *current = page;
+        if (Object* back = (*turns)[0].get()) back->setActive(page > 0);
+        if (Object* next = (*turns)[1].get()) next->setActive(page + 1 < refs.size());
+    };
+    Vec2 size{48, 120};
+    ui::Button* back = menuButton(b, "PrevPage", content, Place::at({0, 0.5f}, {6, 0}, size), "<",
+                                  [show, current] { show(*current - 1); }, theme::kPanel);
+    ui::Button* next = menuButton(b, "NextPage", content, Place::at({1, 0.5f}, {-6, 0}, size), ">",
+                                  [show, current] { show(*current + 1); }, theme::kPanel);
+    turns->push_back(Ref<Object>(&back->object()));
+    turns->push_back(Ref<Object>(&next->object()));
+    show(0);
+}
 }  // namespace
 
 Object* buildLevelMapPanel(MenuBuild& b) {
@@ -77,7 +105,16 @@ Object* buildLevelMapPanel(MenuBuild& b) {
     Object* map = b.ui.node("Map", contentOf(panel),
                             Place::at({0.5f, 0}, {0, 14}, {kCardStep.x * kColumns - 16, 524}));
     const MissionTexts& info = b.manager.OBLevelselection.info;
-    for (int m = 1; m <= static_cast<int>(info.MissionName.size()); ++m) buildCard(b, map, m);
+    int missions = static_cast<int>(info.MissionName.size());
+    std::vector<Object*> pages;
+    for (int m = 1; m <= missions; ++m) {
+        if ((m - 1) % kCardsOnAPage == 0) {
+            pages.push_back(b.ui.node("Page" + std::to_string(pages.size() + 1), map, Place::fill()));
+            pages.back()->setActive(pages.size() == 1);
+        }
+        buildCard(b, pages.back(), m);
+    }
+    buildPageTurns(b, contentOf(panel), pages);
     for (int stars = 0; stars <= 3; ++stars)
         b.manager.OBLevelselection.Star.push_back(b.ui.sprite("stars_" + std::to_string(stars)));
     return panel;
