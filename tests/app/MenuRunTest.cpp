@@ -106,7 +106,7 @@ TEST(MenuRunTest, TheLevelMapShowsTenCardsAPageWithNamesTasksAndLocks) {
 
 TEST(MenuRunTest, TheLevelMapsArrowTurnsToTheSecondTenMissionsAndBack) {
     test::TempDir dir;
-    auto second = runScript(dir, "1 tap Yes\n3.5 tap Close\n4 tap Play\n5 tap NextPage\n", 360);
+    auto second = runScript(dir, "3 tap Yes\n5.5 tap Close\n6 tap Play\n7 tap NextPage\n", 480);
     auto names = under(second, "Map/Page2/");
     int cards = 0;
     for (const auto& e : names) cards += e["name"] == "LevelName";

@@ -249,6 +249,16 @@ AMBIENCE = {
     8: ["ambient.wind", "ambient.fire"],
     9: ["ambient.wind", "ambient.hum"],
     10: ["ambient.hum", "ambient.drip"],
+    11: ["ambient.drip", "ambient.hum"],
+    12: ["ambient.wind", "ambient.drip"],
+    13: ["ambient.wind"],
+    14: ["ambient.wind", "ambient.hum"],
+    15: ["ambient.wind"],
+    16: ["ambient.wind", "ambient.drip"],
+    17: ["ambient.hum", "ambient.fire"],
+    18: ["ambient.sirens", "ambient.drip"],
+    19: ["ambient.sirens", "ambient.wind"],
+    20: ["ambient.wind", "ambient.fire"],
 }
 
 
@@ -1295,7 +1305,7 @@ def service_tunnels():
     L = Level("Kessler Research, service tunnels, before dawn", 11)
     L.mood(sun={"color": [0.6, 0.7, 0.8], "intensity": 0.25, "pitch": 60, "yaw": 0},
            fog={"color": [0.16, 0.2, 0.18], "start": 6, "end": 55},
-           sky=[0.05, 0.06, 0.06], ambientSky=[0.3, 0.34, 0.32], ambientGround=[0.14, 0.14, 0.12],
+           sky=[0.05, 0.06, 0.06], ambientSky=[0.36, 0.4, 0.38], ambientGround=[0.2, 0.2, 0.18],
            weather="fog")
     L.player((0, 0, -46), 0)
     L.flyover([(0, 5, 44), (4, 4.5, 20), (-3, 4, -4), (0, 3, -30), (0, 1.7, -46)],
@@ -1575,7 +1585,7 @@ def harbour():
     L = Level("Port Meridian docks, rain at night", 18)
     L.mood(sun={"color": [0.5, 0.58, 0.8], "intensity": 0.3, "pitch": 40, "yaw": 200},
            fog={"color": [0.12, 0.14, 0.2], "start": 10, "end": 80},
-           sky=[0.05, 0.06, 0.1], ambientSky=[0.26, 0.28, 0.38], ambientGround=[0.12, 0.12, 0.14],
+           sky=[0.05, 0.06, 0.1], ambientSky=[0.34, 0.36, 0.46], ambientGround=[0.22, 0.22, 0.24],
            weather="rain")
     L.player((0, 0, -46), 0)
     L.flyover([(26, 20, 40), (12, 12, 16), (-8, 8, -6), (-2, 3, -32), (0, 1.7, -46)],
@@ -1615,7 +1625,7 @@ def harbour():
     siege(L, [(-12, 48), (12, 48)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
            [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
-           [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
+           [(2, 2, 3, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
     L.write(18)
 
 
@@ -1623,7 +1633,7 @@ def evacuation_pier():
     L = Level("The evacuation pier, fog before midnight", 19)
     L.mood(sun={"color": [0.6, 0.65, 0.8], "intensity": 0.25, "pitch": 30, "yaw": 10},
            fog={"color": [0.2, 0.22, 0.26], "start": 6, "end": 62},
-           sky=[0.08, 0.09, 0.12], ambientSky=[0.3, 0.32, 0.4], ambientGround=[0.14, 0.14, 0.16],
+           sky=[0.08, 0.09, 0.12], ambientSky=[0.36, 0.38, 0.46], ambientGround=[0.2, 0.2, 0.22],
            weather="fog")
     L.player((0, 0, -50), 0)
     L.flyover([(-14, 12, 40), (-6, 8, 16), (4, 6, -10), (1, 3, -36), (0, 1.7, -50)],
