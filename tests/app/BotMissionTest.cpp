@@ -44,11 +44,14 @@ TEST(BotMissionTest, TheBotCompletesTheFirstMissionAndTheSaveHoldsItsReward) {
     EXPECT_GT(prefs.getFloat(keys::kTotalTimePlayed), 10.0f);
 }
 
-/// The wave missions, end to end with every seed: the waves come, the bot holds, and the
-/// mission completes (spawned enemies hunt the player, so none is left out of reach).
-class BotWaveMissionTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
+/// Every mission that holds more than a horde, end to end with every seed: the waves come and
+/// the bot holds (8, 9: spawned enemies hunt the player, so none is left out of reach); the
+/// scripted threats (2's snowman, 3's hostage, 4's bombers, 6's stragglers, 7's screamer, 8's
+/// zombie car, 9's zombies at the fence); the objectives and hazards (2 cleared a stretch at a
+/// time, 4's bomb against its clock, 5's fires, 7's steam and pit, 8's mines, 10's computers).
+class BotScriptedMissionTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-TEST_P(BotWaveMissionTest, TheBotCompletesTheWaveMission) {
+TEST_P(BotScriptedMissionTest, TheBotCompletesTheMission) {
     auto [mission, seed] = GetParam();
     test::LogCapture logs;
     test::TempDir dir;
@@ -64,19 +67,8 @@ TEST_P(BotWaveMissionTest, TheBotCompletesTheWaveMission) {
         << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(WaveMissions, BotWaveMissionTest,
-                         ::testing::Combine(::testing::Values(8, 9), ::testing::Range(1, 6)));
-// The missions that hold the scripted threats (8 and 9 above hold the zombie car and the
-// zombies at the fence): the snowman, the hostage, the bombers, the stragglers, the screamer.
-INSTANTIATE_TEST_SUITE_P(ThreatMissions, BotWaveMissionTest,
-                         ::testing::Combine(::testing::Values(2, 3, 4, 6, 7), ::testing::Range(1, 6)));
-
-/// The missions with objectives and hazards (8's mines are among the wave missions): Elm
-/// Street cleared a stretch at a time, the fuel station's bomb against its clock, the market's
-/// fires, the meat plant's steam and pit, the laboratory's computers.
-INSTANTIATE_TEST_SUITE_P(ObjectiveMissions, BotWaveMissionTest,
-                         ::testing::Combine(::testing::Values(2, 4, 5, 7, 10),
-                                            ::testing::Range(1, 6)));
+INSTANTIATE_TEST_SUITE_P(ScriptedMissions, BotScriptedMissionTest,
+                         ::testing::Combine(::testing::Range(2, 11), ::testing::Range(1, 6)));
 
 }  // namespace
 }  // namespace velkrin
