@@ -10,7 +10,9 @@
 namespace velkrin {
 
 void LevelEnemies::awake() {
-    engine().service<NavigationService>()->bakeScene();
+    NavMeshSettings bake;
+    bake.cacheName = levelName;
+    engine().service<NavigationService>()->bakeScene(bake);
     for (const Placement& p : placements) {
         Object* parent = p.parent ? p.parent.get() : &object();
         Object* enemy = engine().instantiate(p.templateName, p.position,

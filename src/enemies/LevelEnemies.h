@@ -25,6 +25,7 @@ public:
     };
     std::vector<Placement> placements;
     Ref<Object> target;
+    std::string levelName;  // names the level's kept navmesh, which a changed level replaces
 
     void awake() override;
 

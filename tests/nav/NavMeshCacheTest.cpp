@@ -51,6 +51,24 @@ TEST_F(NavMeshCacheTest, ASecondBakeOfTheSameLevelLoadsTheKeptTilesAndGivesTheSa
     EXPECT_EQ(keptFiles().size(), 2u) << "a changed level is a recipe of its own";
 }
 
+TEST_F(NavMeshCacheTest, AChangedLevelReplacesTheBakeKeptUnderItsName) {
+    NavMeshSettings settings;
+    settings.cacheFolder = dir.path();
+    settings.cacheName = "docks";
+    ASSERT_TRUE(NavMesh().bake(level, settings));
+    const std::vector<fs::path> first = keptFiles();
+    ASSERT_EQ(first.size(), 1u);
+
+    wall(Vec3(5, 1, 5), Vec3(1, 1, 1));
+    ASSERT_TRUE(NavMesh().bake(level, settings));
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_NE(keptFiles()[0], first[0]);
+
+    settings.cacheName = "pier";
+    ASSERT_TRUE(NavMesh().bake(level, settings));
+    EXPECT_EQ(keptFiles().size(), 2u) << "another level keeps a bake of its own";
+}
+
 TEST_F(NavMeshCacheTest, ADamagedOrCutShortFileIsIgnoredAndBakedAnew) {
     bake();
     const std::vector<Vec3> baked = pathAround();

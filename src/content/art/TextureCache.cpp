@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/data/CacheFile.h"
@@ -65,7 +66,8 @@ std::shared_ptr<const Image> TextureCache::get(
         key.add(program);
         key.add(recipe.data(), recipe.size());
         key.add(size);
-        file.emplace(s.folder, "texture", kCacheFormat, key.value());
+        file.emplace(s.folder, "texture", kCacheFormat, key.value(),
+                     recipe + "-" + std::to_string(size));
     }
     std::shared_ptr<Image> image;
     if (std::unique_ptr<CacheReader> kept = file ? file->open() : nullptr)

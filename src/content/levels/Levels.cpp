@@ -288,6 +288,7 @@ void LevelBuilder::buildWaypoints() {
 void LevelBuilder::buildEnemies() {
     auto* enemies = e_.createObject("Enemies", level_)->addComponent<LevelEnemies>();
     enemies->target = content_->find("PlayerPosition");
+    enemies->levelName = name_;
     for (const auto& [p, settings] : t_.enemies) {
         LevelEnemies::Placement placement{p.templateName, p.position, p.yaw};
         placement.name = p.name;

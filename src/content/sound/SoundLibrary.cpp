@@ -84,7 +84,7 @@ SoundLibrary::SoundLibrary() {
         how = makeWithSamples(key) ? "read back" : "made";
     } else {
         std::optional<CacheFile> lengths;
-        if (key) lengths.emplace(cacheFolder(), "sound-lengths", kCacheFormat, key);
+        if (key) lengths.emplace(cacheFolder(), "sound-lengths", kCacheFormat, key, "all");
         std::unique_ptr<CacheReader> kept = lengths ? lengths->open() : nullptr;
         if (!kept || !readBackLengths(*kept)) {
             makeWithSamples(key);
@@ -101,7 +101,7 @@ SoundLibrary::SoundLibrary() {
 /// The kept set when it reads back whole (true), else a new one, kept for the next run.
 bool SoundLibrary::makeWithSamples(uint64_t key) {
     std::optional<CacheFile> cache;
-    if (key) cache.emplace(cacheFolder(), "sounds", kCacheFormat, key);
+    if (key) cache.emplace(cacheFolder(), "sounds", kCacheFormat, key, "all");
     std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr;
     if (kept && readBack(*kept)) return true;
     synthesise();
@@ -188,7 +188,7 @@ ClipRef SoundLibrary::madeApart(const std::string& name, uint64_t settings, floa
         key.add(program);
         key.add(name.data(), name.size());
         key.add(settings);
-        cache.emplace(cacheFolder(), "sound", kCacheFormat, key.value());
+        cache.emplace(cacheFolder(), "sound", kCacheFormat, key.value(), name);
     }
     if (std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr) {
         ClipRef clip = takeClip(*kept);

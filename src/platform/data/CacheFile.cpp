@@ -1,5 +1,6 @@
 #include "platform/data/CacheFile.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,8 +11,33 @@
 namespace velkrin {
 
 namespace {
+
 constexpr uint64_t kPrime = 1099511628211ull;
+constexpr size_t kKeyDigits = 16;
+constexpr std::string_view kEnding = ".bin";
+constexpr size_t kLongestThing = 96;
+
+/// The thing as a plain piece of a file name: no separators, no spaces, not too long.
+std::string fileNamePiece(std::string_view thing) {
+    std::string piece(thing.substr(0, kLongestThing));
+    for (char& c : piece)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
+            c = '_';
+    return piece;
 }
+
+/// True when `name` is `start`, a key and the ending.
+bool entryNamed(const std::string& name, const std::string& start) {
+    if (name.size() != start.size() + kKeyDigits + kEnding.size() || !name.starts_with(start) ||
+        !name.ends_with(kEnding))
+        return false;
+    for (size_t i = start.size(); i < start.size() + kKeyDigits; ++i)
+        if (std::string_view("0123456789abcdef").find(name[i]) == std::string_view::npos)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 // Whole words straight from the bytes, a few milliseconds for a music clip of megabytes;
 // a word split between two pieces is gathered first.
@@ -39,13 +65,38 @@ uint64_t Hash64::value() const {
                           : value_;
 }
 
+// Kinds hold no dot, so the first dot of a name ends its kind: "sound.reload.rifle-<key>"
+// is never taken for an entry of another kind or of another thing.
 CacheFile::CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
-                     uint64_t key)
+                     uint64_t key, std::string_view thing)
     : kind_(kind), format_(format), key_(key) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s-%016llx.bin", kind_.c_str(),
-                  static_cast<unsigned long long>(key_));
-    file_ = folder / name;
+    if (!thing.empty()) named_ = kind_ + "." + fileNamePiece(thing) + "-";
+    char digits[kKeyDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(key_));
+    file_ = folder / ((named_.empty() ? kind_ + "-" : named_) + digits + std::string(kEnding));
+}
+
+bool CacheFile::sameThing(const std::string& name) const {
+    return !named_.empty() && (entryNamed(name, named_) || entryNamed(name, kind_ + "-"));
+}
+
+void CacheFile::removeReplaced() const {
+    if (named_.empty()) return;
+    namespace fs = std::filesystem;
+    int failed = 0;
+    std::string firstFailure;
+    std::error_code ec;  // a folder that cannot be listed holds nothing to replace
+    for (fs::directory_iterator it(file_.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (entry == file_ || !sameThing(entry.filename().string())) continue;
+        std::error_code removing;
+        if (!fs::remove(entry, removing) && removing && failed++ == 0)
+            firstFailure = entry.filename().string() + ": " + removing.message();
+    }
+    if (failed > 0)
+        log::warn(kind_, ": cannot remove ", failed, " replaced cache file(s) in ",
+                  file_.parent_path().string(), " (", firstFailure, ")");
 }
 
 std::string CacheFile::header() const {
@@ -72,16 +123,16 @@ std::unique_ptr<CacheReader> CacheFile::open() const {
 }
 
 std::unique_ptr<CacheWriter> CacheFile::create() const {
-    return std::make_unique<CacheWriter>(file_, kind_, header());
+    return std::make_unique<CacheWriter>(*this);
 }
 
-CacheWriter::CacheWriter(std::filesystem::path file, std::string kind, const std::string& header)
-    : file_(std::move(file)), kind_(std::move(kind)) {
+CacheWriter::CacheWriter(const CacheFile& entry) : entry_(entry) {
     std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    partial_ = file_;
+    std::filesystem::create_directories(entry_.file_.parent_path(), ec);
+    partial_ = entry_.file_;
     partial_ += ".partial";
     out_.open(partial_, std::ios::binary | std::ios::trunc);
+    const std::string header = entry_.header();
     out_.write(header.data(), static_cast<std::streamsize>(header.size()));
 }
 
@@ -102,12 +153,13 @@ void CacheWriter::commit() {
     out_.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
     out_.close();
     std::error_code ec;
-    if (out_) std::filesystem::rename(partial_, file_, ec);
-    if (!out_ || ec) {
-        log::warn(kind_, ": cannot keep ", file_.string(), ec ? ": " + ec.message() : "");
-        return;  // the destructor removes the partial file
-    }
-    committed_ = true;
+    if (out_) std::filesystem::rename(partial_, entry_.file_, ec);
+    if (!out_ || ec)  // the destructor removes the partial file
+        log::warn(entry_.kind_, ": cannot keep ", entry_.file_.string(),
+                  ec ? ": " + ec.message() : "");
+    else
+        committed_ = true;
+    entry_.removeReplaced();
 }
 
 CacheReader::CacheReader(std::ifstream in, uint64_t payloadBytes, std::string file,

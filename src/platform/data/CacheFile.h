@@ -50,12 +50,54 @@ private:
     std::string file_, kind_;
 };
 
+class CacheWriter;
+
+/// Work kept on disk between runs (a bake, synthesised sounds): one file per recipe, its
+/// key (the recipe's hash) in the name and the header, a checksum of the payload at the
+/// end. A file is used only when its format, its key and its checksum all agree and its
+/// payload parses whole; a damaged, cut short or stale one is reported and ignored, and the
+/// work is done anew.
+///
+/// `thing` names what the file holds among the others of its kind (a clip, a texture, a
+/// level): writing it then removes the entries of the same thing made for other keys (an
+/// older build, an older recipe) and the files of its kind from before things were named,
+/// so the folder holds one entry per thing. Files of other kinds or things, and names that
+/// are not cache entries, are never touched. Without a thing the file is kept beside the
+/// others of its kind and replaces none.
+class CacheFile {
+public:
+    /// `kind` names the file ("navmesh", "sounds") and tells formats apart with `format`.
+    CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
+              uint64_t key, std::string_view thing = {});
+
+    const std::filesystem::path& path() const { return file_; }
+    /// A reader of the payload, or null when there is no file or its header does not agree.
+    std::unique_ptr<CacheReader> open() const;
+    /// A writer of a new payload for this recipe.
+    std::unique_ptr<CacheWriter> create() const;
+
+private:
+    friend class CacheWriter;
+    std::string header() const;
+    /// True for the name of an entry of this thing, this one included.
+    bool sameThing(const std::string& name) const;
+    /// Removes the entries of this thing made for other keys; failures are logged in one
+    /// line and only cost disk space.
+    void removeReplaced() const;
+
+    std::filesystem::path file_;
+    std::string kind_;
+    std::string named_;  // the file name up to the key, when the entry names its thing
+    uint32_t format_;
+    uint64_t key_;
+};
+
 /// Writes a payload under a temporary name, hashing as it goes (nothing of it is held in
 /// memory); `commit` adds the checksum and renames the file into place, so a reader never
 /// sees half of one. Dropped without a commit, it leaves nothing behind.
 class CacheWriter {
 public:
-    CacheWriter(std::filesystem::path file, std::string kind, const std::string& header);
+    explicit CacheWriter(const CacheFile& entry);
     ~CacheWriter();
     CacheWriter(const CacheWriter&) = delete;
     CacheWriter& operator=(const CacheWriter&) = delete;
@@ -65,41 +107,16 @@ public:
     void write(const T& plain) {
         put(&plain, sizeof plain);
     }
-    /// A failure is logged and only costs the next run its work.
+    /// A failure is logged and only costs the next run its work. Either way the entries
+    /// this one replaces go, so that a full disk gets their room back.
     void commit();
 
 private:
-    std::filesystem::path file_, partial_;
-    std::string kind_;
+    CacheFile entry_;
+    std::filesystem::path partial_;
     std::ofstream out_;
     Hash64 hash_;
     bool committed_ = false;
-};
-
-/// Work kept on disk between runs (a bake, synthesised sounds): one file per recipe, its
-/// key (the recipe's hash) in the name and the header, a checksum of the payload at the
-/// end. A file is used only when its format, its key and its checksum all agree and its
-/// payload parses whole; a damaged, cut short or stale one is reported and ignored, and the
-/// work is done anew.
-class CacheFile {
-public:
-    /// `kind` names the file ("navmesh", "sounds") and tells formats apart with `format`.
-    CacheFile(const std::filesystem::path& folder, std::string_view kind, uint32_t format,
-              uint64_t key);
-
-    const std::filesystem::path& path() const { return file_; }
-    /// A reader of the payload, or null when there is no file or its header does not agree.
-    std::unique_ptr<CacheReader> open() const;
-    /// A writer of a new payload for this recipe.
-    std::unique_ptr<CacheWriter> create() const;
-
-private:
-    std::string header() const;
-
-    std::filesystem::path file_;
-    std::string kind_;
-    uint32_t format_;
-    uint64_t key_;
 };
 
 /// The key of recipes that are the program's own code (sounds, textures): the program file

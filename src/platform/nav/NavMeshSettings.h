@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "platform/math/Math.h"
 
@@ -19,6 +20,9 @@ struct NavMeshSettings {
     /// Where the baked tiles are kept for the next bake of the same geometry; empty: not
     /// kept.
     std::filesystem::path cacheFolder;
+    /// What the bake is kept as (the level's name): a bake under the same name replaces the
+    /// one kept before. Empty: kept beside the others, replacing none.
+    std::string cacheName;
 };
 
 /// A box cut out of the navmesh by a carving obstacle; the bake grows it by the agent

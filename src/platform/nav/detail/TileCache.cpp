@@ -29,7 +29,7 @@ void freeTiles(std::vector<TileData>& tiles) {
 }  // namespace
 
 TileCache::TileCache(const std::filesystem::path& folder, const BakeInput& input)
-    : file_(folder, "navmesh", kFormat, recipeKey(input)),
+    : file_(folder, "navmesh", kFormat, recipeKey(input), input.settings.cacheName),
       tileCount_(input.tilesX * input.tilesZ) {}
 
 std::optional<std::vector<TileData>> TileCache::load() const {
