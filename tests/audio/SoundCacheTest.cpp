@@ -112,6 +112,7 @@ TEST_F(SoundCacheTest, AClipMadeApartIsKeptPerRecipeAndHeadlessOnlyItsLengthIsMa
     EXPECT_EQ(again->samples(), first->samples());
     SoundLibrary::madeApart("test.tone", 2, 0.25f, recipe);
     EXPECT_EQ(made, 2) << "other settings are another recipe";
+    EXPECT_EQ(keptFiles().size(), 1u) << "the clip's entry for its old settings is replaced";
 
     for (const fs::path& file : keptFiles()) {
         std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
@@ -119,7 +120,7 @@ TEST_F(SoundCacheTest, AClipMadeApartIsKeptPerRecipeAndHeadlessOnlyItsLengthIsMa
         io.put('\x7f');
     }
     test::LogCapture logs;
-    EXPECT_EQ(SoundLibrary::madeApart("test.tone", 1, 0.25f, recipe)->samples(),
+    EXPECT_EQ(SoundLibrary::madeApart("test.tone", 2, 0.25f, recipe)->samples(),
               first->samples());
     EXPECT_TRUE(logs.contains("damaged"));
     EXPECT_EQ(made, 3);
