@@ -1277,7 +1277,7 @@ def logging_road(level):
     clear_in_areas(level, [6, 8], "Road")
     mines(level, [(2, -38), (-2, -12), (2.5, 22), (-1.5, 44)])
     supplies(level, [(3, -24), (-3, 4), (3, 34), (-3, 54)], [])
-    crates(level, [(-7, -24), (7, 28)])
+    crates(level, [(-7.5, -44), (7.5, 40)])
 
 
 def station_computers(level):
@@ -1324,9 +1324,11 @@ def dock_bombers(level):
 
 def pier_hostage(level):
     """A survivor who missed the boats kneels among the first tents, held by two rotters;
-    freed, they run back to the pier's landing, behind the fight."""
-    held_hostage(level, "Survivor", (-6, -30), 160, (-9, 0, -57),
-                 [("PierGuard1", (-4, -27)), ("PierGuard2", (-8.5, -26))])
+    freed, they run back to the pier's landing, behind the fight. The guards take the place
+    of two of the horde, so the kill count holds."""
+    guards = [("PierGuard1", (-4, -27)), ("PierGuard2", (-7, -28))]
+    held_hostage(level, "Survivor", (-6, -30), 160, (-9, 0, -57), guards)
+    take_from_horde(level, len(guards))
     crates(level, [(-8, -40), (8, 0)])
 
 
