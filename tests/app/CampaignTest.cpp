@@ -112,6 +112,25 @@ TEST(CampaignTest, ACampaignCutShortClosesWithTheFailedLine) {
         << out;
 }
 
+/// A menu visit whose free wheel turn is ready spins it: the turn's time is stored anew.
+TEST(CampaignTest, TheBotSpinsTheFreeWheelTurnOnceItsTimeHasCome) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    prepareSecondHalf(dir, 11);
+    {
+        auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
+        ASSERT_TRUE(opened.store);
+        opened.store->setString(keys::kLastFreeTurnTimeTicks, "1");  // long ago
+    }
+    int rc = -1;
+    // A minute: the menu visit and the start of a mission, not its end.
+    std::string out = run(dir, {"--campaign", "--seed", "1", "--frames", "3600"}, rc);
+    EXPECT_EQ(rc, 3) << out;
+    auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
+    ASSERT_TRUE(opened.store) << opened.error;
+    EXPECT_GT(std::stoll(opened.store->getString(keys::kLastFreeTurnTimeTicks)), 1);
+}
+
 TEST(CampaignTest, TheCommandLineWantsTheBotAndTheWholeGame) {
     test::LogCapture logs;
     test::TempDir dir;

@@ -517,16 +517,22 @@ def threat(level, template, pos, yaw=180, **settings):
     level.listing("threats", entry)
 
 
+def held_hostage(level, name, at, yaw, run_to, guards):
+    """A civilian kneels at `at`, held by rotters standing at `guards` (name: (x, z)); the
+    second of them put down frees them and they run to `run_to`."""
+    for guard, (x, z) in guards:
+        level.enemy("Enemy_Rotter", (x, 0, z), 200, name=guard)
+    threat(level, "Hostage", (at[0], 0, at[1]), yaw, name=name, runTo=list(run_to),
+           captors=[guard for guard, _ in guards], rescueAfterKills=2)
+
+
 def clinic_hostage(level):
     """A nurse kneels under the entrance canopy, held by two rotters; the second one put
     down frees her and she runs back to the car park. The guards take the place of two of
     the horde, so the kill count holds."""
     guards = [("HostageGuard1", (6.5, 12.5)), ("HostageGuard2", (9.5, 7))]
-    for name, (x, z) in guards:
-        level.enemy("Enemy_Rotter", (x, 0, z), 200, name=name)
+    held_hostage(level, "Nurse", (3.5, 10), 185, (-8, 0, -28), guards)
     take_from_horde(level, len(guards))
-    threat(level, "Hostage", (3.5, 0, 10), 185, name="Nurse", runTo=[-8, 0, -28],
-           captors=[name for name, _ in guards], rescueAfterKills=2)
 
 
 def fuel_station_bombers(level):
@@ -1164,26 +1170,35 @@ def laboratory():
 # added when its level is written. The mission table names the objectives in its briefing
 # task and counts them ("extraTasks").
 
-def house_by_house(level):
-    """Elm Street is cleared a stretch at a time: the nearest three of the infected first,
-    the next three once they are down, then the rest."""
+def clear_in_areas(level, sizes, prefix):
+    """The simple zombies are cleared an area at a time, nearest first: the first `sizes[0]`
+    of them, the next `sizes[1]` once those are down, and so on, the rest last."""
     px, _, pz = level.data["player"]["position"]
     horde_ = sorted((e for e in level.data["enemies"] if e["template"] in ZOMBIES
                      and "name" not in e),
                     key=lambda e: math.hypot(e["position"][0] - px, e["position"][2] - pz))
-    areas = [horde_[:3], horde_[3:6], horde_[6:]]
+    areas, start = [], 0
+    for size in sizes:
+        areas.append(horde_[start:start + size])
+        start += size
+    areas.append(horde_[start:])
     for a, area in enumerate(areas):
         for i, e in enumerate(area):
-            e["name"] = "Stretch%d_%d" % (a + 1, i + 1)
+            e["name"] = "%s%d_%d" % (prefix, a + 1, i + 1)
     level.data["targetAreas"] = [[e["name"] for e in area] for area in areas]
+
+
+def house_by_house(level):
+    """Elm Street is cleared a stretch at a time: the nearest three of the infected first,
+    the next three once they are down, then the rest."""
+    clear_in_areas(level, [3, 3], "Stretch")
     level.prop("Crate", (-6.4, 0.16, -10))
     level.prop("Crate", (6.3, 0.16, 20))
 
 
 def station_bomb(level):
     """A bomb left at the fuel pumps, on a crate where the player walks up to it."""
-    level.block("BombStand", (16, 0.6, 12.2), (1.0, 0.96, 0.8), "wood", tint=[0.5, 0.38, 0.25])
-    level.prop("TimeBomb", (16, 1.08, 12.0))
+    bomb_on_stand(level, 16, 12.2)
     level.prop("Crate", (23.5, 0.12, 12))
     level.prop("Crate", (-7.5, 0, -24))
 
@@ -1222,8 +1237,116 @@ def lab_computers(level):
     level.prop("Crate", (-15, 0, -36))
 
 
+def bomb_on_stand(level, x, z, yaw=0):
+    """A time bomb on a waist-high crate where the player walks up to it (-z), set toward
+    the crate's front edge."""
+    level.block("BombStand", (x, 0.6, z), (1.0, 0.96, 0.8), "wood", yaw=yaw,
+                tint=[0.5, 0.38, 0.25])
+    level.prop("TimeBomb", (x, 1.08, round(z - 0.2, 2)), yaw)
+
+
+def mines(level, spots):
+    for x, z in spots:
+        level.prop("LandMine", (x, 0, z))
+
+
+def crates(level, spots):
+    for x, z in spots:
+        level.prop("Crate", (x, 0, z))
+
+
+def tunnel_leaks(level):
+    """Steam from burst pipes along the tunnels, and a screamer waiting in the dark by the
+    first cross passage."""
+    for x, z in [(-8, -16), (8, 8), (-7, 32)]:
+        level.prop("SteamVent", (x, 0, z))
+    threat(level, "Screamer", (7, 0, -30), 200, name="TunnelScreamer")
+    crates(level, [(-11, -6), (11, 20)])
+
+
+def spillway_bombers(level):
+    """Two bombers come down the walkways from the outfall, one on each bank."""
+    threat(level, "SuicideBomber", (-9, 0, 34), 180, name="BomberWestBank")
+    threat(level, "SuicideBomber", (9, 0, 44), 180, name="BomberEastBank")
+    crates(level, [(-11, -30), (11, 4)])
+
+
+def logging_road(level):
+    """The logging road is cleared a stretch at a time, and mines lie in the snow on it;
+    rounds are left along it, for the later stretches stand far up the road."""
+    clear_in_areas(level, [6, 8], "Road")
+    mines(level, [(2, -38), (-2, -12), (2.5, 22), (-1.5, 44)])
+    supplies(level, [(3, -24), (-3, 4), (3, 34), (-3, 54)], [])
+    crates(level, [(-7.5, -44), (7.5, 40)])
+
+
+def station_computers(level):
+    """The station's two computers hold the subject's trail and must not fall to anyone."""
+    level.prop("Computer", (-6.5, 0, 16), 90)
+    level.prop("Computer", (9.5, 0, 13), -90)
+    crates(level, [(-24, -20), (24, 8)])
+
+
+def lake_mines(level):
+    """Mines laid on the ice between the fishing huts, and a snowman by the bus."""
+    mines(level, [(-8, -10), (8, 6), (18, 2), (12, 17), (-2, 18), (24, 22)])
+    threat(level, "Snowman", (-18, 0, -24), -120, name="LakeSnowman", seeDistance=16)
+
+
+def dam_control(level):
+    """A bomb wired at the control house door, and a car of zombies racing down the crest
+    road at the player."""
+    bomb_on_stand(level, 0, 5.9)
+    threat(level, "ZombieCar", (-4, 0, 0), 180, name="DamCar",
+           points=[[0, 0, -24], [0.5, 0, -26]])
+    crates(level, [(-4.5, -12), (4.5, 30)])
+
+
+def mill_hazards(level):
+    """Steam from the mill's burst pipes, a burning pile by the logs, and two bombers out
+    of the fog of the yard."""
+    level.prop("SteamVent", (-14, 0, 12))
+    level.prop("SteamVent", (-14, 0, 28))
+    level.prop("FireHazard", (-9, 0, -2))
+    threat(level, "SuicideBomber", (-8, 0, 24), 180, name="BomberConveyor")
+    threat(level, "SuicideBomber", (10, 0, 28), 190, name="BomberMill")
+    level.prop("FruitStall", (-17, 0, -14), 90)
+    crates(level, [(-10, -30), (12, -34)])
+
+
+def dock_bombers(level):
+    """Three bombers walk out of the container lanes at the player."""
+    for name, (x, z) in [("BomberQuay", (0, 36)), ("BomberWestLane", (-12, 40)),
+                         ("BomberEastLane", (12, 44))]:
+        threat(level, "SuicideBomber", (x, 0, z), 180, name=name)
+    crates(level, [(4, -20), (-4, 10)])
+
+
+def pier_hostage(level):
+    """A survivor who missed the boats kneels among the first tents, held by two rotters;
+    freed, they run back to the pier's landing, behind the fight. The guards take the place
+    of two of the horde, so the kill count holds."""
+    guards = [("PierGuard1", (-4, -27)), ("PierGuard2", (-7, -28))]
+    held_hostage(level, "Survivor", (-6, -30), 160, (-9, 0, -57), guards)
+    take_from_horde(level, len(guards))
+    crates(level, [(-8, -40), (8, 0)])
+
+
+def headland_threats(level):
+    """Bombers up the lane, mines at the foot of the stone walls, a screamer by the
+    cottage."""
+    threat(level, "SuicideBomber", (-4, 0, 26), 180, name="BomberLane")
+    threat(level, "SuicideBomber", (8, 0, 34), 190, name="BomberRadioHut")
+    mines(level, [(-11, -30), (11, -8), (-11, 12), (11, 22)])
+    threat(level, "Screamer", (-10, 0, 31), 160, name="CottageScreamer")
+    crates(level, [(-6, -40), (6, -4)])
+
+
 OBJECTIVES = {2: [house_by_house], 4: [station_bomb], 5: [market_hazards], 7: [plant_hazards],
-              8: [highway_mines], 10: [lab_computers]}
+              8: [highway_mines], 10: [lab_computers], 11: [tunnel_leaks],
+              12: [spillway_bombers], 13: [logging_road], 14: [station_computers],
+              15: [lake_mines], 16: [dam_control], 17: [mill_hazards], 18: [dock_bombers],
+              19: [pier_hostage], 20: [headland_threats]}
 
 
 # -- the campaign's second half: missions 11 to 20 --------------------------------------
