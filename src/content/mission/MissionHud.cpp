@@ -465,8 +465,10 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
     auto* map = hud->addComponent<Minimap>();
     if (extras.player) map->center = &extras.player->object();
     map->objectiveText = PlayerPref::MissionTask;
-    ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 288}, {440, 60}), map->objectiveText,
-            TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
+    ui::Text* objective =
+        ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 288}, {440, 60}),
+                map->objectiveText, TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
+    objective->outline = true;  // read over snow and bright sky as well as over the night
 }
 /// The keys of the HUD's buttons on desktop, where a click always fires: each button shows
 /// its key, and the keys of the shop and armor buttons press them (the back key, the
