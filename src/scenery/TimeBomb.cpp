@@ -45,8 +45,7 @@ void TimeBomb::settime() { RemainingTime = PlayerPref::DefuseBombTime * 60.0f; }
 
 void TimeBomb::update() {
     if (IsDifuseBump || exploded) return;
-    if (!play_->playing()) return;
-    timer += engine().time().deltaTime;
+    if (play_->playing()) timer += engine().time().deltaTime;
     temp = RemainingTime - timer;
     minutes = std::floor(std::max(temp, 0.0f) / 60);
     seconds = std::fmod(std::max(temp, 0.0f), 60.0f);

@@ -3,7 +3,9 @@
 #include "MissionFixture.h"
 #include "mission/GP_animation.h"
 #include "mission/Target.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Text.h"
+#include "scenery/TimeBomb.h"
 
 namespace velkrin::test {
 namespace {
@@ -32,6 +34,20 @@ TEST_F(MissionTest, TheFuelStationCountsDownItsTimeLimitAndIsWonOnlyWithTheBombD
     GP_manager::timer = 600;  // the limit passes during the cut-scene
     run(6);
     EXPECT_TRUE(gp->result.completed) << "a won mission no longer times out";
+}
+
+TEST_F(MissionTest, TheBombsCountdownWaitsForTheIntroAndThenKeepsStepWithTheClock) {
+    startMission(4, 14, false);
+    Object* bombObject = engine->find("TimeBomb");
+    ASSERT_NE(bombObject, nullptr);
+    auto* bomb = bombObject->getComponent<TimeBomb>();
+    run(3);  // the briefing and the fly-over
+    EXPECT_EQ(bomb->TxtTimeBump->text(), "08:00");
+    EXPECT_EQ(textOf("GameCanvas/Menu/Clock/TxtTime"), "8:00");
+    skipIntro();
+    run(5.5);
+    EXPECT_EQ(bomb->TxtTimeBump->text(), "07:55");
+    EXPECT_NEAR(bomb->temp, 8 * 60 - GP_manager::timer, 0.05f) << "the bomb and the clock agree";
 }
 
 TEST_F(MissionTest, AnUntimedMissionWithObjectivesCountsItsClockUp) {
