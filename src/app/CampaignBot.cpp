@@ -23,8 +23,8 @@ constexpr double kActEvery = 0.3;      // seconds between two taps, as a quick p
 constexpr double kWaitForShown = 3;    // seconds a step waits for its element
 constexpr double kSettleInMenu = 1.5;  // seconds after the menu shows before the first tap
 constexpr double kReadResult = 1.5;    // seconds on the result panel before going home
-constexpr double kWheelTurns = 5;
-constexpr double kGiveUpMission = 20 * 60;  // seconds of a mission without a result      // a spin takes four seconds
+constexpr double kWheelTurns = 5;          // seconds to wait out a spin (it takes four)
+constexpr double kGiveUpMission = 20 * 60;  // seconds of a mission without a result
 constexpr float kWheelNotches = 3;
 constexpr int kQuestCount = 100;
 
