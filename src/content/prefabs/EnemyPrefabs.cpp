@@ -121,11 +121,13 @@ void reachingArm(AnimationClip& clip) {
 }
 
 std::shared_ptr<AnimationClip> habitClip(Habit habit) {
-    auto clip = std::make_shared<AnimationClip>("habit", habit == Habit::ArmRaised ? 2 : 1, true);
-    if (habit == Habit::ArmRaised) reachingArm(*clip);
+    if (habit == Habit::ArmRaised) {  // its own two-second sway
+        auto clip = std::make_shared<AnimationClip>("habit", 2, true);
+        reachingArm(*clip);
+        return clip;
+    }
+    auto clip = std::make_shared<AnimationClip>("habit", 1, true);
     for (float t : {0.0f, 1.0f}) switch (habit) {
-            case Habit::ArmRaised:  // keyed above, over its own two-second sway
-                break;
             case Habit::Limp:
                 clip->rotate(bones::kPelvis, t, {0, 0, 7});
                 clip->rotate(bones::kLowerLegL, t, {28, 0, 0});
@@ -135,6 +137,7 @@ std::shared_ptr<AnimationClip> habitClip(Habit habit) {
                 clip->rotate(bones::kTorso, t, {28, 0, -6});
                 clip->rotate(bones::kHead, t, {-12, 10, 22});
                 break;
+            case Habit::ArmRaised:
             case Habit::None:
                 break;
         }
