@@ -29,6 +29,12 @@ using namespace velkrin;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kRetargetFrames = 18;  // the AI asks for a new path every 0.3 s
 constexpr double kCloseInSeconds = 15;
+// The throng keeps shifting as it presses on the player, so every run measures the same
+// ten seconds after the close-in rather than as many frames as the timer asks for; and as
+// what a throng costs depends on the shape it packs into, each case is run eight times, the
+// ring of zombies turned a little further each time, and reported as the mean of the eight.
+constexpr int kMeasuredFrames = 600;
+constexpr int kRuns = 8;
 
 /// A 120 m square with a few walls, the player in the middle.
 struct Level {
@@ -63,8 +69,9 @@ struct Level {
             at, math::angleAxis(math::degrees(yawRadians), math::kUp));
         o->addComponent<BoxCollider>()->setSize(size);
     }
-    static Vec3 ringPoint(int i, int count) {
-        float a = 6.2831853f * float(i) / float(count);
+    /// Point `i` of `count` on the ring the zombies start from; each run turns the ring.
+    static Vec3 ringPoint(int i, int count, int run) {
+        float a = 6.2831853f * (float(i) + 1.37f * float(run)) / float(count);
         float r = 25 + float(i % 5) * 5;
         return {r * std::sin(a), 0, r * std::cos(a)};
     }
@@ -110,11 +117,13 @@ AI* bareHunter(Engine& e, const Vec3& at) {
 }
 
 void BM_HuntersThinkWalkAndBite(benchmark::State& state) {
+    static int runs = 0;
+    const int run = runs++;
     const int zombies = static_cast<int>(state.range(0));
     Level level;
     std::vector<Ref<AI>> hunters;
     for (int i = 0; i < zombies; ++i)
-        hunters.push_back(bareHunter(level.engine, Level::ringPoint(i, zombies)));
+        hunters.push_back(bareHunter(level.engine, Level::ringPoint(i, zombies, run)));
     level.closeIn();
     for (auto _ : state) level.engine.step(kFrame);
     state.counters["zombies"] = zombies;
@@ -125,15 +134,20 @@ BENCHMARK(BM_HuntersThinkWalkAndBite)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(kRuns)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_BareCrowd(benchmark::State& state) {
+    static int runs = 0;
+    const int run = runs++;
     const int zombies = static_cast<int>(state.range(0));
     Level level;
     std::vector<Ref<NavAgent>> agents;
     for (int i = 0; i < zombies; ++i) {
         Object* o = level.engine.createObject("Agent");
-        o->transform().setPosition(Level::ringPoint(i, zombies));
+        o->transform().setPosition(Level::ringPoint(i, zombies, run));
         auto* agent = o->addComponent<NavAgent>();
         agent->setRadius(0.35f);
         agent->setSpeed(3.4f);
@@ -148,15 +162,24 @@ void BM_BareCrowd(benchmark::State& state) {
     }
     state.counters["zombies"] = zombies;
 }
-BENCHMARK(BM_BareCrowd)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCrowd)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(kRuns)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FullEnemiesWholeFrame(benchmark::State& state) {
+    static int runs = 0;
+    const int run = runs++;
     const int enemies = static_cast<int>(state.range(0));
     Level level;
     std::vector<Ref<AI>> hunters;
     for (int i = 0; i < enemies; ++i) {
-        Object* o =
-            level.engine.instantiate(content::kEnemyTemplates[0], Level::ringPoint(i, enemies));
+        Object* o = level.engine.instantiate(content::kEnemyTemplates[0],
+                                             Level::ringPoint(i, enemies, run));
         hunters.push_back(o->getComponent<AI>());
         hunters.back()->huntPlayer = true;
     }
@@ -170,6 +193,9 @@ BENCHMARK(BM_FullEnemiesWholeFrame)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(kRuns)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A wave mission at its peak: mission 9's level with every spawner live and 50, 100 or 200
 // hunting enemies alive round the player, who stands at the start and cannot die. One whole
 // frame headless (the mission's behaviours, physics, the crowd, animation, the HUD), without
-// drawing. Run it on one core: taskset -c 2 build/release/bench/bench_waves
+// drawing, over the same five seconds at the peak in every run; the throng's contacts come
+// in an order that differs from run to run, so each case is built five times and reported
+// as the mean of the five. Run it on one core: taskset -c 2 build/release/bench/bench_waves
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,6 +28,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kWaveMission = 9;
 constexpr double kMostSecondsToFill = 120;
 constexpr double kCloseInSeconds = 8;
+constexpr int kMeasuredFrames = 300;
+constexpr int kRuns = 5;
 
 struct WaveMissionAtPeak {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
@@ -81,7 +85,14 @@ void BM_WaveMissionAtPeak(benchmark::State& state) {
     for (auto _ : state) mission.engine->step(kFrame);
     state.counters["hunting"] = mission.alive();
 }
-BENCHMARK(BM_WaveMissionAtPeak)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaveMissionAtPeak)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(kRuns)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

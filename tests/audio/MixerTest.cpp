@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "AudioFixture.h"
@@ -45,6 +46,41 @@ TEST(MixerTest, PitchResamplesAndZeroPitchHoldsTheVoiceSilent) {
     EXPECT_EQ(out[2 * 100 + 1], 0.0f);
     EXPECT_TRUE(mixer.isPlaying(held, heldPlay));
     EXPECT_EQ(mixer.position(held), 0.0);
+}
+
+// Headless runs only move voices on; they must end, loop and report their place on the
+// same block as the mixed ones, whatever the pitch and block size.
+TEST(MixerTest, AdvancingWithoutOutputKeepsPaceWithMixing) {
+    struct Case {
+        double seconds;
+        float pitch;
+        bool loop;
+        int blockFrames;
+    };
+    for (Case c :
+         {Case{0.05, 1.0f, false, 512}, Case{0.05, 1.7f, false, 333}, Case{0.0213, 0.6f, false, 1},
+          Case{0.05, 1.0f, true, 512}, Case{0.0371, 2.3f, true, 777}}) {
+        AudioMixer mixed, advanced;
+        auto clip = constantClip(c.seconds, 0.25f);
+        int a = mixed.acquireVoice(), b = advanced.acquireVoice();
+        uint32_t playA = mixed.play(a, clip, {1, 1, c.pitch, c.loop});
+        uint32_t playB = advanced.play(b, clip, {1, 1, c.pitch, c.loop});
+        std::vector<float> out(2 * static_cast<size_t>(c.blockFrames));
+        for (int block = 0; block * c.blockFrames < 2 * c.seconds * kRate; ++block) {
+            mixed.render(out.data(), c.blockFrames);
+            advanced.advance(c.blockFrames);
+            ASSERT_EQ(mixed.isPlaying(a, playA), advanced.isPlaying(b, playB))
+                << c.seconds << " s at pitch " << c.pitch << ", block " << block;
+            if (mixed.isPlaying(a, playA)) {
+                auto wrapped = [&](double at) {
+                    return c.loop ? std::fmod(at, clip->frames()) : at;
+                };
+                ASSERT_NEAR(wrapped(mixed.position(a)), wrapped(advanced.position(b)), 1e-6)
+                    << c.seconds << " s at pitch " << c.pitch << ", block " << block;
+            }
+        }
+        EXPECT_EQ(advanced.isPlaying(b, playB), c.loop);
+    }
 }
 
 TEST(MixerTest, MasterVolumeZeroIsSilence) {

@@ -1,5 +1,7 @@
 #include "NavFixture.h"
 
+#include <vector>
+
 #include "support/LogCapture.h"
 
 #include "platform/nav/NavObstacle.h"
@@ -86,8 +88,8 @@ TEST_F(NavAgentTest, AWalkerGoesRoundAnAgentHaltedOnItsWay) {
     float closest = 100;
     for (int i = 0; i < 60 * 8; ++i) {
         engine.step(1 / 60.0f);
-        closest = std::min(closest, flatDistance(walker->transform().position(),
-                                                 halted->transform().position()));
+        closest = std::min(
+            closest, flatDistance(walker->transform().position(), halted->transform().position()));
     }
     EXPECT_GT(closest, 0.8f) << "the walker steered round the halted agent";
     EXPECT_LT(flatDistance(walker->transform().position(), Vec3(8, 0, held.z)), 0.5f);
@@ -99,6 +101,43 @@ TEST_F(NavAgentTest, TwoAgentsStandingOnTheSamePointPartInsteadOfStayingAsOne) {
     NavAgent* b = agent(Vec3(2, 0, 2), 3);
     run(1);
     EXPECT_GT(flatDistance(a->transform().position(), b->transform().position()), 0.8f);
+}
+
+// Agents pressed in a throng steer by their nearest neighbours only; they must still keep
+// apart while the throng packs, and still get through it when their goal is on its far side.
+TEST_F(NavAgentTest, AThrongPackedOnOnePointKeepsApartAndLetsAWalkerThrough) {
+    constexpr int kCount = 40;
+    constexpr float kRadius = 0.35f;
+    std::vector<NavAgent*> throng;
+    for (int i = 0; i < kCount; ++i) {
+        float a = 6.2831853f * float(i) / kCount;
+        NavAgent* n = agent(Vec3(9 * std::sin(a), 0, 9 * std::cos(a)), 3.4f);
+        n->setRadius(kRadius);
+        n->setStoppingDistance(1);  // zombies halt round the player
+        n->setDestination(Vec3(0));
+        throng.push_back(n);
+    }
+    run(12);
+    // Every agent's distance to its nearest neighbour, averaged: a throng that lost track of
+    // its neighbours would fold into itself.
+    float spacing = 0;
+    int packed = 0;
+    for (NavAgent* n : throng) {
+        float nearest = 100;
+        for (NavAgent* m : throng)
+            if (m != n)
+                nearest = std::min(
+                    nearest, flatDistance(n->transform().position(), m->transform().position()));
+        spacing += nearest / kCount;
+        packed += flatDistance(n->transform().position(), Vec3(0)) < 3.5f;
+    }
+    EXPECT_GT(spacing, 2 * kRadius) << "packed agents keep apart";
+    EXPECT_GT(packed, kCount / 2) << "the throng pressed in on its point";
+
+    NavAgent* walker = agent(Vec3(-12, 0, 0.2f), 3);
+    walker->setDestination(Vec3(12, 0, 0));
+    run(20);
+    EXPECT_LT(flatDistance(walker->transform().position(), Vec3(12, 0, 0)), 0.5f);
 }
 
 TEST_F(NavAgentTest, AgentsSteerAroundAnAvoidanceObstacle) {

@@ -122,7 +122,6 @@ void AudioMixer::finish(int index, Voice& v) {
     status_[index].endedSerial.store(v.serial, std::memory_order_release);
 }
 
-template <bool Output>
 bool AudioMixer::runVoice(Voice& v, float* out, int frames) {
     const AudioClip& clip = *v.clip;
     const double step = v.params.pitch * clip.sampleRate() / kSampleRate;
@@ -147,31 +146,47 @@ bool AudioMixer::runVoice(Voice& v, float* out, int frames) {
             pos = std::fmod(pos, static_cast<double>(length));
             index = static_cast<int64_t>(pos);
         }
-        if constexpr (Output) {
-            auto frac = static_cast<float>(pos - static_cast<double>(index));
-            int64_t next = index + 1 < length ? index + 1 : (loop ? 0 : -1);
-            if (stereo) {
-                float l0 = data(2 * index), r0 = data(2 * index + 1);
-                float l1 = next >= 0 ? data(2 * next) : 0.0f;
-                float r1 = next >= 0 ? data(2 * next + 1) : 0.0f;
-                out[2 * i] += (l0 + (l1 - l0) * frac) * gainLeft;
-                out[2 * i + 1] += (r0 + (r1 - r0) * frac) * gainRight;
-            } else {
-                float s0 = data(index);
-                float s1 = next >= 0 ? data(next) : 0.0f;
-                float s = s0 + (s1 - s0) * frac;
-                out[2 * i] += s * gainLeft;
-                out[2 * i + 1] += s * gainRight;
-            }
-            gainLeft += rampLeft;
-            gainRight += rampRight;
+        auto frac = static_cast<float>(pos - static_cast<double>(index));
+        int64_t next = index + 1 < length ? index + 1 : (loop ? 0 : -1);
+        if (stereo) {
+            float l0 = data(2 * index), r0 = data(2 * index + 1);
+            float l1 = next >= 0 ? data(2 * next) : 0.0f;
+            float r1 = next >= 0 ? data(2 * next + 1) : 0.0f;
+            out[2 * i] += (l0 + (l1 - l0) * frac) * gainLeft;
+            out[2 * i + 1] += (r0 + (r1 - r0) * frac) * gainRight;
+        } else {
+            float s0 = data(index);
+            float s1 = next >= 0 ? data(next) : 0.0f;
+            float s = s0 + (s1 - s0) * frac;
+            out[2 * i] += s * gainLeft;
+            out[2 * i + 1] += s * gainRight;
         }
+        gainLeft += rampLeft;
+        gainRight += rampRight;
         pos += step;
     }
     v.gainLeft = v.params.gainLeft;
     v.gainRight = v.params.gainRight;
     v.position = pos;
     return alive;
+}
+
+// Moving a voice on without mixing it is one step: it ends in this block if any of the
+// block's samples would read past its clip, as the mixing loop does.
+bool AudioMixer::skipVoice(Voice& v, int frames) {
+    const AudioClip& clip = *v.clip;
+    const double step = v.params.pitch * clip.sampleRate() / kSampleRate;
+    if (!(step > 0) || frames <= 0) return true;
+    const auto length = static_cast<double>(clip.frames());
+    v.gainLeft = v.params.gainLeft;
+    v.gainRight = v.params.gainRight;
+    const double last = v.position + step * (frames - 1);
+    if (last >= length && !v.params.loop) {
+        v.position = std::max(v.position, length);
+        return false;
+    }
+    v.position = v.params.loop ? std::fmod(last + step, length) : last + step;
+    return true;
 }
 
 template <bool Output>
@@ -190,8 +205,8 @@ void AudioMixer::processBlock(float* out, int frames) {
         }
         // A silent clip only moves on: it has no samples to mix.
         const bool alive = Output && !v.clip->silent()
-                               ? runVoice<true>(v, out + 2 * offset, frames - offset)
-                               : runVoice<false>(v, nullptr, frames - offset);
+                               ? runVoice(v, out + 2 * offset, frames - offset)
+                               : skipVoice(v, frames - offset);
         if (!alive) finish(i, v);
         status_[i].position.store(v.position, std::memory_order_relaxed);
     }

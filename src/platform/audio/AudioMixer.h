@@ -82,9 +82,10 @@ private:
     void apply(const Command& c);
     template <bool Output>
     void processBlock(float* out, int frames);
-    /// Renders (or only advances) one voice into `out`; false once its clip has ended.
-    template <bool Output>
+    /// Mixes one voice into `out`; false once its clip has ended.
     bool runVoice(Voice& v, float* out, int frames);
+    /// Moves one voice on as far as mixing it would; false once its clip has ended.
+    bool skipVoice(Voice& v, int frames);
     void finish(int index, Voice& v);
 
     // Game side.

@@ -35,6 +35,7 @@ namespace {
 using nav_detail::kMaxCrowdAgentRadius;
 constexpr float kArrivalDistance = 0.1f;  // closer than this to the end counts as there
 constexpr float kMovedDistance = 0.01f;   // an object moved farther than this was put elsewhere
+constexpr float kCollisionRangePerRadius = 12;  // how far an agent in the open looks for others
 
 Vec3 placementExtents(const NavAgent& a) {
     float across = std::max(1.0f, 2 * a.radius());
@@ -56,7 +57,7 @@ dtCrowdAgentParams agentParams(NavAgent& a, bool walking) {
     p.height = a.height();
     p.maxAcceleration = a.acceleration();
     p.maxSpeed = a.isStopped() ? 0 : a.speed();
-    p.collisionQueryRange = a.radius() * 12;
+    p.collisionQueryRange = a.radius() * kCollisionRangePerRadius;
     p.pathOptimizationRange = a.radius() * 30;
     bool steers = walking && p.maxSpeed > 0;  // a halted agent has no velocity to choose
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -333,8 +334,30 @@ void NavigationService::updateCrowd(float dt) {
     if (carvesDirty_) refreshCarves();
     if (!crowd_->crowd) return;
     separateCoincident();
+    fitToThrong();
     crowd_->crowd->update(dt, nullptr);
     syncOutbound(dt);
+}
+
+// An agent pressed in a throng (last frame it had as many neighbours as the crowd keeps)
+// steers by its nearest ones only: it looks for them just past the farthest of those instead
+// of across its whole range, and tries fewer velocities. A throng's thickening then costs
+// each of its agents less.
+void NavigationService::fitToThrong() {
+    constexpr float kRangeMargin = 0.5f;  // far more than two agents close in a frame
+    dtCrowd& crowd = *crowd_->crowd;
+    for (NavAgent* a : agents_) {
+        if (a->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = crowd.getEditableAgent(a->crowdIndex_);
+        float openRange = kCollisionRangePerRadius * ag->params.radius;
+        bool pressed = ag->nneis == DT_CROWDAGENT_MAX_NEIGHBOURS;
+        ag->params.collisionQueryRange =
+            pressed ? std::clamp(std::sqrt(ag->neis[ag->nneis - 1].dist) + kRangeMargin,
+                                 0.25f * openRange, openRange)
+                    : openRange;
+        ag->params.obstacleAvoidanceType =
+            pressed ? nav_detail::kThrongSteering : nav_detail::kOpenSteering;
+    }
 }
 
 // Two agents pressed onto the very same point get no direction to part in (the crowd's

@@ -61,6 +61,7 @@ public:
     void separateCoincident();
 
 private:
+    void fitToThrong();
     void placeAgent(NavAgent& agent);
     void removeFromCrowd(NavAgent& agent);
     void placeObstacle(NavObstacle& obstacle);

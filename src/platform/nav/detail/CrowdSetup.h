@@ -8,7 +8,11 @@ namespace velkrin::nav_detail {
 constexpr int kMaxCrowdAgents = 512;
 constexpr float kMaxCrowdAgentRadius = 2;
 
-/// Initialises `crowd` on `mesh` with the game's steering samples.
+/// The steering sets: an agent pressed among others (as many neighbours as the crowd keeps)
+/// has little room to choose a way through, so it tries fewer velocities.
+constexpr unsigned char kOpenSteering = 0, kThrongSteering = 1;
+
+/// Initialises `crowd` on `mesh` with the game's two steering sets.
 bool setUpCrowd(dtCrowd& crowd, dtNavMesh* mesh);
 
 }  // namespace velkrin::nav_detail

@@ -339,6 +339,22 @@ bool rescaledSince(const Vec3& now, const Vec3& built) {
     return glm::any(glm::greaterThan(glm::abs(now - built),
                                      Vec3(kTolerance * glm::max(1.0f, glm::length(built)))));
 }
+// A collider moved by its object (an animated bone, a walking zombie's capsule) sits in its
+// tree in a box loosened by a margin: it moves inside it for several steps before the tree
+// is touched. Casts, overlap tests and contacts all check the exact shapes after the boxes.
+void updateLooseAabb(btCollisionWorld& world, btCollisionObject& object) {
+    constexpr btScalar kLooseMargin = 0.2f;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    auto inside = [&](int i) {
+        return lo[i] >= proxy->m_aabbMin[i] && hi[i] <= proxy->m_aabbMax[i];
+    };
+    if (inside(0) && inside(1) && inside(2)) return;
+    const btVector3 margin(kLooseMargin, kLooseMargin, kLooseMargin);
+    world.getBroadphase()->setAabb(proxy, lo - margin, hi + margin, world.getDispatcher());
+}
 }  // namespace
 
 void WorldNative::syncBeforeStep() {
@@ -351,7 +367,7 @@ void WorldNative::syncBeforeStep() {
         if (rescaledSince(c->transform().lossyScale(), cn.builtScale))
             rescaled.push_back(&c->object());
         cn.object->setWorldTransform(poseOf(c->transform(), c->center()));
-        world.updateSingleAabb(cn.object.get());
+        updateLooseAabb(world, *cn.object);
     }
     for (Rigidbody* rb : bodies) {
         BodyNative& bn = rb->native();
@@ -367,7 +383,10 @@ void WorldNative::syncBeforeStep() {
         // its velocity from the two, so it pushes what it moves into.
         if (!rb->isKinematic()) bn.body->setInterpolationWorldTransform(pose);
         bn.body->activate();
-        worldOf(bn).updateSingleAabb(bn.body.get());
+        if (bn.queryOnly)
+            updateLooseAabb(queries, *bn.body);
+        else
+            world.updateSingleAabb(bn.body.get());
     }
     for (Object* o : rescaled) refresh(*o);
 }
