@@ -1,9 +1,9 @@
 // A wave mission at its peak: mission 9's level with every spawner live and 50, 100 or 200
 // hunting enemies alive round the player, who stands at the start and cannot die. One whole
 // frame headless (the mission's behaviours, physics, the crowd, animation, the HUD), without
-// drawing, over the same five seconds at the peak in every run; the throng's contacts come
-// in an order that differs from run to run, so each case is built five times and reported
-// as the mean of the five. Run it on one core: taskset -c 2 build/release/bench/bench_waves
+// drawing, over the same five seconds at the peak in every run; what a throng costs
+// depends on the shape it packs into, so each case is played five times with other seeds
+// and reported as the mean of the five. Run it on one core: taskset -c 2 build/release/bench/bench_waves
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,8 +35,9 @@ struct WaveMissionAtPeak {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     std::vector<NPCSpawner*> spawners;
 
-    explicit WaveMissionAtPeak(int enemies) {
+    WaveMissionAtPeak(int enemies, int seed) {
         PlayerPref::resetToInitial();
+        engine->random().seed(static_cast<uint64_t>(seed));
         CliOptions cli;
         cli.headless = true;
         engine->setHeadless(true);
@@ -80,7 +81,8 @@ struct WaveMissionAtPeak {
 };
 
 void BM_WaveMissionAtPeak(benchmark::State& state) {
-    WaveMissionAtPeak mission(static_cast<int>(state.range(0)));
+    static int runs = 0;
+    WaveMissionAtPeak mission(static_cast<int>(state.range(0)), ++runs);
     if (mission.spawners.empty()) return state.SkipWithError("the mission has no waves");
     for (auto _ : state) mission.engine->step(kFrame);
     state.counters["hunting"] = mission.alive();

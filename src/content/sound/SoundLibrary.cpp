@@ -1,9 +1,12 @@
 #include "content/sound/SoundLibrary.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
-#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/sound/SoundBuffer.h"
@@ -109,20 +112,31 @@ bool SoundLibrary::makeWithSamples(uint64_t key) {
     return false;
 }
 
-/// Each set of recipes is made on a thread of its own: they share nothing (every noise has
-/// its own seed), and together they are most of the game's start-up.
+/// The sets of recipes are made on a few threads: they share nothing (every noise has its own
+/// seed), and together they are most of the game's start-up. Each set holds its working
+/// buffers while it is made, so only a few are made at once, which bounds the memory a
+/// first start needs.
 void SoundLibrary::synthesise() {
+    using AddSet = void (*)(SoundLibrary&);
+    static constexpr std::array<AddSet, 11> kSets{
+        addMenuMusic,       addMissionMusic,  addAmbience,       addLevelAmbience,
+        addWeaponSounds,    addSurfaceSounds, addCreatureSounds, addActorVoices,
+        addInterfaceSounds, addThreatSounds,  addObjectiveSounds};
+    constexpr unsigned kMostAtOnce = 3;
+    std::vector<SoundLibrary> made;
+    made.reserve(kSets.size());
+    for (size_t i = 0; i < kSets.size(); ++i) made.push_back(SoundLibrary(Empty{}));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < kSets.size(); i = next++) kSets[i](made[i]);
+    };
+    unsigned helpers = std::min(kMostAtOnce, std::max(1u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
     clips_.clear();
-    std::vector<std::future<SoundLibrary>> sets;
-    for (auto* addSet : {addMenuMusic, addMissionMusic, addAmbience, addLevelAmbience,
-                         addWeaponSounds, addSurfaceSounds, addCreatureSounds, addActorVoices,
-                         addInterfaceSounds, addThreatSounds, addObjectiveSounds})
-        sets.push_back(std::async(std::launch::async, [addSet] {
-            SoundLibrary set{Empty{}};
-            addSet(set);
-            return set;
-        }));
-    for (auto& set : sets) clips_.merge(set.get().clips_);
+    for (SoundLibrary& set : made) clips_.merge(set.clips_);
 }
 
 // Per clip: its name (length, bytes), channels, sample rate, sample count, the samples.
