@@ -36,6 +36,14 @@ constexpr double kCloseInSeconds = 15;
 constexpr int kMeasuredFrames = 600;
 constexpr int kRuns = 8;
 
+/// Every case measures the same window, run after run, and reports the mean of its runs.
+void measuredWindow(benchmark::internal::Benchmark* b) {
+    b->Iterations(kMeasuredFrames)
+        ->Repetitions(kRuns)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
 /// A 120 m square with a few walls, the player in the middle.
 struct Level {
     Engine engine;
@@ -129,15 +137,7 @@ void BM_HuntersThinkWalkAndBite(benchmark::State& state) {
     state.counters["zombies"] = zombies;
     state.counters["inReach"] = level.inReach(hunters);
 }
-BENCHMARK(BM_HuntersThinkWalkAndBite)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Iterations(kMeasuredFrames)
-    ->Repetitions(kRuns)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HuntersThinkWalkAndBite)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Apply(measuredWindow);
 
 void BM_BareCrowd(benchmark::State& state) {
     static int runs = 0;
@@ -162,14 +162,7 @@ void BM_BareCrowd(benchmark::State& state) {
     }
     state.counters["zombies"] = zombies;
 }
-BENCHMARK(BM_BareCrowd)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Iterations(kMeasuredFrames)
-    ->Repetitions(kRuns)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCrowd)->Arg(50)->Arg(100)->Arg(200)->Apply(measuredWindow);
 
 void BM_FullEnemiesWholeFrame(benchmark::State& state) {
     static int runs = 0;
@@ -188,15 +181,7 @@ void BM_FullEnemiesWholeFrame(benchmark::State& state) {
     state.counters["zombies"] = enemies;
     state.counters["inReach"] = level.inReach(hunters);
 }
-BENCHMARK(BM_FullEnemiesWholeFrame)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Iterations(kMeasuredFrames)
-    ->Repetitions(kRuns)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullEnemiesWholeFrame)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Apply(measuredWindow);
 
 }  // namespace
 
