@@ -339,9 +339,10 @@ bool rescaledSince(const Vec3& now, const Vec3& built) {
     return glm::any(glm::greaterThan(glm::abs(now - built),
                                      Vec3(kTolerance * glm::max(1.0f, glm::length(built)))));
 }
-// A collider moved by its object (an animated bone, a walking zombie's capsule) sits in its
-// tree in a box loosened by a margin: it moves inside it for several steps before the tree
-// is touched. Casts, overlap tests and contacts all check the exact shapes after the boxes.
+// A query-only body (an animated bone) sits in its tree in a box loosened by a margin: it
+// moves inside it for several steps before the tree is touched, and casts and overlap tests
+// check the exact shapes after the boxes. (The dynamics world boxes everything anew on every
+// step, so its colliders keep the exact boxes.)
 void updateLooseAabb(btCollisionWorld& world, btCollisionObject& object) {
     constexpr btScalar kLooseMargin = 0.2f;
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
@@ -367,7 +368,7 @@ void WorldNative::syncBeforeStep() {
         if (rescaledSince(c->transform().lossyScale(), cn.builtScale))
             rescaled.push_back(&c->object());
         cn.object->setWorldTransform(poseOf(c->transform(), c->center()));
-        updateLooseAabb(world, *cn.object);
+        world.updateSingleAabb(cn.object.get());
     }
     for (Rigidbody* rb : bodies) {
         BodyNative& bn = rb->native();
