@@ -7,7 +7,6 @@
 #include "app/UiTap.h"
 #include "enemies/MonsterTrigger.h"
 #include "platform/core/Engine.h"
-#include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavigationService.h"
@@ -52,9 +51,6 @@ float yawOf(const Vec3& v) {
 }
 float pitchOf(const Vec3& v) {
     return math::degrees(std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)));
-}
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 }  // namespace
 
@@ -134,7 +130,7 @@ bool AutoplayBot::stuck(const Vec3& position) {
         sidestepFor_ -= dt;
         return true;
     }
-    stillFor_ = flatDistance(position, lastPosition_) < 0.5f * dt ? stillFor_ + dt : 0;
+    stillFor_ = math::groundDistance(position, lastPosition_) < 0.5f * dt ? stillFor_ + dt : 0;
     lastPosition_ = position;
     if (stillFor_ < 1) return false;
     stillFor_ = 0;
@@ -146,14 +142,14 @@ void AutoplayBot::walkToward(Transform& eye, const Vec3& goal) {
     auto* nav = engine().service<NavigationService>();
     Vec3 feet = eye.position();
     sincePath_ += engine().time().deltaTime;
-    if (nav && (sincePath_ > kRepath || flatDistance(goal, pathGoal_) > 2)) {
+    if (nav && (sincePath_ > kRepath || math::groundDistance(goal, pathGoal_) > 2)) {
         path_ = nav->findPath(feet, goal);
         pathGoal_ = goal;
         sincePath_ = 0;
     }
     Vec3 next = goal;
     for (const Vec3& corner : path_.corners)
-        if (flatDistance(corner, feet) > 1.0f) {
+        if (math::groundDistance(corner, feet) > 1.0f) {
             next = corner;
             break;
         }
@@ -200,7 +196,7 @@ bool AutoplayBot::collect(Transform& eye, const char* kind) {
 }
 
 void AutoplayBot::approach(Transform& eye, const Vec3& at) {
-    float away = flatDistance(at, eye.position());
+    float away = math::groundDistance(at, eye.position());
     if (away > kStepShort)
         walkToward(eye, at);
     else

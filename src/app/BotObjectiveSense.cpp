@@ -29,10 +29,6 @@ bool onMap(const Object& objective) {
     auto* dot = objective.getComponentInChildren<MinimapMarker>(true);
     return dot && !dot->hidden();
 }
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
 }  // namespace
 
 void BotObjectiveSense::forget() {
@@ -118,7 +114,7 @@ std::optional<BotObjectiveSense::Job> BotObjectiveSense::next(const Vec3& eye) {
     for (const Ref<Object>& bomb : bombs_) {
         if (!bomb || bomb->getComponent<TimeBomb>()->IsDifuseBump) continue;
         Vec3 at = bomb->transform().position() + kBombCentre;
-        float d = flatDistance(at, eye);
+        float d = math::groundDistance(at, eye);
         bool near = d < kDefusesWithin && inPlainView(eye, at, *bomb);
         consider({near ? Job::Kind::LookAt : Job::Kind::WalkTo, at, bomb.get(), d});
     }

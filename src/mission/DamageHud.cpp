@@ -46,8 +46,8 @@ void DamageHud::showMarker(const FPSPlayer& fps, float now) {
     bool shown = age < kMarkerSeconds && !PlayerPref::IsGameOver;
     marker->object().setActive(shown);
     if (!shown) return;
-    Object* cam = engine().find("Main Camera");
-    const Transform& view = cam ? cam->transform() : fps.transform();
+    if (!view_) view_ = engine().find("Main Camera");
+    const Transform& view = view_ ? view_->transform() : fps.transform();
     Vec3 toAttacker = fps.lastHitFrom - view.position();
     float ahead = glm::dot(toAttacker, view.forward()), aside = glm::dot(toAttacker, view.right());
     float degrees = glm::degrees(std::atan2(aside, ahead));

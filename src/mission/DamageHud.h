@@ -38,6 +38,7 @@ public:
 private:
     void showMarker(const FPSPlayer& fps, float now);
     void showLowHealth(float health, bool playing);
+    Ref<Object> view_;  // "Main Camera", found once
 };
 
 }  // namespace velkrin

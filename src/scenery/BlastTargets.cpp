@@ -67,4 +67,11 @@ void damageBodyPart(Object& part, float amount, const Vec3& at, Object* source, 
         zone->ApplyDamage(amount, Vec3(0), at, source, false, true);
 }
 
+void damage(Object& hit, float amount, const Vec3& at, Object* source, bool ragdoll) {
+    if (hit.layer() == layers::kBodyPart)
+        damageBodyPart(hit, amount, at, source, ragdoll);
+    else if (hit.layer() == layers::kWorld)
+        damageProp(hit, amount);
+}
+
 }  // namespace velkrin::blast

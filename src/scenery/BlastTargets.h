@@ -31,5 +31,9 @@ bool damageProp(Object& target, float amount);
 /// `ragdoll` throws a full enemy into its ragdoll first.
 void damageBodyPart(Object& part, float amount, const Vec3& at, Object* source, bool ragdoll);
 
+/// Whatever the blast reached takes it by its layer: a body part as above, a prop of the
+/// world as `damageProp`; anything else is left alone.
+void damage(Object& hit, float amount, const Vec3& at, Object* source, bool ragdoll);
+
 }  // namespace blast
 }  // namespace velkrin

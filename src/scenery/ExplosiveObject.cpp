@@ -72,10 +72,7 @@ void ExplosiveObject::affect(Collider& target, float amount, const Vec3& at) {
         PlayerPref::IsPickArmor = false;  // the blast strips the armor, not the hit points
         return;
     }
-    if (hit.layer() == layers::kBodyPart)
-        blast::damageBodyPart(hit, amount, at, &object(), true);
-    else if (hit.layer() == layers::kWorld)
-        blast::damageProp(hit, amount);
+    blast::damage(hit, amount, at, &object(), true);
 }
 
 Routine ExplosiveObject::DetectDestroyed() {

@@ -38,7 +38,7 @@ void MineExplosion::AlignToGround() {
          physics->raycastAll(from, {0, -1, 0}, kGroundProbe, initPosMask, QueryTriggers::Ignore)) {
         if (hit.object == &object() || hit.object->parent() == &object()) continue;
         transform().setRotation(glm::rotation(Vec3(0, 1, 0), glm::normalize(hit.normal)) *
-                                 transform().rotation());
+                                transform().rotation());
         transform().setPosition(hit.point);
         return;
     }
@@ -113,18 +113,10 @@ void MineExplosion::blast(const Vec3& at) {
         if (auto* player = hit.getComponentInParent<FPSPlayer>()) {
             if (hurt.insert(player).second) player->ApplyDamage(explosionDamage, nullptr, false);
         } else {
-            affect(*target, at);
+            blast::damage(hit, explosionDamage, at, nullptr, false);
         }
         blast::push(*target, blastForce, at, radius, pushed);
     }
-}
-
-void MineExplosion::affect(Collider& target, const Vec3& at) {
-    Object& hit = target.object();
-    if (hit.layer() == layers::kBodyPart)
-        blast::damageBodyPart(hit, explosionDamage, at, nullptr, false);
-    else if (hit.layer() == layers::kWorld)
-        blast::damageProp(hit, explosionDamage);
 }
 
 }  // namespace velkrin

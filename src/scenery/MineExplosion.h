@@ -46,7 +46,6 @@ private:
     void setOff(bool stepped);
     Routine Detonate();
     void blast(const Vec3& at);
-    void affect(Collider& target, const Vec3& at);
 };
 
 }  // namespace velkrin

@@ -41,7 +41,9 @@ void TimeBomb::start() {
     invoke("settime", 0.05f, [this] { settime(); });
 }
 
-void TimeBomb::settime() { RemainingTime = PlayerPref::DefuseBombTime * 60.0f; }
+void TimeBomb::settime() {
+    RemainingTime = PlayerPref::DefuseBombTime * 60.0f;
+}
 
 void TimeBomb::update() {
     if (IsDifuseBump || exploded) return;
@@ -49,7 +51,9 @@ void TimeBomb::update() {
     temp = RemainingTime - timer;
     minutes = std::floor(std::max(temp, 0.0f) / 60);
     seconds = std::fmod(std::max(temp, 0.0f), 60.0f);
-    if (TxtTimeBump) TxtTimeBump->setText(countdownText(temp));
+    // The text is laid out anew only when the shown second changes.
+    if (std::string shown = countdownText(temp); TxtTimeBump && TxtTimeBump->text() != shown)
+        TxtTimeBump->setText(std::move(shown));
     // A bomb of a mission without a time limit has no time set and never goes off.
     if (temp <= 0 && RemainingTime > 0 && !isInvoking("settime")) return explode();
     look();

@@ -82,8 +82,17 @@ class Level:
             p["name"] = name
         self.listing("pickups", p)
 
-    def prop(self, template, pos, yaw=0):
-        self.listing("props", {"template": template, "position": list(pos), "yaw": yaw})
+    def prop(self, template, pos, yaw=0, name=None, group=None):
+        p = {"name": name} if name else {}
+        p.update({"template": template, "position": list(pos), "yaw": yaw})
+        if group:
+            p["group"] = group
+        self.listing("props", p)
+
+    def from_start(self, x, z):
+        """How far (x, z) lies from the player's start, across the ground."""
+        px, _, pz = self.data["player"]["position"]
+        return math.hypot(x - px, z - pz)
 
     def enemy(self, template, pos, yaw=180, **settings):
         e = {"template": template, "position": list(pos), "yaw": yaw}
@@ -287,8 +296,7 @@ def skip_silences(level, names):
 
 def objective_marker(level, name, pos):
     """A bobbing arrow over an objective."""
-    level.listing("props", {"name": name, "template": "ObjectiveMarker", "position": list(pos),
-                            "yaw": 0})
+    level.prop("ObjectiveMarker", pos, name=name)
     actor_script(level, "MovePointout", name)
 
 
@@ -297,8 +305,7 @@ def survivor_intro(level, at, yaw, refuge):
     refuge at 11 s, or at once when the fly-over is skipped."""
     objective_marker(level, "RefugeMarker", (refuge[0], 6, refuge[1]))
     level.group("SurvivorIntro", "otherobject")
-    level.listing("props", {"name": "Survivor", "template": "Survivor", "position": list(at),
-                            "yaw": yaw, "group": "SurvivorIntro"})
+    level.prop("Survivor", at, yaw, name="Survivor", group="SurvivorIntro")
     actor_voice(level, "SurvivorCall", "car.horn", (at[0], 1.6, at[2]), "SurvivorIntro")
     actor_voice(level, "SurvivorPlea", "survivor.help", (at[0], 1.6, at[2]), "SurvivorIntro")
     actor_script(level, "Helpme", "Survivor",
@@ -312,10 +319,8 @@ def dog_intro(level, at, yaw, lunge, other_at):
     lunge hands the fly-over over to play. A second dog comes out as it stops eating."""
     level.group("DogIntro", "otherobject")
     level.group("SecondDog", "DogIntro", active=False)
-    level.listing("props", {"name": "EatingDog", "template": "EatingDog", "position": list(at),
-                            "yaw": yaw, "group": "DogIntro"})
-    level.listing("props", {"name": "OtherDog", "template": "EatingDog",
-                            "position": list(other_at), "yaw": yaw, "group": "SecondDog"})
+    level.prop("EatingDog", at, yaw, name="EatingDog", group="DogIntro")
+    level.prop("EatingDog", other_at, yaw, name="OtherDog", group="SecondDog")
     actor_voice(level, "DogEatingSound", "dog.eat", (at[0], 0.5, at[2]), "DogIntro", loop=True)
     actor_voice(level, "DogBarking", "dog.bark", (at[0], 0.6, at[2]), "DogIntro", loop=True)
     actor_voice(level, "DogBite", "dog.bite", lunge, "DogIntro")
@@ -331,14 +336,13 @@ def villain_intro(level, at, yaw):
     player comes near he strikes, the view reels, and his zombies are gone 10 s later."""
     level.group("VillainIntro", "otherobject")
     level.group("VillainsZombies", "VillainIntro")
-    level.listing("props", {"name": "Villain", "template": "Villain", "position": list(at),
-                            "yaw": yaw, "group": "VillainIntro"})
+    level.prop("Villain", at, yaw, name="Villain", group="VillainIntro")
     r = math.radians(yaw)
     for i, (side, back) in enumerate([(-2.2, 0.8), (2.0, 1.0), (-1.2, 2.4), (1.4, 2.6)]):
         x = at[0] + side * math.cos(r) - back * math.sin(r)
         z = at[2] - side * math.sin(r) - back * math.cos(r)
-        level.listing("props", {"template": "IntroZombie", "position": [round(x, 2), 0, round(z, 2)],
-                                "yaw": yaw + (i % 2) * 20 - 10, "group": "VillainsZombies"})
+        level.prop("IntroZombie", (round(x, 2), 0, round(z, 2)), yaw + (i % 2) * 20 - 10,
+                   group="VillainsZombies")
     for name, clip in [("VillainLaugh", "villain.laugh"), ("VillainThreat", "villain.threat"),
                        ("VillainStrike", "zombie.attack")]:
         actor_voice(level, name, clip, (at[0], 1.7, at[2]), "VillainIntro")
@@ -367,12 +371,11 @@ def horde(level, spots, extra=(), rng=None):
     rng = rng or level.rng
     level.group("Horde", active=False)
     level.data["flyover"]["waves"] = "Horde"
-    px, _, pz = level.data["player"]["position"]
-    distances = sorted(math.hypot(x - px, z - pz) for x, z in spots)
+    distances = sorted(level.from_start(x, z) for x, z in spots)
     last_early = distances[int(len(spots) * EARLY_SHARE)]
     for i, (x, z) in enumerate(spots):
         kind = ZOMBIES[(i + rng.randrange(4)) % 4]
-        later = math.hypot(x - px, z - pz) > last_early
+        later = level.from_start(x, z) > last_early
         settings = {"group": "Horde"} if later else {}
         level.enemy(kind, (x, 0, z), rng.randrange(150, 210), **settings)
     for template, (x, z), *settings in extra:
@@ -386,9 +389,8 @@ def horde(level, spots, extra=(), rng=None):
 
 def take_from_horde(level, count):
     """Removes the `count` farthest enemies of the hidden "Horde" group."""
-    px, _, pz = level.data["player"]["position"]
     far = sorted((e for e in level.data["enemies"] if e.get("group") == "Horde"),
-                 key=lambda e: -math.hypot(e["position"][0] - px, e["position"][2] - pz))
+                 key=lambda e: -level.from_start(e["position"][0], e["position"][2]))
     if len(far) < count:
         raise ValueError("the horde has only %d enemies, %d wanted" % (len(far), count))
     for e in far[:count]:
@@ -519,11 +521,13 @@ def threat(level, template, pos, yaw=180, **settings):
 
 def held_hostage(level, name, at, yaw, run_to, guards):
     """A civilian kneels at `at`, held by rotters standing at `guards` (name: (x, z)); the
-    second of them put down frees them and they run to `run_to`."""
+    second of them put down frees them and they run to `run_to`. The guards take the place
+    of as many of the horde, so the kill count holds."""
     for guard, (x, z) in guards:
         level.enemy("Enemy_Rotter", (x, 0, z), 200, name=guard)
     threat(level, "Hostage", (at[0], 0, at[1]), yaw, name=name, runTo=list(run_to),
            captors=[guard for guard, _ in guards], rescueAfterKills=2)
+    take_from_horde(level, len(guards))
 
 
 def clinic_hostage(level):
@@ -532,7 +536,6 @@ def clinic_hostage(level):
     the horde, so the kill count holds."""
     guards = [("HostageGuard1", (6.5, 12.5)), ("HostageGuard2", (9.5, 7))]
     held_hostage(level, "Nurse", (3.5, 10), 185, (-8, 0, -28), guards)
-    take_from_horde(level, len(guards))
 
 
 def fuel_station_bombers(level):
@@ -1173,10 +1176,9 @@ def laboratory():
 def clear_in_areas(level, sizes, prefix):
     """The simple zombies are cleared an area at a time, nearest first: the first `sizes[0]`
     of them, the next `sizes[1]` once those are down, and so on, the rest last."""
-    px, _, pz = level.data["player"]["position"]
     horde_ = sorted((e for e in level.data["enemies"] if e["template"] in ZOMBIES
                      and "name" not in e),
-                    key=lambda e: math.hypot(e["position"][0] - px, e["position"][2] - pz))
+                    key=lambda e: level.from_start(e["position"][0], e["position"][2]))
     areas, start = [], 0
     for size in sizes:
         areas.append(horde_[start:start + size])
@@ -1200,7 +1202,7 @@ def station_bomb(level):
     """A bomb left at the fuel pumps, on a crate where the player walks up to it."""
     bomb_on_stand(level, 16, 12.2)
     level.prop("Crate", (23.5, 0.12, 12))
-    level.prop("Crate", (-7.5, 0, -24))
+    crates(level, [(-7.5, -24)])
 
 
 def market_hazards(level):
@@ -1209,8 +1211,7 @@ def market_hazards(level):
     level.prop("FireHazard", (15, 0, 30))
     level.prop("FruitStall", (-15, 0, -8), -90)
     level.prop("FruitStall", (15, 0, 12), 90)
-    for (x, z) in [(-4, -22), (5.5, -20), (-15, 28)]:
-        level.prop("Crate", (x, 0, z))
+    crates(level, [(-4, -22), (5.5, -20), (-15, 28)])
 
 
 def plant_hazards(level):
@@ -1218,23 +1219,21 @@ def plant_hazards(level):
     level.prop("SteamVent", (-9, 0, -22))
     level.prop("SteamVent", (17, 0, 8))
     level.prop("GrinderPit", (-21, 0, 34))
-    level.prop("Crate", (-3, 0, -24))
-    level.prop("Crate", (9.5, 0, -24.5))
+    crates(level, [(-3, -24), (9.5, -24.5)])
 
 
 def highway_mines(level):
     """Mines on the carriageways between the wrecks, each with its pulsing light."""
-    for (x, z) in [(-3.5, -36), (-10, -22), (3, -14), (-6.5, -2), (10, 4), (-1.5, 26),
-                   (6.5, 44)]:
-        level.prop("LandMine", (x, 0, z))
-    level.prop("Crate", (-11.2, 0, -40))
+    mines(level, [(-3.5, -36), (-10, -22), (3, -14), (-6.5, -2), (10, 4), (-1.5, 26),
+                  (6.5, 44)])
+    crates(level, [(-11.2, -40)])
 
 
 def lab_computers(level):
     """The two lab computers that hold the research, to be destroyed."""
     level.prop("Computer", (-12, 0, -5))
     level.prop("Computer", (12, 0, 15))
-    level.prop("Crate", (-15, 0, -36))
+    crates(level, [(-15, -36)])
 
 
 def bomb_on_stand(level, x, z, yaw=0):
@@ -1328,7 +1327,6 @@ def pier_hostage(level):
     of two of the horde, so the kill count holds."""
     guards = [("PierGuard1", (-4, -27)), ("PierGuard2", (-7, -28))]
     held_hostage(level, "Survivor", (-6, -30), 160, (-9, 0, -57), guards)
-    take_from_horde(level, len(guards))
     crates(level, [(-8, -40), (8, 0)])
 
 
@@ -1375,14 +1373,13 @@ def open_spots(level, count, xs, zs, rng, margin=1.0, clear_of_start=14, keep_ou
     """`count` standing places on open ground within the ranges, none inside a solid block,
     in a `keep_out` rectangle (x0, x1, z0, z1) nor within `clear_of_start` metres of the
     player's start, at least 2 m apart."""
-    px, _, pz = level.data["player"]["position"]
     spots = []
     for _ in range(count * 400):
         if len(spots) == count:
             break
         x = round(rng.uniform(*xs), 1)
         z = round(rng.uniform(*zs), 1)
-        if math.hypot(x - px, z - pz) < clear_of_start or _blocked(level, x, z, margin):
+        if level.from_start(x, z) < clear_of_start or _blocked(level, x, z, margin):
             continue
         if any(x0 <= x <= x1 and z0 <= z <= z1 for x0, x1, z0, z1 in keep_out):
             continue

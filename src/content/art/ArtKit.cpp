@@ -4,6 +4,7 @@
 #include "content/art/TextureCache.h"
 #include "content/art/Textures.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace velkrin::art {
@@ -117,6 +118,18 @@ Object* addPart(Engine& engine, Object* parent, const std::string& name, std::sh
     auto* r = part->addComponent<MeshRenderer>(std::move(mesh), std::move(material));
     r->setTint(tint);
     return part;
+}
+
+Light* addGlow(Engine& engine, Object* parent, const Vec3& position, const Color& color,
+               float intensity, float range) {
+    Object* glow = engine.createObject("Glow", parent);
+    glow->transform().setLocalPosition(position);
+    auto* light = glow->addComponent<Light>();
+    light->type = Light::Type::Point;
+    light->color = color;
+    light->intensity = intensity;
+    light->range = range;
+    return light;
 }
 
 }  // namespace velkrin::art

@@ -11,6 +11,7 @@
 namespace velkrin {
 class Object;
 class Engine;
+class Light;
 }  // namespace velkrin
 
 namespace velkrin::art {
@@ -41,5 +42,10 @@ private:
 Object* addPart(Engine& engine, Object* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
                 std::shared_ptr<Material> material, const Vec3& position, const Vec3& size,
                 const Color& tint = Color::white(), const Vec3& rotation = Vec3(0));
+
+/// A point light in a child "Glow" of `parent` at `position`: the glow of a fire, a lamp, a
+/// warning light.
+Light* addGlow(Engine& engine, Object* parent, const Vec3& position, const Color& color,
+               float intensity, float range);
 
 }  // namespace velkrin::art

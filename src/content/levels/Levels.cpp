@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "content/art/ArtKit.h"
-#include "content/art/WeatherEffects.h"
 #include "content/art/FireEffects.h"
+#include "content/art/WeatherEffects.h"
 #include "content/data/MissionTable.h"
 #include "content/levels/LevelLinks.h"
 #include "content/levels/LevelTemplate.h"
@@ -21,22 +21,22 @@
 #include "enemies/NPCSpawner.h"
 #include "enemies/WaveManager.h"
 #include "enemies/WaypointGroup.h"
-#include "state/AllMissionInfo.h"
-#include "state/PlayerPref.h"
 #include "mission/FlythroughCameraController.h"
-#include "mission/VictoryScene.h"
 #include "mission/PlayerAngle.h"
 #include "mission/Skip.h"
+#include "mission/VictoryScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/data/DataFile.h"
 #include "platform/log/Log.h"
 #include "platform/minimap/Minimap.h"
-#include "platform/data/DataFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "state/AllMissionInfo.h"
+#include "state/PlayerPref.h"
 
 namespace velkrin::content {
 
@@ -214,13 +214,7 @@ void LevelBuilder::buildFire(const LevelTemplate::Fire& fire) {
     o->transform().setPosition(fire.position);
     art::addFlames(*o, kit_, fire.size);
     art::addSmoke(*o, kit_, fire.size);
-    Object* glow = e_.createObject("Glow", o);
-    glow->transform().setLocalPosition({0, 0.8f * fire.size, 0});
-    auto* light = glow->addComponent<Light>();
-    light->type = Light::Type::Point;
-    light->color = {1.0f, 0.55f, 0.22f};
-    light->intensity = 1.4f;
-    light->range = 9 * fire.size;
+    art::addGlow(e_, o, {0, 0.8f * fire.size, 0}, {1.0f, 0.55f, 0.22f}, 1.4f, 9 * fire.size);
 }
 
 void LevelBuilder::buildAmbience() {
@@ -393,9 +387,8 @@ int registerLevels(Engine& engine) {
         std::string name = levelTemplateName(mission);
         auto path = gameDataDir() / "levels" / (name.substr(5) + ".json");
         if (!std::filesystem::exists(path))
-            throw DataError(path.string() + ": does not exist; mission " +
-                            std::to_string(mission) + " of " + missionTableFile().string() +
-                            " is played in it");
+            throw DataError(path.string() + ": does not exist; mission " + std::to_string(mission) +
+                            " of " + missionTableFile().string() + " is played in it");
         registerLevel(engine, name, path);
     }
     return table.missionCount();

@@ -127,8 +127,7 @@ bool AudioMixer::runVoice(Voice& v, float* out, int frames) {
     const double step = v.params.pitch * clip.sampleRate() / kSampleRate;
     if (!(step > 0)) return true;
     const int64_t length = clip.frames();
-    const int16_t* pcm = clip.samples().data();
-    auto data = [pcm](int64_t i) { return static_cast<float>(pcm[i]) / AudioClip::kFullScale; };
+    auto data = [&clip](int64_t i) { return clip.sample(static_cast<size_t>(i)); };
     const bool stereo = clip.channels() == 2;
     const bool loop = v.params.loop;
     float gainLeft = v.gainLeft, gainRight = v.gainRight;

@@ -37,8 +37,12 @@ inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 
-inline float radians(float degrees) { return glm::radians(degrees); }
-inline float degrees(float radians) { return glm::degrees(radians); }
+inline float radians(float degrees) {
+    return glm::radians(degrees);
+}
+inline float degrees(float radians) {
+    return glm::degrees(radians);
+}
 
 /// Rotation from Euler angles in degrees, applied Z, then X, then Y.
 Quat fromEuler(const Vec3& degreesXYZ);
@@ -55,6 +59,10 @@ float lerp(float a, float b, float t);
 float moveTowards(float current, float target, float maxDelta);
 /// Shortest signed difference between two angles in degrees, in (-180, 180].
 float deltaAngle(float current, float target);
+/// The distance between two points across the ground (heights ignored).
+inline float groundDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 }  // namespace math
 }  // namespace velkrin

@@ -74,20 +74,23 @@ size_t Minimap::markerCount() const {
                          [](const Ref<MinimapMarker>& m) { return m && !m->hidden(); });
 }
 
-Vec2 Minimap::mapPoint(const Vec3& world) const {
+Minimap::Basis Minimap::basis() const {
     const Transform& c = center->transform();
-    Vec3 offset = world - c.position();
     Vec3 forward = c.forward();
     forward.y = 0;
     float length = glm::length(forward);
     forward = length > 1e-4f ? forward / length : Vec3(0, 0, 1);
-    Vec3 right(forward.z, 0, -forward.x);
+    return {c.position(), forward, Vec3(forward.z, 0, -forward.x), range};
+}
+
+Vec2 Minimap::Basis::point(const Vec3& world) const {
+    Vec3 offset = world - origin;
     return Vec2(glm::dot(offset, right), -glm::dot(offset, forward)) / range;
 }
 
 bool Minimap::project(const Vec3& world, Vec2& out) const {
     if (!center || range <= 0) return false;
-    out = mapPoint(world);
+    out = basis().point(world);
     return std::abs(out.x) <= 1 && std::abs(out.y) <= 1;
 }
 
@@ -111,9 +114,11 @@ void Minimap::build2D(DrawList2D& out, int screenWidth, int screenHeight) {
     plan.clipY = static_cast<int>(y);
     plan.clipW = static_cast<int>(size);
     plan.clipH = static_cast<int>(size);
+    const Basis map = basis();
     for (const Footprint& f : footprints_) {
         Vec2 at[4];
-        for (int i = 0; i < 4; ++i) at[i] = Vec2(x + half, y + half) + mapPoint(f.corners[i]) * half;
+        for (int i = 0; i < 4; ++i)
+            at[i] = Vec2(x + half, y + half) + map.point(f.corners[i]) * half;
         polygon(out, at, f.color);
     }
     plan.indexCount = static_cast<uint32_t>(out.indices.size()) - plan.firstIndex;

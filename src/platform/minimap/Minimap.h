@@ -48,8 +48,15 @@ private:
     std::vector<Ref<MinimapMarker>> markers_;
     std::vector<Footprint> footprints_;
 
-    /// Projects without dropping what lies outside: footprints are clipped by the map's frame.
-    Vec2 mapPoint(const Vec3& world) const;
+    /// The map's origin and its axes on the ground, worked out once for all it draws.
+    struct Basis {
+        Vec3 origin, forward, right;
+        float range;
+        /// Projects without dropping what lies outside: footprints are clipped by the map's
+        /// frame.
+        Vec2 point(const Vec3& world) const;
+    };
+    Basis basis() const;
 };
 
 }  // namespace velkrin

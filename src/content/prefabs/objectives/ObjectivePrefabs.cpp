@@ -116,8 +116,8 @@ Object* timeBomb(Engine& e, art::ArtKit& kit) {
     box(*o, {0.66f, 0.4f, 0.24f}, {0, 0.17f, 0.02f});
     auto* bomb = o->addComponent<TimeBomb>();
     // The display faces the player who reads it (the bomb's -Z side).
-    bomb->TxtTimeBump = text(e, o, "Countdown", {0, 0.225f, -0.08f}, 0.11f,
-                             {1.0f, 0.12f, 0.08f}, "00:00");
+    bomb->TxtTimeBump =
+        text(e, o, "Countdown", {0, 0.225f, -0.08f}, 0.11f, {1.0f, 0.12f, 0.08f}, "00:00");
     bomb->Bar = text(e, o, "Bar", {0, 0.37f, -0.08f}, 0.1f, {0.2f, 1.0f, 0.3f}, "");
     Object* defused = e.createObject("Defused", o);
     text(e, defused, "Sign", {0, 0.55f, -0.08f}, 0.12f, {0.3f, 1.0f, 0.4f}, "DEFUSED");
@@ -131,13 +131,7 @@ Object* timeBomb(Engine& e, art::ArtKit& kit) {
     bomb->aSource = sound(*o, "bomb.tick", 2, true);
     bomb->AsBombDifuse = sound(*o, "bomb.defused", 4);
     bomb->MMIcon = objectiveDot(e, o);
-    Object* glow = e.createObject("Glow", o);
-    glow->transform().setLocalPosition({0, 0.3f, -0.4f});
-    auto* light = glow->addComponent<Light>();
-    light->type = Light::Type::Point;
-    light->color = {1.0f, 0.2f, 0.1f};
-    light->intensity = 0.8f;
-    light->range = 2.5f;
+    art::addGlow(e, o, {0, 0.3f, -0.4f}, {1.0f, 0.2f, 0.1f}, 0.8f, 2.5f);
     return o;
 }
 
@@ -166,8 +160,7 @@ Object* computer(Engine& e, art::ArtKit& kit) {
     for (int line = 0; line < 4; ++line)
         addPart(e, screen, "Line", kit.mesh("box"), kit.material("lamp"),
                 {-0.06f, 1.17f - 0.06f * static_cast<float>(line), 0.0f},
-                {0.3f - 0.05f * static_cast<float>(line % 2), 0.02f, 0.003f},
-                {0.85f, 1.0f, 0.9f});
+                {0.3f - 0.05f * static_cast<float>(line % 2), 0.02f, 0.003f}, {0.85f, 1.0f, 0.9f});
     box(*o, {1.0f, 0.5f, 0.5f}, {0.15f, 1.02f, 0.05f});
     auto* target = o->addComponent<ComputerDestroy>();
     target->lcd = screen;
@@ -187,16 +180,10 @@ Object* landMine(Engine& e, art::ArtKit& kit) {
             {0.36f, 0.08f, 0.36f}, {0.24f, 0.27f, 0.18f});
     addPart(e, o, "Plate", kit.mesh("cylinder"), kit.material("metal"), {0, 0.085f, 0},
             {0.2f, 0.02f, 0.2f}, {0.3f, 0.32f, 0.25f});
-    Object* lamp = addPart(e, o, "Light", kit.mesh("sphere"), kit.material("lamp"),
-                           {0.1f, 0.1f, 0}, {0.09f, 0.07f, 0.09f}, {1.0f, 0.15f, 0.1f});
+    Object* lamp = addPart(e, o, "Light", kit.mesh("sphere"), kit.material("lamp"), {0.1f, 0.1f, 0},
+                           {0.09f, 0.07f, 0.09f}, {1.0f, 0.15f, 0.1f});
     auto* pulse = lamp->addComponent<MineLight>();
-    Object* glow = e.createObject("Glow", o);
-    glow->transform().setLocalPosition({0.1f, 0.3f, 0});
-    auto* light = glow->addComponent<Light>();
-    light->type = Light::Type::Point;
-    light->color = {1.0f, 0.12f, 0.08f};
-    light->range = 1.8f;
-    pulse->glowLight = light;
+    pulse->glowLight = art::addGlow(e, o, {0.1f, 0.3f, 0}, {1.0f, 0.12f, 0.08f}, 1, 1.8f);
     box(*o, {0.36f, 0.1f, 0.36f}, {0, 0.05f, 0});
     auto* mine = o->addComponent<MineExplosion>();
     mine->blastMask = layers::kBlastMask;
@@ -227,8 +214,7 @@ Object* crate(Engine& e, art::ArtKit& kit) {
                 {1.1f, 0.1f, 0.02f}, {0.42f, 0.28f, 0.15f}, {0, 0, 45});
     box(*o, {0.9f, 0.9f, 0.9f}, {0, 0.45f, 0});
     auto* breakable = o->addComponent<BreakableObject>();
-    ParticleSystem* splinters =
-        burst(e, o, "Splinters", kit, "wood", {0.65f, 0.48f, 0.28f, 1}, 40);
+    ParticleSystem* splinters = burst(e, o, "Splinters", kit, "wood", {0.65f, 0.48f, 0.28f, 1}, 40);
     splinters->transform().setLocalPosition({0, 0.45f, 0});
     splinters->coneAngle = 180;
     splinters->shapeRadius = 0.35f;
@@ -242,8 +228,8 @@ Object* crate(Engine& e, art::ArtKit& kit) {
 /// drop when shot or knocked.
 Object* fruitStall(Engine& e, art::ArtKit& kit) {
     Object* o = e.createObject("FruitStall");
-    Object* counter = addPart(e, o, "Counter", kit.mesh("box"), kit.material("wood"),
-                              {0, 0.45f, 0}, {2.2f, 0.9f, 0.8f}, {0.5f, 0.35f, 0.2f});
+    Object* counter = addPart(e, o, "Counter", kit.mesh("box"), kit.material("wood"), {0, 0.45f, 0},
+                              {2.2f, 0.9f, 0.8f}, {0.5f, 0.35f, 0.2f});
     counter->addComponent<BoxCollider>();
     for (float x : {-1.05f, 1.05f})
         addPart(e, o, "Post", kit.mesh("box"), kit.material("wood"), {x, 1.2f, 0.35f},
@@ -253,8 +239,8 @@ Object* fruitStall(Engine& e, art::ArtKit& kit) {
     for (int stripe = 0; stripe < 6; ++stripe)
         addPart(e, o, "Awning", kit.mesh("box"), kit.material("cloth"),
                 {-0.96f + 0.384f * static_cast<float>(stripe), 2.45f, -0.05f},
-                {0.385f, 0.04f, 1.1f}, stripe % 2 ? Color{0.95f, 0.95f, 0.9f} : Color{0.8f, 0.12f, 0.1f},
-                {18, 0, 0});
+                {0.385f, 0.04f, 1.1f},
+                stripe % 2 ? Color{0.95f, 0.95f, 0.9f} : Color{0.8f, 0.12f, 0.1f}, {18, 0, 0});
     // Heaps of fruit on the counter, for the look.
     for (int heap = 0; heap < 3; ++heap)
         addPart(e, o, "Heap", kit.mesh("sphere"), kit.material("plain"),
@@ -308,13 +294,7 @@ Object* fireHazard(Engine& e, art::ArtKit& kit) {
                 {0.8f, 0.14f, 0.2f}, {0.12f, 0.08f, 0.05f}, {0, 40.0f * static_cast<float>(i), 0});
     }
     art::addSmoke(*o, kit, 1.4f);
-    Object* glow = e.createObject("Glow", o);
-    glow->transform().setLocalPosition({0, 1.0f, 0});
-    auto* light = glow->addComponent<Light>();
-    light->type = Light::Type::Point;
-    light->color = {1.0f, 0.5f, 0.2f};
-    light->intensity = 1.6f;
-    light->range = 10;
+    art::addGlow(e, o, {0, 1.0f, 0}, {1.0f, 0.5f, 0.2f}, 1.6f, 10);
     hazard(e, *o, {3.0f, 2.0f, 3.0f}, 10, 1.0f);
     return o;
 }
@@ -371,13 +351,7 @@ Object* grinderPit(Engine& e, art::ArtKit& kit) {
         addPart(e, o, "Blade", kit.mesh("box"), kit.material("metal"),
                 {-0.5f + 0.5f * static_cast<float>(blade), 0.03f, 0}, {0.06f, 0.04f, 1.6f},
                 {0.55f, 0.55f, 0.58f}, {0, 25.0f * static_cast<float>(blade), 0});
-    Object* glow = e.createObject("Glow", o);
-    glow->transform().setLocalPosition({0, 0.3f, 0});
-    auto* light = glow->addComponent<Light>();
-    light->type = Light::Type::Point;
-    light->color = {1.0f, 0.1f, 0.05f};
-    light->intensity = 1.2f;
-    light->range = 4;
+    art::addGlow(e, o, {0, 0.3f, 0}, {1.0f, 0.1f, 0.05f}, 1.2f, 4);
     Object* zone = e.createObject("Zone", o);
     zone->setLayer(layers::kIgnoreRaycast);
     box(*zone, {2.0f, 1.5f, 2.0f}, {0, 0.75f, 0}, true);
@@ -391,10 +365,13 @@ void addOnce(Engine& engine, const std::string& name, Templates::Factory factory
 
 template <class T, class F>
 WeaponHitTargets::Kind kind(const char* name, F apply, bool hitMarker = true) {
-    return WeaponHitTargets::component<T>(name, [apply](T& target, const WeaponHit& hit) {
-        apply(target, hit.damage);
-        return true;
-    }, hitMarker);
+    return WeaponHitTargets::component<T>(
+        name,
+        [apply](T& target, const WeaponHit& hit) {
+            apply(target, hit.damage);
+            return true;
+        },
+        hitMarker);
 }
 
 }  // namespace
@@ -412,16 +389,14 @@ void registerObjectivePrefabs(Engine& engine) {
 }
 
 void addObjectiveHitTargets(WeaponHitTargets& targets) {
-    targets.addTest(layers::kWorld, {kind<AppleFall>("apple", [](AppleFall& a, float d) {
-                                         a.ApplyDamage(d);
-                                     })});
     targets.addTest(layers::kWorld,
-                    {kind<BreakableObject>("breakable",
-                                           [](BreakableObject& b, float d) { b.ApplyDamage(d); }),
-                     kind<MineExplosion>("mine", [](MineExplosion& m, float d) { m.ApplyDamage(d); })});
-    targets.addTest(1, {kind<BreakableObject>("breakable", [](BreakableObject& b, float d) {
-                            b.ApplyDamage(d);
-                        })});
+                    {kind<AppleFall>("apple", [](AppleFall& a, float d) { a.ApplyDamage(d); })});
+    targets.addTest(
+        layers::kWorld,
+        {kind<BreakableObject>("breakable", [](BreakableObject& b, float d) { b.ApplyDamage(d); }),
+         kind<MineExplosion>("mine", [](MineExplosion& m, float d) { m.ApplyDamage(d); })});
+    targets.addTest(1, {kind<BreakableObject>(
+                           "breakable", [](BreakableObject& b, float d) { b.ApplyDamage(d); })});
     targets.addTest(layers::kBodyPart,
                     {kind<ComputerDestroy>(
                         "computer", [](ComputerDestroy& c, float) { c.FireAtComputer(); }, false)});
