@@ -96,6 +96,37 @@ TEST_F(NavAgentTest, AWalkerGoesRoundAnAgentHaltedOnItsWay) {
     EXPECT_LT(flatDistance(halted->transform().position(), held), 0.5f) << "it stays halted";
 }
 
+// Where agents halted round their common goal (zombies biting the player) leave no way in,
+// one coming up behind them waits there instead of pressing on, and walks in once one of
+// them has gone.
+TEST_F(NavAgentTest, AWalkerWaitsBehindARingStandingAtItsGoalAndWalksInWhenOneGoes) {
+    const Vec3 goal(4, 0, 0);
+    std::vector<NavAgent*> ring;
+    for (int i = 0; i < 8; ++i) {
+        float a = 6.2831853f * float(i) / 8;
+        NavAgent* r = agent(goal + Vec3(1.5f * std::cos(a), 0, 1.5f * std::sin(a)), 3);
+        r->setRadius(0.35f);
+        r->setDestination(goal);
+        r->stop();
+        ring.push_back(r);
+    }
+    run(0.5f);
+    std::vector<Vec3> held;
+    for (NavAgent* r : ring) held.push_back(r->transform().position());
+    NavAgent* walker = agent(Vec3(-8, 0, 0.05f), 3);
+    walker->setRadius(0.35f);
+    walker->setDestination(goal);
+    run(8);
+    EXPECT_LT(glm::length(walker->velocity()), 0.05f) << "it waits";
+    EXPECT_LT(walker->transform().position().x, goal.x - 2) << "outside the ring";
+    for (size_t i = 0; i < ring.size(); ++i)
+        EXPECT_LT(flatDistance(ring[i]->transform().position(), held[i]), 0.1f)
+            << "without pushing the ring";
+    ring[4]->setEnabled(false);  // the one on the walker's side
+    run(3);
+    EXPECT_LT(flatDistance(walker->transform().position(), goal), 0.3f);
+}
+
 TEST_F(NavAgentTest, TwoAgentsStandingOnTheSamePointPartInsteadOfStayingAsOne) {
     NavAgent* a = agent(Vec3(2, 0, 2), 3);
     NavAgent* b = agent(Vec3(2, 0, 2), 3);

@@ -74,7 +74,9 @@ private:
     unsigned syncedVersion_ = ~0u;
     bool pathPending_ = false;
     bool hasPath_ = false;
-    bool moving_ = false;  // has a target it has not reached
+    bool moving_ = false;   // has a target it has not reached
+    bool arrived_ = false;  // came to its last destination and stands there
+    int waitsBehind_ = -1;  // the crowd slot of one standing at its goal it waits behind
     bool offMeshReported_ = false;
 };
 

@@ -36,6 +36,9 @@ using nav_detail::kMaxCrowdAgentRadius;
 constexpr float kArrivalDistance = 0.1f;  // closer than this to the end counts as there
 constexpr float kMovedDistance = 0.01f;   // an object moved farther than this was put elsewhere
 constexpr float kCollisionRangePerRadius = 12;  // how far an agent in the open looks for others
+// Agents this far apart touch; one slowed to a crawl (below this share of its speed) stops
+// as far apart as the crawl gap behind one that stands at its goal.
+constexpr float kContactGap = 0.15f, kCrawlGap = 1, kCrawlShare = 0.5f;
 
 Vec3 placementExtents(const NavAgent& a) {
     float across = std::max(1.0f, 2 * a.radius());
@@ -47,21 +50,24 @@ Vec3 destinationExtents(const NavAgent& a) {
     return {across, std::max(4.0f, 2 * a.height()), across};
 }
 
-// An agent with nowhere to go, or halted on its way, keeps still and is steered around by
-// the others: only one walking samples velocities to avoid them (the crowd's dearest work,
-// and what grows with a crowd pressing round the player).
-dtCrowdAgentParams agentParams(NavAgent& a, bool walking) {
+// An agent with nowhere to go, or halted or waiting on its way, keeps still and is steered
+// around by the others: only one walking samples velocities to avoid them (the crowd's
+// dearest work, and what grows with a crowd pressing round the player). One halted or
+// waiting has no path to shorten either: it only gets pushed aside.
+dtCrowdAgentParams agentParams(NavAgent& a, bool walking, bool waiting) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     p.radius = a.radius();
     p.height = a.height();
     p.maxAcceleration = a.acceleration();
-    p.maxSpeed = a.isStopped() ? 0 : a.speed();
+    p.maxSpeed = a.isStopped() || waiting ? 0 : a.speed();
     p.collisionQueryRange = a.radius() * kCollisionRangePerRadius;
     p.pathOptimizationRange = a.radius() * 30;
-    bool steers = walking && p.maxSpeed > 0;  // a halted agent has no velocity to choose
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_SEPARATION | (steers ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+    bool steers = walking && p.maxSpeed > 0;
+    p.updateFlags = (p.maxSpeed > 0 ? DT_CROWD_SEPARATION : 0) |
+                    (steers ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                                  DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE
+                            : 0);
     p.separationWeight = 2;
     p.userData = &a;
     return p;
@@ -199,7 +205,7 @@ void NavigationService::placeAgent(NavAgent& a) {
         a.offMeshReported_ = true;
         return;
     }
-    dtCrowdAgentParams params = agentParams(a, a.moving_);
+    dtCrowdAgentParams params = agentParams(a, a.moving_, a.waitsBehind_ >= 0);
     a.crowdIndex_ = crowd_->crowd->addAgent(&spot->x, &params);
     if (a.crowdIndex_ < 0) {
         log::warn("navigation: the crowd is full; agent \"", name, "\" stands still");
@@ -212,6 +218,7 @@ void NavigationService::placeAgent(NavAgent& a) {
 void NavigationService::removeFromCrowd(NavAgent& a) {
     if (a.crowdIndex_ >= 0 && crowd_->crowd) crowd_->crowd->removeAgent(a.crowdIndex_);
     a.crowdIndex_ = -1;
+    a.waitsBehind_ = -1;
 }
 
 void NavigationService::agentEnabled(NavAgent& a) {
@@ -226,7 +233,7 @@ void NavigationService::agentDisabled(NavAgent& a) {
 
 void NavigationService::agentChanged(NavAgent& a) {
     if (a.crowdIndex_ < 0) return;
-    dtCrowdAgentParams params = agentParams(a, a.moving_);
+    dtCrowdAgentParams params = agentParams(a, a.moving_, a.waitsBehind_ >= 0);
     crowd_->crowd->updateAgentParameters(a.crowdIndex_, &params);
 }
 
@@ -250,6 +257,7 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
     if (!ref) return false;
     crowd_->crowd->requestMoveTarget(a.crowdIndex_, ref, &spot.x);
     a.destination_ = spot;
+    a.arrived_ = false;
     setWalking(a, true);
     a.pathPending_ = true;
     a.hasPath_ = false;
@@ -260,7 +268,7 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
 void NavigationService::resetPath(NavAgent& a) {
     if (a.crowdIndex_ >= 0) crowd_->crowd->resetMoveTarget(a.crowdIndex_);
     setWalking(a, false);
-    a.pathPending_ = a.hasPath_ = false;
+    a.pathPending_ = a.hasPath_ = a.arrived_ = false;
 }
 
 bool NavigationService::warp(NavAgent& a, const Vec3& position) {
@@ -334,15 +342,79 @@ void NavigationService::updateCrowd(float dt) {
     if (carvesDirty_) refreshCarves();
     if (!crowd_->crowd) return;
     separateCoincident();
+    queueBehindStanding();
     fitToThrong();
     crowd_->crowd->update(dt, nullptr);
     syncOutbound(dt);
 }
 
+// An agent that has walked up against one standing at the same goal (or queueing for it)
+// waits behind it rather than pressing on: a throng round a standing player fills in from
+// the front and stands, instead of every one of its agents pushing and steering each frame.
+// It walks on once nothing standing bars its way (the one in front walked off or fell).
+// One halted farther out on its way is steered round as before.
+void NavigationService::queueBehindStanding() {
+    constexpr float kAtGoal = 3;  // halted this close to its goal, an agent stands at it
+    dtCrowd& crowd = *crowd_->crowd;
+    std::vector<StandingGoal>& standing = standingScratch_;
+    standing.assign(nav_detail::kMaxCrowdAgents, StandingGoal{});
+    auto standsAtGoal = [&](const NavAgent& a) {
+        if (a.waitsBehind_ >= 0) return true;
+        if (!a.arrived_ && !(a.moving_ && a.stopped_)) return false;
+        const float* at = crowd.getAgent(a.crowdIndex_)->npos;
+        return dtSqr(at[0] - a.destination_.x) + dtSqr(at[2] - a.destination_.z) <=
+               kAtGoal * kAtGoal;
+    };
+    for (NavAgent* a : agents_)
+        if (a->crowdIndex_ >= 0 && standsAtGoal(*a))
+            standing[a->crowdIndex_] = {true, a->destination_};
+    for (NavAgent* a : agents_) {
+        if (a->crowdIndex_ < 0) continue;
+        int behind = a->moving_ && !a->stopped_ ? whoBars(*a) : -1;
+        bool changed = (behind >= 0) != (a->waitsBehind_ >= 0);
+        a->waitsBehind_ = behind;
+        if (changed) agentChanged(*a);
+    }
+}
+
+// One waiting keeps to the one it waits behind while that one stands in its way; one that
+// has slowed to a crawl in front of them (its steering finds no way past) waits a little
+// farther back than one that walked right up.
+int NavigationService::whoBars(const NavAgent& a) const {
+    const dtCrowdAgent& ag = *crowd_->crowd->getAgent(a.crowdIndex_);
+    const float* toward = ag.ncorners > 0 ? ag.cornerVerts : ag.targetPos;
+    float ahead[3] = {toward[0] - ag.npos[0], 0, toward[2] - ag.npos[2]};
+    if (dtVlenSqr(ahead) < 1e-6f) return -1;
+    dtVnormalize(ahead);
+    if (a.waitsBehind_ >= 0 && bars(ag, ahead, a.waitsBehind_, a.destination_, kCrawlGap))
+        return a.waitsBehind_;
+    bool crawling = dtVlenSqr(ag.vel) < dtSqr(kCrawlShare * a.speed_);
+    for (int i = 0; i < ag.nneis; ++i)
+        if (bars(ag, ahead, ag.neis[i].idx, a.destination_, crawling ? kCrawlGap : kContactGap))
+            return ag.neis[i].idx;
+    return -1;
+}
+
+// Whether the crowd member in `slot` stands at `goal` across the strip `ag` would sweep
+// walking on, and within `gap` of it.
+bool NavigationService::bars(const dtCrowdAgent& ag, const float* ahead, int slot, const Vec3& goal,
+                             float gap) const {
+    constexpr float kSameGoal = 1;  // goals this close are one
+    const StandingGoal& s = standingScratch_[slot];
+    if (!s.standing || glm::distance(s.goal, goal) > kSameGoal) return false;
+    const dtCrowdAgent& other = *crowd_->crowd->getAgent(slot);
+    float to[3] = {other.npos[0] - ag.npos[0], 0, other.npos[2] - ag.npos[2]};
+    float across = ag.params.radius + other.params.radius, apart = dtVlenSqr(to);
+    if (apart > dtSqr(across + gap)) return false;
+    float along = dtVdot(to, ahead);
+    return along > 0 && apart - along * along < across * across;
+}
+
 // An agent pressed in a throng (last frame it had as many neighbours as the crowd keeps)
-// steers by its nearest ones only: it looks for them just past the farthest of those instead
-// of across its whole range, and tries fewer velocities. A throng's thickening then costs
-// each of its agents less.
+// steers by its nearest ones only: it looks for them just past the farthest of those (at
+// most half its open range) instead of across its whole range, and tries fewer velocities;
+// one halted or waiting looks only as far as those that may push it. A throng's thickening
+// then costs each of its agents less.
 void NavigationService::fitToThrong() {
     constexpr float kRangeMargin = 0.5f;  // far more than two agents close in a frame
     dtCrowd& crowd = *crowd_->crowd;
@@ -350,11 +422,13 @@ void NavigationService::fitToThrong() {
         if (a->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = crowd.getEditableAgent(a->crowdIndex_);
         float openRange = kCollisionRangePerRadius * ag->params.radius;
+        float touchRange = 0.25f * openRange;  // enough to be pushed by those it touches
         bool pressed = ag->nneis == DT_CROWDAGENT_MAX_NEIGHBOURS;
         ag->params.collisionQueryRange =
-            pressed ? std::clamp(std::sqrt(ag->neis[ag->nneis - 1].dist) + kRangeMargin,
-                                 0.25f * openRange, openRange)
-                    : openRange;
+            ag->params.maxSpeed == 0 ? touchRange
+            : pressed ? std::clamp(std::sqrt(ag->neis[ag->nneis - 1].dist) + kRangeMargin,
+                                   touchRange, 0.5f * openRange)
+                      : openRange;
         ag->params.obstacleAvoidanceType =
             pressed ? nav_detail::kThrongSteering : nav_detail::kOpenSteering;
     }
@@ -466,6 +540,7 @@ void NavigationService::track(NavAgent& a) {
     if (a.remainingDistance_ <= std::max(a.stoppingDistance_, kArrivalDistance)) {
         crowd_->crowd->resetMoveTarget(a.crowdIndex_);
         a.hasPath_ = false;
+        a.arrived_ = true;
         setWalking(a, false);
     }
 }

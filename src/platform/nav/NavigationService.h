@@ -8,6 +8,8 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/TriangleMesh.h"
 
+struct dtCrowdAgent;
+
 namespace velkrin {
 
 class NavAgent;
@@ -61,6 +63,10 @@ public:
     void separateCoincident();
 
 private:
+    void queueBehindStanding();
+    int whoBars(const NavAgent& agent) const;
+    bool bars(const dtCrowdAgent& agent, const float* ahead, int slot, const Vec3& goal,
+              float gap) const;
     void fitToThrong();
     void placeAgent(NavAgent& agent);
     void removeFromCrowd(NavAgent& agent);
@@ -83,6 +89,11 @@ private:
     };
     std::vector<SlotAt> coincidentScratch_;  // kept between frames so its storage is reused
     std::vector<int> partedScratch_;
+    struct StandingGoal {
+        bool standing = false;
+        Vec3 goal{0};
+    };
+    std::vector<StandingGoal> standingScratch_;  // by crowd slot
     std::filesystem::path cacheFolder_;
     const Scene* bakedFor_ = nullptr;  // the scene whose level the mesh was baked from
     bool carvesDirty_ = false;

@@ -8,10 +8,19 @@ namespace {
 constexpr unsigned char kSteeringDirections = 7, kSteeringRings = 2, kSteeringRefinements = 2;
 // In a throng: 5 directions on one ring, refined twice (12 in all).
 constexpr unsigned char kThrongDirections = 5, kThrongRings = 1;
+// The crowd's neighbour grid has cells three of this radius across and hands each agent the
+// first agents its cells hold, not the nearest: with cells as wide as the largest obstacle
+// (6 m) a thick throng lost the neighbours it was pressed against and folded into itself.
+constexpr float kNeighbourCellRadius = 0.5f;
 }  // namespace
 
 bool setUpCrowd(dtCrowd& crowd, dtNavMesh* mesh) {
-    if (!crowd.init(kMaxCrowdAgents, kMaxCrowdAgentRadius, mesh)) return false;
+    if (!crowd.init(kMaxCrowdAgents, kNeighbourCellRadius, mesh)) return false;
+    // The same radius sizes the box an agent pushed off the mesh is looked for in: it stays
+    // that of the largest member. The crowd only hands it out read-only; it is its own.
+    float* recovery = const_cast<float*>(crowd.getQueryHalfExtents());
+    recovery[0] = recovery[2] = 2 * kMaxCrowdAgentRadius;
+    recovery[1] = 1.5f * kMaxCrowdAgentRadius;
     dtObstacleAvoidanceParams steering = *crowd.getObstacleAvoidanceParams(0);
     steering.adaptiveDivs = kSteeringDirections;
     steering.adaptiveRings = kSteeringRings;
