@@ -39,6 +39,7 @@ constexpr float kCollisionRangePerRadius = 12;  // how far an agent in the open 
 // Agents this far apart touch; one slowed to a crawl (below this share of its speed) stops
 // as far apart as the crawl gap behind one that stands at its goal.
 constexpr float kContactGap = 0.15f, kCrawlGap = 1, kCrawlShare = 0.5f;
+constexpr float kSameGoal = 1;  // goals this close are one
 
 Vec3 placementExtents(const NavAgent& a) {
     float across = std::max(1.0f, 2 * a.radius());
@@ -249,6 +250,9 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
                   "\" cannot walk: it is not on a navmesh");
         return false;
     }
+    // One waiting behind others at its goal keeps its path while the goal stays put: asked
+    // again (a hunter asks every few tenths of a second) it would only be planned anew.
+    if (a.waitsBehind_ >= 0 && glm::distance(target, a.destination_) <= kSameGoal) return true;
     auto& native = navMesh_.native();
     dtPolyRef ref = 0;
     Vec3 spot;
@@ -399,7 +403,6 @@ int NavigationService::whoBars(const NavAgent& a) const {
 // walking on, and within `gap` of it.
 bool NavigationService::bars(const dtCrowdAgent& ag, const float* ahead, int slot, const Vec3& goal,
                              float gap) const {
-    constexpr float kSameGoal = 1;  // goals this close are one
     const StandingGoal& s = standingScratch_[slot];
     if (!s.standing || glm::distance(s.goal, goal) > kSameGoal) return false;
     const dtCrowdAgent& other = *crowd_->crowd->getAgent(slot);
@@ -422,7 +425,7 @@ void NavigationService::fitToThrong() {
         if (a->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = crowd.getEditableAgent(a->crowdIndex_);
         float openRange = kCollisionRangePerRadius * ag->params.radius;
-        float touchRange = 0.25f * openRange;  // enough to be pushed by those it touches
+        float touchRange = 2.5f * ag->params.radius;  // enough to be pushed by those it touches
         bool pressed = ag->nneis == DT_CROWDAGENT_MAX_NEIGHBOURS;
         ag->params.collisionQueryRange =
             ag->params.maxSpeed == 0 ? touchRange
