@@ -181,7 +181,7 @@ void NavigationService::onSceneUnloading(Scene& scene) {
 // ---- the crowd ------------------------------------------------------------------------
 
 void NavigationService::rebuildCrowd() {
-    for (NavAgent* a : agents_) a->crowdIndex_ = -1;
+    for (NavAgent* a : agents_) a->crowdIndex_ = a->waitsBehind_ = -1;
     for (NavObstacle* o : obstacles_) o->crowdIndex_ = -1;
     crowd_->crowd.reset();
     if (navMesh_.empty()) return;
