@@ -366,8 +366,7 @@ void NavigationService::queueBehindStanding() {
         if (a.waitsBehind_ >= 0) return true;
         if (!a.arrived_ && !(a.moving_ && a.stopped_)) return false;
         const float* at = crowd.getAgent(a.crowdIndex_)->npos;
-        return dtSqr(at[0] - a.destination_.x) + dtSqr(at[2] - a.destination_.z) <=
-               kAtGoal * kAtGoal;
+        return math::groundDistance(Vec3(at[0], at[1], at[2]), a.destination_) <= kAtGoal;
     };
     for (NavAgent* a : agents_)
         if (a->crowdIndex_ >= 0 && standsAtGoal(*a))

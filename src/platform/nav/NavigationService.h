@@ -93,7 +93,9 @@ private:
         bool standing = false;
         Vec3 goal{0};
     };
-    std::vector<StandingGoal> standingScratch_;  // by crowd slot
+    // Who stood at which goal as the frame began, by crowd slot: the crowd names neighbours
+    // by slot, and agents decide on the same picture whatever their order.
+    std::vector<StandingGoal> standingScratch_;
     std::filesystem::path cacheFolder_;
     const Scene* bakedFor_ = nullptr;  // the scene whose level the mesh was baked from
     bool carvesDirty_ = false;
