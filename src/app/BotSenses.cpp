@@ -68,6 +68,10 @@ void BotSenses::lookAtHud() {
     scope_ = engine_.findIncludingInactive("Zoomimage");
     healthBar_ = engine_.findIncludingInactive("powerbar");
     switchGun_ = engine_.findIncludingInactive("SwitchGun");
+    ammoShop_ = engine_.findIncludingInactive("AmmoButton");
+    ammoOffer_ = engine_.findIncludingInactive("bullets");
+    lackOfCash_ = engine_.findIncludingInactive("Lackofcash");
+    cashText_ = engine_.findIncludingInactive("TxtCash");
 }
 
 Object* BotSenses::skipButton() {
@@ -78,6 +82,39 @@ Object* BotSenses::skipButton() {
 Object* BotSenses::switchGunButton() {
     lookAtHud();
     return switchGun_.get();
+}
+
+Object* BotSenses::ammoShopButton() {
+    lookAtHud();
+    return shown(ammoShop_) ? ammoShop_.get() : nullptr;
+}
+
+namespace {
+Object* shownButton(const Ref<Object>& window, const char* path) {
+    Object* button = shown(window) ? window->find(path) : nullptr;
+    return button && button->activeInHierarchy() ? button : nullptr;
+}
+}  // namespace
+
+Object* BotSenses::ammoOfferBuy() {
+    lookAtHud();
+    return shownButton(ammoOffer_, "Panel/Buy");
+}
+
+Object* BotSenses::ammoOfferClose() {
+    lookAtHud();
+    return shownButton(ammoOffer_, "Panel/Close");
+}
+
+Object* BotSenses::lackOfCashClose() {
+    lookAtHud();
+    return shownButton(lackOfCash_, "Panel/Close");
+}
+
+int BotSenses::cash() {
+    lookAtHud();
+    auto* t = cashText_ ? cashText_->getComponent<ui::Text>() : nullptr;
+    return t ? std::atoi(t->text.c_str()) : 0;
 }
 
 Object* BotSenses::eye() {
