@@ -47,14 +47,13 @@ constexpr float kGiveUpTurning = 0.5f;                     // seconds the view m
 constexpr double kOutOfReachFor = 3;  // seconds before it tries that enemy again
 // Out of rounds: the other guns it draws before it counts them all empty, the seconds a
 // drawn gun takes to show its rounds, and how long it then trusts they are all empty.
-constexpr int kGunsToTry = 3;
-constexpr double kGunSwitchSettles = 1.5;
+constexpr int kGunsToTry = 2;
+constexpr double kGunSwitchSettles = 1.0;
 constexpr double kRecheckGunsAfter = 30;
 constexpr float kBoxNear = 15;    // metres: a box this near goes before buying rounds
 constexpr int kRoundsPrice = 100;  // of the HUD's ammunition purchase
-// An enemy shot at for this long from beyond this far is walked toward, for a while or
-// until this near.
-constexpr double kShootFarFor = 8, kCloseInFor = 5;
+// An enemy shot at for this long from beyond this far is walked toward until this near.
+constexpr double kShootFarFor = 20;
 constexpr float kCloseInBeyond = 25, kCloseInTo = 18;
 constexpr float kComesNearer = 3;  // metres nearer it must come meanwhile not to be walked to
 
@@ -92,7 +91,8 @@ void AutoplayBot::onSceneUnloading(Scene&) {
     aimingAt_ = fetching_ = engaged_ = nullptr;
     doing_ = "";
     gunsTried_ = 0;
-    everyGunEmptyUntil_ = closingUntil_ = 0;
+    everyGunEmptyUntil_ = 0;
+    closing_ = false;
     lastGunSwitch_ = -kGunSwitchSettles;
     boughtInWindow_ = false;
 }
@@ -349,7 +349,7 @@ void AutoplayBot::play(Transform& eye) {
         doing("leave a hazard");
         return walkToward(eye, out->point);
     }
-    if (target && closeIn(eye, *target)) return;
+    if (target && closeIn(eye, *target, enemies)) return;
     if (target) return fight(eye, *target);
     if (senses_.health() < kLowHealth && collect(eye, "Health")) return doing("fetch first aid");
     press("Fire", false);
@@ -376,10 +376,15 @@ void AutoplayBot::outOfRounds(Transform& eye, const Sighting* target) {
         everyGunEmptyUntil_ = now + kRecheckGunsAfter;
         gunsTried_ = 0;
     }
+    bool threatened = target && target->distance < kTooCloseToReload;
     Object* switchGun = senses_.switchGunButton();
     if (now > everyGunEmptyUntil_ && switchGun) {
         doing("switch gun");
         releaseMovement();
+        if (threatened) {
+            turnToward(eye, target->chest);
+            press("Back", true);
+        }
         // A drawn gun shows its rounds after a moment; the sights come down first.
         if (now - lastGunSwitch_ > kGunSwitchSettles && !senses_.zoomedIn(eye.object())) {
             if (tap(*switchGun)) {
@@ -389,7 +394,6 @@ void AutoplayBot::outOfRounds(Transform& eye, const Sighting* target) {
         }
         return;
     }
-    bool threatened = target && target->distance < kTooCloseToReload;
     std::vector<Object*> boxes = senses_.pickups(eye.position(), "Ammo");
     bool boxNear = !boxes.empty() &&
                    math::groundDistance(boxes.front()->transform().position(), eye.position()) <
@@ -424,20 +428,30 @@ bool AutoplayBot::shop() {
 }
 
 /// An enemy it has long shot at from afar that comes no nearer (at the fog's edge, or out
-/// of the gun's reach) is walked toward for a while, as a player would go after it.
-bool AutoplayBot::closeIn(Transform& eye, const Sighting& target) {
+/// of the gun's reach) is walked toward, while no other enemy comes near, until it is within
+/// a sure shot, as a player would go after it.
+bool AutoplayBot::closeIn(Transform& eye, const Sighting& target,
+                          const std::vector<Sighting>& enemies) {
     double now = engine().time().time;
-    if (target.body != engaged_ || (closingUntil_ > 0 && now >= closingUntil_)) {
+    if (target.body != engaged_) {
         engaged_ = target.body;
         engagedSince_ = now;
         engagedAt_ = target.distance;
-        closingUntil_ = 0;
+        closing_ = false;
     }
+    bool otherNear = std::any_of(enemies.begin(), enemies.end(), [&](const Sighting& s) {
+        return s.body != target.body && s.distance < kCloseInBeyond;
+    });
     bool comesNoNearer = target.distance > engagedAt_ - kComesNearer;
-    if (closingUntil_ == 0 && now - engagedSince_ > kShootFarFor && comesNoNearer &&
+    if (!closing_ && !otherNear && comesNoNearer && now - engagedSince_ > kShootFarFor &&
         target.distance > kCloseInBeyond)
-        closingUntil_ = now + kCloseInFor;
-    if (closingUntil_ == 0 || target.distance < kCloseInTo) return false;
+        closing_ = true;
+    if (closing_ && (otherNear || target.distance < kCloseInTo)) {
+        closing_ = false;
+        engagedSince_ = now;
+        engagedAt_ = target.distance;
+    }
+    if (!closing_) return false;
     doing("close in on a far enemy");
     press("Fire", false);
     zoom(eye, false);

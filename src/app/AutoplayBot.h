@@ -42,7 +42,7 @@ private:
     /// Works the ammunition window while it is open; true then.
     bool shop();
     /// Walks toward a far enemy it has long shot at in vain; true while it does.
-    bool closeIn(Transform& eye, const Sighting& target);
+    bool closeIn(Transform& eye, const Sighting& target, const std::vector<Sighting>& enemies);
     /// What it is about, for the debug line; "nothing to do" ones are also logged at once.
     void doing(std::string_view what);
     bool collect(Transform& eye, const char* kind);
@@ -99,9 +99,10 @@ private:
     int gunsTried_ = 0;
     double lastGunSwitch_ = -1000, everyGunEmptyUntil_ = 0;
     bool boughtInWindow_ = false;
-    // The enemy it is fighting, since when, and until when it walks toward it.
+    // The enemy it is fighting, since when, and whether it walks toward it.
     const Object* engaged_ = nullptr;
-    double engagedSince_ = 0, closingUntil_ = 0;
+    double engagedSince_ = 0;
+    bool closing_ = false;
     float engagedAt_ = 0;  // metres off when the fight began
 };
 

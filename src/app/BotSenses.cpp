@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimation.h"
 #include "platform/ui/Text.h"
 #include "state/GameLayers.h"
 
@@ -90,8 +91,17 @@ Object* BotSenses::ammoShopButton() {
 }
 
 namespace {
+/// A window slid out stays active off the screen: it is open while its panel is in or
+/// coming in.
+bool open(const Ref<Object>& window) {
+    if (!shown(window)) return false;
+    auto* motion = window->getComponentInChildren<ui::PanelAnimation>();
+    using State = ui::PanelAnimation::State;
+    return !motion || motion->state() == State::In || motion->state() == State::MovingIn;
+}
+
 Object* shownButton(const Ref<Object>& window, const char* path) {
-    Object* button = shown(window) ? window->find(path) : nullptr;
+    Object* button = open(window) ? window->find(path) : nullptr;
     return button && button->activeInHierarchy() ? button : nullptr;
 }
 }  // namespace

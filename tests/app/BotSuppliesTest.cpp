@@ -98,7 +98,7 @@ TEST_F(BotSuppliesTest, AFarEnemyThatNeverComesIsWalkedTo) {
     Object* player = engine->find("FPS Player");
     float from = glm::distance(player->transform().position(), zombie->transform().position());
     ASSERT_GT(from, 35);
-    run(20);
+    run(35);
     EXPECT_LT(glm::distance(player->transform().position(), zombie->transform().position()),
               from - 10);
 }
