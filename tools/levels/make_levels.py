@@ -1280,10 +1280,11 @@ def logging_road(level):
 
 
 def station_computers(level):
-    """The station's two computers hold the subject's trail and must not fall to anyone;
-    rounds lie on the way to them, for a rifle that has spent its own on the slope."""
-    level.prop("Computer", (-6.5, 0, 16), 90)
-    level.prop("Computer", (9.5, 0, 13), -90)
+    """The station's two computers hold the subject's trail and must not fall to anyone:
+    one behind the station hut, one behind the dome, so the summit is crossed for them;
+    rounds lie on the way, for a rifle that has spent its own on the slope."""
+    level.prop("Computer", (-14, 0, 20.8), 0)
+    level.prop("Computer", (20, 0, 27), 0)
     supplies(level, [(-4, 4), (6, 2)], [])
     crates(level, [(-24, -20), (24, 8)])
 
@@ -1300,9 +1301,10 @@ def lake_mines(level):
 
 
 def dam_control(level):
-    """A bomb wired at the control house door, and a car of zombies racing down the crest
+    """A bomb wired at the control house door at the far end of the crest road, and a car
+    of zombies racing down the crest
     road at the player; the zombies it runs into on the road turn on it (tagged "mcar")."""
-    bomb_on_stand(level, 0, 5.9)
+    bomb_on_stand(level, 0, 35.9)
     threat(level, "ZombieCar", (-4, 0, 0), 180, name="DamCar", tag="mcar",
            points=[[0, 0, -24], [0.5, 0, -26]])
     crates(level, [(-4.5, -12), (4.5, 30)])
@@ -1639,7 +1641,7 @@ def dam_road():
               [(0, 0, 30), (0, 1, 10), (0, 1, -10), (0, 1.4, -44), (0, 1.6, -48)])
     L.ground(tint=[0.3, 0.34, 0.3])
     # The long crest road between parapets, the reservoir on one side, the drop on the other,
-    # the control house in the middle and abandoned traffic.
+    # the control house near the far end and abandoned traffic.
     L.road("CrestRoad", 0, 0, 12, 130)
     for side in (-1, 1):
         L.block("Parapet", (side * 6.4, 0.6, 0), (0.6, 1.2, 130), "concrete",
@@ -1648,15 +1650,15 @@ def dam_road():
             solid=False)
     L.block("DamFace", (8, -10, 0), (2, 20, 130), "concrete", tint=[0.55, 0.54, 0.5],
             solid=False)
-    L.block("ControlHouse", (0, 2.5, 10), (8, 5, 6), "concrete", tint=[0.72, 0.7, 0.66])
-    L.block("ControlRoof", (0, 5.3, 10), (8.6, 0.6, 6.6), "metal", tint=ROOF)
-    L.block("ControlWindows", (0, 3, 6.96), (6, 1.2, 0.1), "lamp", tint=[1.0, 0.85, 0.6],
+    L.block("ControlHouse", (0, 2.5, 40), (8, 5, 6), "concrete", tint=[0.72, 0.7, 0.66])
+    L.block("ControlRoof", (0, 5.3, 40), (8.6, 0.6, 6.6), "metal", tint=ROOF)
+    L.block("ControlWindows", (0, 3, 36.96), (6, 1.2, 0.1), "lamp", tint=[1.0, 0.85, 0.6],
             solid=False)
     for z in range(-60, 64, 14):
         L.lamp_post(-5.6, z, 1, (1.0, 0.8, 0.55))
     colors = [[0.6, 0.1, 0.1], [0.2, 0.3, 0.55], [0.8, 0.8, 0.78], [0.3, 0.3, 0.3]]
     for i, (x, z, yaw) in enumerate([(-3, -30, 10), (3, -18, 170), (-2.5, 26, 200),
-                                     (3, 40, -10), (-3, 52, 15)]):
+                                     (3, 14, -10), (-3, 52, 15)]):
         L.car(x, z, yaw, colors[i % 4], burnt=i == 2)
     L.truck(2.5, -42, 180, [0.3, 0.35, 0.3])
     L.fire((-2.5, 0.6, 26), 1.0)
@@ -1703,7 +1705,7 @@ def mill_town():
     supplies(L, [(-4, -42), (16, -2), (-10, 16), (10, 30), (-16, 30)], [(4, -42), (0, 26)])
     L.prop("ExplosiveBarrel", (-2, 0, 4))
     L.prop("ExplosiveBarrel", (4, 0, 22))
-    populate(L, 44, [("Enemy_Rotter", 8), ("Enemy_Soldier", 5), ("Enemy_Brute", 4)], (-18, 18),
+    populate(L, 44, [("Enemy_Rotter", 7), ("Enemy_Soldier", 5), ("Enemy_Brute", 3)], (-18, 18),
              (-26, 32), ("Enemy_Brute", (0, 32)), 1701)
     ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31), (-10, 31)], "Enemy_Soldier",
            volume=((0, 1, 20), (20, 3, 6)))
@@ -1754,7 +1756,7 @@ def harbour():
     siege(L, [(-12, 48), (12, 48)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
            [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
-           [(2, 2, 3, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
+           [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
     L.write(18)
 
 
