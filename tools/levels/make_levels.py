@@ -1281,10 +1281,10 @@ def logging_road(level):
 
 def station_computers(level):
     """The station's two computers hold the subject's trail and must not fall to anyone:
-    one behind the station hut, one behind the dome, so the summit is crossed for them;
-    rounds lie on the way, for a rifle that has spent its own on the slope."""
+    one behind the station hut, one by the dome; rounds lie on the way, for a rifle that
+    has spent its own on the slope."""
     level.prop("Computer", (-14, 0, 20.8), 0)
-    level.prop("Computer", (20, 0, 27), 0)
+    level.prop("Computer", (9.5, 0, 13), -90)
     supplies(level, [(-4, 4), (6, 2)], [])
     crates(level, [(-24, -20), (24, 8)])
 
@@ -1625,7 +1625,7 @@ def frozen_lake():
         L.lamp_post(-35, z, 1, (1.0, 0.85, 0.6))
     L.fire((4, 0.5, 20), 0.8)
     supplies(L, [(-26, -44), (0, -6), (20, 8), (30, 36), (-20, 24)], [(-34, -44), (12, 30)])
-    populate(L, 40, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 3)], (-26, 38),
+    populate(L, 40, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 4)], (-26, 38),
              (-24, 38), ("Enemy_Brute", (20, 38)), 1501)
     L.write(15)
 
@@ -1707,7 +1707,7 @@ def mill_town():
     L.prop("ExplosiveBarrel", (4, 0, 22))
     populate(L, 44, [("Enemy_Rotter", 7), ("Enemy_Soldier", 5), ("Enemy_Brute", 3)], (-18, 18),
              (-26, 32), ("Enemy_Brute", (0, 32)), 1701)
-    ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31), (-10, 31)], "Enemy_Soldier",
+    ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31)], "Enemy_Soldier",
            volume=((0, 1, 20), (20, 3, 6)))
     L.write(17)
 
