@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/UiDump.h"
@@ -62,7 +63,10 @@ std::optional<std::string> parseStep(const std::vector<std::string>& w, InputScr
         if (!isButton(s.name)) return "no input button is named \"" + s.name + "\"";
     } else if (s.action == "look") {
         double dx = 0, dy = 0;
-        if (w.size() != 4 || !number(w[2], dx) || !number(w[3], dy)) return "expected look DX DY";
+        constexpr double kMost = std::numeric_limits<float>::max();  // the axes are floats
+        if (w.size() != 4 || !number(w[2], dx) || !number(w[3], dy) || std::abs(dx) > kMost ||
+            std::abs(dy) > kMost)
+            return "expected look DX DY";
         s.dx = static_cast<float>(dx);
         s.dy = static_cast<float>(dy);
     } else {

@@ -62,7 +62,7 @@ TEST(InputScriptTest, ParsesTheFourActionsInTimeOrderAndNamesTheBadLine) {
     for (const char* bad : {"soon tap Play", "1 jump", "1 tap", "1 hold Fire", "1 look 2",
                             "-1 key A", "1 hold Fire long", "nan key A", "inf key A",
                             "1 hold Fire nan", "1 look nan 0", "1 hold NoSuchButton 1",
-                            "1 key NoSuchKey", "1 key Left Shoe"}) {
+                            "1 key NoSuchKey", "1 key Left Shoe", "1 look 1e60 0"}) {
         auto error = InputScript::parse(std::string("1 key A\n") + bad, "s.txt", script);
         ASSERT_TRUE(error) << bad;
         EXPECT_EQ(error->rfind("s.txt:2: ", 0), 0u) << *error;

@@ -8,7 +8,7 @@
 namespace velkrin {
 
 bool isKeyName(std::string_view name) {
-    if (name.empty()) return false;
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
     const std::string text(name);
     for (const char* button : {"Mouse Left", "Mouse Right", "Mouse Middle", "Mouse Other"})
         if (strcasecmp(text.c_str(), button) == 0) return true;
