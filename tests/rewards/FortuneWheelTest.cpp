@@ -22,7 +22,7 @@ using content::Place;
 constexpr long long kChristmasNoon = 639337968000000000LL;  // 2026-12-25 12:00 in ticks
 
 /// The wheel in a small scene of its own, on a clock the test moves: eight sectors of
-/// weight 100 by default, each paying nothing unless a test says so.
+/// weight 100 by default, each paying no cash unless a test says so.
 class FortuneWheelTest : public test::GameFixture {
 protected:
     void open(std::vector<int> weights = std::vector<int>(8, 100)) {
@@ -40,7 +40,7 @@ protected:
             wheel->CurrentCoinsText = ui.text("Coins", panel, Place::centre({200, 40}), "");
             wheel->DeltaCoinsText = ui.text("Delta", panel, Place::centre({200, 40}), "");
             wheel->NextFreeTurnTimerText = ui.text("Timer", panel, Place::centre({200, 40}), "");
-            for (int weight : weights) wheel->Sectors.push_back({nullptr, 100, weight, nullptr});
+            for (int weight : weights) wheel->Sectors.push_back({nullptr, 0, weight, Balance::Cash});
         });
         load("wheel");
     }
@@ -81,7 +81,7 @@ TEST(FortuneWheelSectorTest, AnglesAreWholeNumberShares) {
 TEST(FortuneWheelSectorTest, ADrawLandsOnTheFirstSectorWhoseRunningWeightReachesIt) {
     auto sectors = [](std::vector<int> weights) {
         std::vector<FortuneWheelSector> out;
-        for (int w : weights) out.push_back({nullptr, 100, w, nullptr});
+        for (int w : weights) out.push_back({nullptr, 100, w});
         return out;
     };
     struct Case {
@@ -123,23 +123,23 @@ TEST_F(FortuneWheelTest, SeededDrawsFollowTheWeightsWithTheTotalNeverDrawn) {
 TEST_F(FortuneWheelTest, ASpinEasesFiveTurnsOntoTheDrawnSectorAndPaysItOnce) {
     engine->prefs().setInt(keys::kTotalDoller, 1000);
     open({0, 0, 0, 100, 0, 0, 0, 0});  // only sector 3 can win
-    int paid = 0;
-    wheel->Sectors[3].RewardCallback = [&paid] { ++paid; };
+    wheel->Sectors[3] = {nullptr, 5, 100, Balance::Medals};
+    auto medals = [this] { return engine->prefs().getInt(keys::kTotalMedal); };
     press("Canvas/Wheel/Paid");
+    EXPECT_EQ(medals(), 5);  // saved the moment it is drawn
     EXPECT_FLOAT_EQ(wheel->_finalAngle, 1980);
     run(2.0);  // half way in time is half way in angle with this ease
     EXPECT_NEAR(wheel->_startAngle + (wheel->_finalAngle - wheel->_startAngle) *
                                          FortuneWheelManager::easeSpin(2.0f / 4),
                 990, 1e-3);
     EXPECT_NEAR(restAngle(), 270, 6);  // 990 degrees, give or take the last frame
-    EXPECT_EQ(paid, 0);
     spinToTheEnd();
-    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(medals(), 5);
     EXPECT_FALSE(wheel->_isStarted);
     EXPECT_NEAR(restAngle(), 180, 0.5);
     EXPECT_FLOAT_EQ(wheel->_startAngle, 180);
     run(5);
-    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(medals(), 5);
 }
 
 TEST_F(FortuneWheelTest, TheFirstVisitStartsAPeriodAndAFreeSpinRestartsIt) {
