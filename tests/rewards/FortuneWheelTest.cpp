@@ -13,6 +13,7 @@
 #include "rewards/LocalTicks.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameFile.h"
 
 namespace velkrin {
 namespace {
@@ -205,6 +206,43 @@ TEST_F(FortuneWheelTest, PaidSpinsTakeTheStoredCashAndStopWhenItRunsShort) {
     wheel->TurnWheelForCoins();
     EXPECT_FALSE(wheel->_isStarted);
     EXPECT_EQ(storedCash(), 100);
+}
+
+// The prize is saved with the spin's cost (or its free turn) the moment it is drawn: a game
+// killed while the wheel turns has both on disk.
+TEST_F(FortuneWheelTest, AGameKilledRightAfterASpinStartsKeepsItsPrize) {
+    test::SavedGameFile file(*engine);
+    engine->prefs().setInt(keys::kTotalDoller, 1000);
+    open({0, 0, 0, 100, 0, 0, 0, 0});
+    wheel->Sectors[3] = {nullptr, 5, 100, Balance::Medals};
+    frames(1);
+    press("Canvas/Wheel/Paid");
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 700);
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 5);
+    spinToTheEnd();
+    seconds(10);
+    press("Canvas/Wheel/Free");
+    EXPECT_EQ(file.onDisk()->getString(FortuneWheelManager::LAST_FREE_TURN_TIME_NAME),
+              std::to_string(clock));
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 10);
+}
+
+// A paid spin on a disk that fails the second row: neither its cost nor its prize is saved.
+TEST_F(FortuneWheelTest, APaidSpinOnAFailingDiskSavesItsCostWithItsPrizeOrNeither) {
+    test::SavedGameFile file(*engine);
+    engine->prefs().setInt(keys::kTotalDoller, 1000);
+    open({0, 0, 0, 100, 0, 0, 0, 0});
+    wheel->Sectors[3] = {nullptr, 5, 100, Balance::Medals};
+    frames(1);
+    engine->prefs().failRowsAfter(1);
+    press("Canvas/Wheel/Paid");
+    spinToTheEnd();
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 1000);
+    EXPECT_FALSE(file.onDisk()->hasKey(keys::kTotalMedal));
+    engine->prefs().failRowsAfter(-1);
+    ASSERT_TRUE(engine->prefs().saveUnsaved());
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 700);
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 5);
 }
 
 TEST_F(FortuneWheelTest, TheButtonsShowWhatTheWheelCanDoEveryFrame) {
