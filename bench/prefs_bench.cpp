@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,9 @@ void BM_WritesOnLockedStore(benchmark::State& state) {
 }
 BENCHMARK(BM_WritesOnLockedStore)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-/// A five-frame headless menu run, in a child process, on a data folder whose store is locked.
-void BM_MenuRunOnLockedStore(benchmark::State& state) {
+/// A five-frame headless menu run, in a child process, on a data folder whose store is locked
+/// (argument 1) or free (0, for comparison).
+void BM_MenuRun(benchmark::State& state) {
     fs::path folder = scratchFolder("velkrin-prefs-menu-bench-");
     std::vector<std::string> args = {"--headless", "--scene", "menu", "--frames", "5",
                                      "--seed", "1", "--log-level", "error", "--data-dir",
@@ -75,7 +77,8 @@ void BM_MenuRunOnLockedStore(benchmark::State& state) {
         auto opened = velkrin::PreferenceStore::open(folder / "prefs.db");
         if (!opened.store) state.SkipWithError(opened.error.c_str());
     }
-    OutsideLock lock(folder / "prefs.db");
+    std::optional<OutsideLock> lock;
+    if (state.range(0) != 0) lock.emplace(folder / "prefs.db");
     for (auto _ : state) {
         std::fflush(nullptr);
         auto began = std::chrono::steady_clock::now();
@@ -92,7 +95,8 @@ void BM_MenuRunOnLockedStore(benchmark::State& state) {
     }
     fs::remove_all(folder);
 }
-BENCHMARK(BM_MenuRunOnLockedStore)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuRun)->ArgName("locked")->Arg(0)->Arg(1)->UseManualTime()->Iterations(2)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 
