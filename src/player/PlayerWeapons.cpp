@@ -11,6 +11,7 @@
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
+#include "state/CarriedGuns.h"
 #include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
@@ -42,9 +43,12 @@ WeaponBehavior* PlayerWeapons::weaponAt(int index) const {
 // ---- Scene start --------------------------------------------------------------------------
 
 void PlayerWeapons::start() {
-    firstWeapon = PlayerPref::primarygun + 2;
+    // Only guns the save owns: a fresh save's stored choice names one it has not bought.
+    CarriedGuns carried =
+        carriedGuns(engine().prefs(), PlayerPref::primarygun, PlayerPref::secondarygun);
+    firstWeapon = carried.primary + 2;
     PlayerPref::CurrentGunIndex = firstWeapon;
-    for (int shopGun : {firstWeapon, PlayerPref::secondarygun + 2})
+    for (int shopGun : {firstWeapon, carried.secondary + 2})
         if (WeaponBehavior* w = weaponAt(shopGun)) w->haveWeapon = true;
     if (Object* player = playerObj.get()) {
         InputComponent = player->getComponent<InputControl>();
