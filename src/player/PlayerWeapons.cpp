@@ -69,6 +69,7 @@ void PlayerWeapons::start() {
         GrenadeWeaponBehaviorComponent = grenadeOrder[0]->getComponent<WeaponBehavior>();
     if (GrenadeWeaponBehaviorComponent)
         grenadeWeapon = GrenadeWeaponBehaviorComponent->weaponNumber;
+    matchOwnedGrenades();
     SelectWeapon(firstWeapon);
     if (WeaponBehavior* backup = weaponAt(backupWeapon))
         backup->droppable = backup->addsToTotalWeaps = false;
@@ -218,6 +219,7 @@ void PlayerWeapons::GiveAllWeaponsAndAmmo() {
 // ---- Every frame --------------------------------------------------------------------------
 
 void PlayerWeapons::update() {
+    matchOwnedGrenades();
     // The return from an offhand throw, also while paused.
     if (grenadeThrownState) {
         SelectWeapon(prevWepToGrenIndex, false, true);
@@ -225,6 +227,16 @@ void PlayerWeapons::update() {
     }
     if (inputsAllowed()) handleInputs();
     timersAndPause();
+}
+
+// The grenade in hand carries the grenades the player owns, whatever bought or earned them.
+// A throw spends one from the save as it begins and the grenade weapon its own as it
+// launches, so the count is left alone while a grenade is out and agrees again once the gun
+// is back in hand.
+void PlayerWeapons::matchOwnedGrenades() {
+    WeaponBehavior* grenade = GrenadeWeaponBehaviorComponent.get();
+    if (!grenade || offhandThrowActive || currentWeapon == grenadeWeapon) return;
+    grenade->ammo = PlayerPref::TotalGrenade;
 }
 
 void PlayerWeapons::lateUpdate() {
