@@ -92,6 +92,19 @@ Vec3 obstaclePosition(const NavObstacle& o) {
     return {c.x, c.y - 0.5f * o.size().y * o.transform().lossyScale().y, c.z};
 }
 
+constexpr float kAtGoal = 3;  // halted this close to its goal, an agent stands at it
+
+}  // namespace
+
+// Arrived, or halted on its way close to its goal (a zombie biting the player).
+bool NavigationService::standsAtGoal(const NavAgent& a) const {
+    if (!a.arrived_ && !(a.moving_ && a.stopped_)) return false;
+    const float* at = crowd_->crowd->getAgent(a.crowdIndex_)->npos;
+    return math::groundDistance(Vec3(at[0], at[1], at[2]), a.destination_) <= kAtGoal;
+}
+
+namespace {
+
 float remainingAlong(const dtCrowdAgent& ag) {
     float d = 0;
     const float* from = ag.npos;
@@ -353,31 +366,84 @@ void NavigationService::updateCrowd(float dt) {
 }
 
 // An agent that has walked up against one standing at the same goal (or queueing for it)
-// waits behind it rather than pressing on: a throng round a standing player fills in from
-// the front and stands, instead of every one of its agents pushing and steering each frame.
-// It walks on once nothing standing bars its way (the one in front walked off or fell).
-// One halted farther out on its way is steered round as before.
+// waits behind it rather than pressing on, as long as those standing round the goal leave
+// no gap it fits through: a throng round a standing player fills in from the front and
+// stands, instead of every one of its agents pushing and steering each frame, while one in
+// single file behind another walks round it to the player. It walks on once nothing
+// standing bars its way (the one in front walked off or fell) or a gap opens. One halted
+// farther out on its way is steered round as before.
 void NavigationService::queueBehindStanding() {
-    constexpr float kAtGoal = 3;  // halted this close to its goal, an agent stands at it
-    dtCrowd& crowd = *crowd_->crowd;
     std::vector<StandingGoal>& standing = standingScratch_;
     standing.assign(nav_detail::kMaxCrowdAgents, StandingGoal{});
-    auto standsAtGoal = [&](const NavAgent& a) {
-        if (a.waitsBehind_ >= 0) return true;
-        if (!a.arrived_ && !(a.moving_ && a.stopped_)) return false;
-        const float* at = crowd.getAgent(a.crowdIndex_)->npos;
-        return math::groundDistance(Vec3(at[0], at[1], at[2]), a.destination_) <= kAtGoal;
-    };
     for (NavAgent* a : agents_)
-        if (a->crowdIndex_ >= 0 && standsAtGoal(*a))
+        if (a->crowdIndex_ >= 0 && (a->waitsBehind_ >= 0 || standsAtGoal(*a)))
             standing[a->crowdIndex_] = {true, a->destination_};
+    measureRooms();
     for (NavAgent* a : agents_) {
         if (a->crowdIndex_ < 0) continue;
         int behind = a->moving_ && !a->stopped_ ? whoBars(*a) : -1;
+        if (behind >= 0 && roomAt(a->destination_) >= 2 * (a->radius() + kContactGap))
+            behind = -1;
         bool changed = (behind >= 0) != (a->waitsBehind_ >= 0);
         a->waitsBehind_ = behind;
         if (changed) agentChanged(*a);
     }
+}
+
+// Gathers the front rank round each goal and finds the widest gap between neighbours of the
+// rank whose middle lies on the navmesh (a rank against a wall leaves none there): the room
+// an agent finds there is that gap less the two neighbours' radii. An agent walks in through
+// room a little wider than itself, so a rank packed as tightly as agents keep apart has none.
+void NavigationService::measureRooms() {
+    constexpr float kTwoPi = 6.2831853f;
+    dtCrowd& crowd = *crowd_->crowd;
+    for (size_t i = 0; i < rankCount_; ++i) ranks_[i].members.clear();
+    rankCount_ = 0;
+    for (NavAgent* a : agents_) {
+        if (a->crowdIndex_ < 0 || a->waitsBehind_ >= 0 || !standsAtGoal(*a)) continue;
+        size_t r = 0;
+        while (r < rankCount_ && glm::distance(ranks_[r].goal, a->destination_) > kSameGoal) ++r;
+        if (r == rankCount_) {
+            if (rankCount_ == ranks_.size()) ranks_.emplace_back();
+            ranks_[rankCount_++].goal = a->destination_;
+        }
+        const float* at = crowd.getAgent(a->crowdIndex_)->npos;
+        float dx = at[0] - ranks_[r].goal.x, dz = at[2] - ranks_[r].goal.z;
+        ranks_[r].members.push_back(
+            {std::atan2(dz, dx), std::sqrt(dx * dx + dz * dz), a->radius()});
+    }
+    for (size_t r = 0; r < rankCount_; ++r) {
+        FrontRank& rank = ranks_[r];
+        std::vector<RankMember>& m = rank.members;
+        std::sort(m.begin(), m.end(),
+                  [](const RankMember& a, const RankMember& b) { return a.angle < b.angle; });
+        rank.room = 0;
+        float narrowest = m[0].radius;  // the room one as wide as its narrowest member needs
+        for (const RankMember& member : m) narrowest = std::min(narrowest, member.radius);
+        const float needed = 2 * (narrowest + kContactGap);
+        for (size_t i = 0; i < m.size(); ++i) {
+            const RankMember& from = m[i];
+            const RankMember& to = m[(i + 1) % m.size()];
+            float spread = to.angle - from.angle + (i + 1 == m.size() ? kTwoPi : 0);
+            float across = 0.5f * (from.distance + to.distance);
+            float chord = spread >= 3.1415927f ? 2 * across : 2 * across * std::sin(0.5f * spread);
+            float room = chord - from.radius - to.radius;
+            if (room < needed || room <= rank.room) continue;
+            float middle = from.angle + 0.5f * spread;
+            Vec3 spot = rank.goal + Vec3(across * std::cos(middle), 0, across * std::sin(middle));
+            float reach = std::max(from.radius, to.radius);
+            auto onMesh = navMesh_.nearestPoint(spot, Vec3(reach, kAtGoal, reach));
+            if (onMesh && math::groundDistance(*onMesh, spot) < reach) rank.room = room;
+        }
+    }
+}
+
+// How wide an agent may be to walk in through the front rank round `goal`; unbounded when
+// nobody stands there.
+float NavigationService::roomAt(const Vec3& goal) const {
+    for (size_t r = 0; r < rankCount_; ++r)
+        if (glm::distance(ranks_[r].goal, goal) <= kSameGoal) return ranks_[r].room;
+    return std::numeric_limits<float>::infinity();
 }
 
 // One waiting keeps to the one it waits behind while that one stands in its way; one that
