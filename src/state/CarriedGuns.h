@@ -4,7 +4,7 @@ namespace velkrin {
 
 class PreferenceStore;
 
-/// The sniper and the AK47: every save owns them, the menu marks them bought on its first
+/// The sniper and the M1911: every save owns them, the menu marks them bought on its first
 /// start, and a fresh save carries them.
 inline constexpr int kStartingGuns[2] = {0, 1};
 

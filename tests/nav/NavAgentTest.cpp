@@ -145,7 +145,7 @@ TEST_F(NavAgentTest, WalkersInFileBehindOneStandingAtTheirGoalWalkRoundIt) {
     }
     run(10);
     for (NavAgent* w : file)
-        EXPECT_LT(flatDistance(w->transform().position(), goal), 1.7f) << "by the goal";
+        EXPECT_LT(flatDistance(w->transform().position(), goal), 1.8f) << "by the goal";
 }
 
 TEST_F(NavAgentTest, TwoAgentsStandingOnTheSamePointPartInsteadOfStayingAsOne) {

@@ -39,7 +39,7 @@ TEST_F(InventoryTest, TheShopsPrimaryIsInHandAtOnceAndTheSecondaryIsHeld) {
 TEST_F(InventoryTest, AFreshSaveCarriesTheStartingPairAndLeavesTheChoiceAsStored) {
     frames(1);
     EXPECT_EQ(inHand(), 2);
-    EXPECT_TRUE(weapons[3]->haveWeapon) << "the AK47 beside the sniper";
+    EXPECT_TRUE(weapons[3]->haveWeapon) << "the M1911 beside the sniper";
     EXPECT_FALSE(weapons[4]->haveWeapon) << "gun 2 is not owned";
     EXPECT_EQ(inventory->totalWeapons, 2);
     EXPECT_EQ(PlayerPref::secondarygun, 2);

@@ -194,7 +194,10 @@ void NavigationService::onSceneUnloading(Scene& scene) {
 // ---- the crowd ------------------------------------------------------------------------
 
 void NavigationService::rebuildCrowd() {
-    for (NavAgent* a : agents_) a->crowdIndex_ = a->waitsBehind_ = -1;
+    for (NavAgent* a : agents_) {
+        a->crowdIndex_ = a->waitsBehind_ = -1;
+        a->walksRound_ = false;
+    }
     for (NavObstacle* o : obstacles_) o->crowdIndex_ = -1;
     crowd_->crowd.reset();
     if (navMesh_.empty()) return;
@@ -233,6 +236,7 @@ void NavigationService::removeFromCrowd(NavAgent& a) {
     if (a.crowdIndex_ >= 0 && crowd_->crowd) crowd_->crowd->removeAgent(a.crowdIndex_);
     a.crowdIndex_ = -1;
     a.waitsBehind_ = -1;
+    a.walksRound_ = false;
 }
 
 void NavigationService::agentEnabled(NavAgent& a) {
@@ -263,17 +267,15 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
                   "\" cannot walk: it is not on a navmesh");
         return false;
     }
-    // One waiting behind others at its goal keeps its path while the goal stays put: asked
-    // again (a hunter asks every few tenths of a second) it would only be planned anew.
-    if (a.waitsBehind_ >= 0 && glm::distance(target, a.destination_) <= kSameGoal) return true;
-    auto& native = navMesh_.native();
-    dtPolyRef ref = 0;
-    Vec3 spot;
-    Vec3 extents = destinationExtents(a);
-    native.query->findNearestPoly(&target.x, &extents.x, &native.filter, &ref, &spot.x);
-    if (!ref) return false;
-    crowd_->crowd->requestMoveTarget(a.crowdIndex_, ref, &spot.x);
-    a.destination_ = spot;
+    // One waiting behind others at its goal, or walking round them, keeps its path while the
+    // goal stays put: asked again (a hunter asks every few tenths of a second) it would only
+    // be planned anew.
+    bool queued = a.waitsBehind_ >= 0 || a.walksRound_;
+    if (queued && glm::distance(target, a.destination_) <= kSameGoal) return true;
+    auto spot = requestTarget(a, target);
+    if (!spot) return false;
+    a.destination_ = *spot;
+    a.walksRound_ = false;
     a.arrived_ = false;
     setWalking(a, true);
     a.pathPending_ = true;
@@ -282,8 +284,21 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
     return true;
 }
 
+// The crowd walks the agent to the point of the navmesh nearest `target`; that point.
+std::optional<Vec3> NavigationService::requestTarget(NavAgent& a, const Vec3& target) {
+    auto& native = navMesh_.native();
+    dtPolyRef ref = 0;
+    Vec3 spot;
+    Vec3 extents = destinationExtents(a);
+    native.query->findNearestPoly(&target.x, &extents.x, &native.filter, &ref, &spot.x);
+    if (!ref) return std::nullopt;
+    crowd_->crowd->requestMoveTarget(a.crowdIndex_, ref, &spot.x);
+    return spot;
+}
+
 void NavigationService::resetPath(NavAgent& a) {
     if (a.crowdIndex_ >= 0) crowd_->crowd->resetMoveTarget(a.crowdIndex_);
+    a.walksRound_ = false;
     setWalking(a, false);
     a.pathPending_ = a.hasPath_ = a.arrived_ = false;
 }
@@ -382,8 +397,8 @@ void NavigationService::queueBehindStanding() {
     for (NavAgent* a : agents_) {
         if (a->crowdIndex_ < 0) continue;
         int behind = a->moving_ && !a->stopped_ ? whoBars(*a) : -1;
-        if (behind >= 0 && roomAt(a->destination_) >= 2 * (a->radius() + kContactGap))
-            behind = -1;
+        if (behind >= 0 && walkRound(*a)) behind = -1;
+        if (behind >= 0 && a->walksRound_) headForGoal(*a);
         bool changed = (behind >= 0) != (a->waitsBehind_ >= 0);
         a->waitsBehind_ = behind;
         if (changed) agentChanged(*a);
@@ -438,12 +453,69 @@ void NavigationService::measureRooms() {
     }
 }
 
-// How wide an agent may be to walk in through the front rank round `goal`; unbounded when
-// nobody stands there.
-float NavigationService::roomAt(const Vec3& goal) const {
+const NavigationService::FrontRank* NavigationService::rankAt(const Vec3& goal) const {
     for (size_t r = 0; r < rankCount_; ++r)
-        if (glm::distance(ranks_[r].goal, goal) <= kSameGoal) return ranks_[r].room;
-    return std::numeric_limits<float>::infinity();
+        if (glm::distance(ranks_[r].goal, goal) <= kSameGoal) return &ranks_[r];
+    return nullptr;
+}
+
+// One barred on its way by those standing at its goal, while their front rank leaves room
+// for it, walks round them to the free place of the rank nearest to it (straight at the goal
+// its steering would only creep along the rank). False when there is no room: it waits.
+bool NavigationService::walkRound(NavAgent& a) {
+    const FrontRank* rank = rankAt(a.destination_);
+    if (!rank) return true;  // nobody stands at the goal any more: it walks on
+    if (rank->room < 2 * (a.radius() + kContactGap)) return false;
+    auto place = freePlace(*rank, a);
+    if (!place || (a.walksRound_ && math::groundDistance(*place, a.roundTo_) < kSameGoal))
+        return true;
+    if (auto spot = requestTarget(a, *place)) {
+        a.roundTo_ = *spot;
+        a.walksRound_ = true;
+    }
+    return true;
+}
+
+// The point of the rank's free arcs, on the navmesh, nearest to the agent: where it stands
+// among them with a little room to either side.
+std::optional<Vec3> NavigationService::freePlace(const FrontRank& rank, const NavAgent& a) const {
+    constexpr float kTwoPi = 6.2831853f;
+    const float* at = crowd_->crowd->getAgent(a.crowdIndex_)->npos;
+    const Vec3 from3(at[0], at[1], at[2]);
+    const float own = std::atan2(at[2] - rank.goal.z, at[0] - rank.goal.x);
+    const std::vector<RankMember>& m = rank.members;
+    std::optional<Vec3> best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < m.size(); ++i) {
+        const RankMember& left = m[i];
+        const RankMember& right = m[(i + 1) % m.size()];
+        float across = std::max(0.5f * (left.distance + right.distance), 2 * a.radius());
+        if (a.stoppingDistance_ > 0) across = std::min(across, a.stoppingDistance_);
+        float first = left.angle + (left.radius + a.radius() + kContactGap) / across;
+        float last = right.angle + (i + 1 == m.size() ? kTwoPi : 0) -
+                     (right.radius + a.radius() + kContactGap) / across;
+        if (last < first) continue;  // no room between these two
+        // Its own bearing where that lies on the arc, else the nearer end of the arc.
+        float offset = std::fmod(own - first + 2 * kTwoPi, kTwoPi), span = last - first;
+        float angle = offset <= span                      ? first + offset
+                      : kTwoPi - offset < offset - span ? first
+                                                        : last;
+        Vec3 place = rank.goal + Vec3(across * std::cos(angle), 0, across * std::sin(angle));
+        float distance = math::groundDistance(place, from3);
+        if (distance >= bestDistance) continue;
+        auto onMesh = navMesh_.nearestPoint(place, Vec3(a.radius(), kAtGoal, a.radius()));
+        if (!onMesh || math::groundDistance(*onMesh, place) >= a.radius()) continue;
+        best = *onMesh;
+        bestDistance = distance;
+    }
+    return best;
+}
+
+// One walking round that has to wait after all, or has come to its place, makes for the
+// goal itself again.
+void NavigationService::headForGoal(NavAgent& a) {
+    a.walksRound_ = false;
+    requestTarget(a, a.destination_);
 }
 
 // One waiting keeps to the one it waits behind while that one stands in its way; one that
@@ -605,6 +677,18 @@ void NavigationService::track(NavAgent& a) {
     if (!a.moving_) return;
     a.hasPath_ = true;
     a.remainingDistance_ = remainingAlong(ag);
+    if (a.walksRound_) {
+        // On its way round to its place: there once within its stopping distance of the goal.
+        float toGoal = math::groundDistance(Vec3(ag.npos[0], ag.npos[1], ag.npos[2]),
+                                            a.destination_);
+        if (toGoal > std::max(a.stoppingDistance_, kArrivalDistance)) {
+            if (a.remainingDistance_ <= kArrivalDistance) headForGoal(a);  // still short of it
+            a.remainingDistance_ += math::groundDistance(a.roundTo_, a.destination_);
+            return;
+        }
+        a.walksRound_ = false;
+        a.remainingDistance_ = toGoal;
+    }
     if (a.remainingDistance_ <= std::max(a.stoppingDistance_, kArrivalDistance)) {
         crowd_->crowd->resetMoveTarget(a.crowdIndex_);
         a.hasPath_ = false;

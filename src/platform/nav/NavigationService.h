@@ -66,7 +66,12 @@ private:
     bool standsAtGoal(const NavAgent& agent) const;
     void queueBehindStanding();
     void measureRooms();
-    float roomAt(const Vec3& goal) const;
+    struct FrontRank;
+    const FrontRank* rankAt(const Vec3& goal) const;
+    bool walkRound(NavAgent& agent);
+    std::optional<Vec3> freePlace(const FrontRank& rank, const NavAgent& agent) const;
+    void headForGoal(NavAgent& agent);
+    std::optional<Vec3> requestTarget(NavAgent& agent, const Vec3& target);
     int whoBars(const NavAgent& agent) const;
     bool bars(const dtCrowdAgent& agent, const float* ahead, int slot, const Vec3& goal,
               float gap) const;
