@@ -397,7 +397,7 @@ void NavigationService::queueBehindStanding() {
     for (NavAgent* a : agents_) {
         if (a->crowdIndex_ < 0) continue;
         int behind = a->moving_ && !a->stopped_ ? whoBars(*a) : -1;
-        if (behind >= 0 && walkRound(*a)) behind = -1;
+        if (behind >= 0 && walkRound(*a, behind)) behind = -1;
         if (behind >= 0 && a->walksRound_) headForGoal(*a);
         bool changed = (behind >= 0) != (a->waitsBehind_ >= 0);
         a->waitsBehind_ = behind;
@@ -459,13 +459,21 @@ const NavigationService::FrontRank* NavigationService::rankAt(const Vec3& goal) 
     return nullptr;
 }
 
-// One barred on its way by those standing at its goal, while their front rank leaves room
-// for it, walks round them to the free place of the rank nearest to it (straight at the goal
-// its steering would only creep along the rank). False when there is no room: it waits.
-bool NavigationService::walkRound(NavAgent& a) {
+// One barred on its way (by the one in crowd slot `barrier`) by those standing at its goal,
+// while their front rank leaves room for it, walks round them to the free place of the rank
+// nearest to it (straight at the goal its steering would only creep along the rank); one
+// already on its way round looks for another place only once its own is taken. False when
+// there is no room: it waits.
+bool NavigationService::walkRound(NavAgent& a, int barrier) {
     const FrontRank* rank = rankAt(a.destination_);
     if (!rank) return true;  // nobody stands at the goal any more: it walks on
     if (rank->room < 2 * (a.radius() + kContactGap)) return false;
+    if (a.walksRound_) {
+        const dtCrowdAgent& other = *crowd_->crowd->getAgent(barrier);
+        float taken = other.params.radius + a.radius() + kContactGap;
+        Vec3 at(other.npos[0], other.npos[1], other.npos[2]);
+        if (math::groundDistance(at, a.roundTo_) > taken) return true;
+    }
     auto place = freePlace(*rank, a);
     if (!place || (a.walksRound_ && math::groundDistance(*place, a.roundTo_) < kSameGoal))
         return true;

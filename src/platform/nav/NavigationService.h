@@ -68,7 +68,7 @@ private:
     void measureRooms();
     struct FrontRank;
     const FrontRank* rankAt(const Vec3& goal) const;
-    bool walkRound(NavAgent& agent);
+    bool walkRound(NavAgent& agent, int barrier);
     std::optional<Vec3> freePlace(const FrontRank& rank, const NavAgent& agent) const;
     void headForGoal(NavAgent& agent);
     std::optional<Vec3> requestTarget(NavAgent& agent, const Vec3& target);
