@@ -11,6 +11,7 @@ inline constexpr int kStartingGuns[2] = {0, 1};
 /// Whether the save owns shop gun `gun`.
 bool ownsGun(const PreferenceStore& prefs, int gun);
 
+/// The two shop guns a mission hands out, by gun number.
 struct CarriedGuns {
     int primary;
     int secondary;
