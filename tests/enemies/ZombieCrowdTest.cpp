@@ -127,12 +127,11 @@ TEST_F(ZombieCrowdTest, EveryHunterInSingleFileWalksRoundToThePlayerAndBites) {
                 }
             return std::find(attacks.begin(), attacks.end(), 0) == attacks.end();
         };
-        bool allBit = runUntil(count, 20);
+        bool allBit = runUntil(count, 12);
         for (size_t i = 0; i < line.size(); ++i)
-            EXPECT_GT(attacks[i], 0)
-                << "hunter " << i << " never attacked; it stands "
-                << flatDistance(&line[i]->object(), player) << " m away, reach "
-                << line[i]->shootRange;
+            EXPECT_GT(attacks[i], 0) << "hunter " << i << " never attacked; it stands "
+                                     << flatDistance(&line[i]->object(), player)
+                                     << " m away, reach " << line[i]->shootRange;
         EXPECT_TRUE(allBit);
         for (AI* ai : line) engine->destroy(&ai->object());
         frames(1);

@@ -93,6 +93,7 @@ Vec3 obstaclePosition(const NavObstacle& o) {
 }
 
 constexpr float kAtGoal = 3;  // halted this close to its goal, an agent stands at it
+constexpr float kPi = 3.14159265f, kTwoPi = 2 * kPi;
 
 }  // namespace
 
@@ -410,7 +411,6 @@ void NavigationService::queueBehindStanding() {
 // an agent finds there is that gap less the two neighbours' radii. An agent walks in through
 // room a little wider than itself, so a rank packed as tightly as agents keep apart has none.
 void NavigationService::measureRooms() {
-    constexpr float kTwoPi = 6.2831853f;
     dtCrowd& crowd = *crowd_->crowd;
     for (size_t i = 0; i < rankCount_; ++i) ranks_[i].members.clear();
     rankCount_ = 0;
@@ -439,9 +439,9 @@ void NavigationService::measureRooms() {
         for (size_t i = 0; i < m.size(); ++i) {
             const RankMember& from = m[i];
             const RankMember& to = m[(i + 1) % m.size()];
-            float spread = to.angle - from.angle + (i + 1 == m.size() ? kTwoPi : 0);
+            float spread = arcAfter(m, i);
             float across = 0.5f * (from.distance + to.distance);
-            float chord = spread >= 3.1415927f ? 2 * across : 2 * across * std::sin(0.5f * spread);
+            float chord = spread >= kPi ? 2 * across : 2 * across * std::sin(0.5f * spread);
             float room = chord - from.radius - to.radius;
             if (room < needed || room <= rank.room) continue;
             float middle = from.angle + 0.5f * spread;
@@ -451,6 +451,12 @@ void NavigationService::measureRooms() {
             if (onMesh && math::groundDistance(*onMesh, spot) < reach) rank.room = room;
         }
     }
+}
+
+// The angle from member `i` of a rank (sorted by bearing) round to the next one.
+float NavigationService::arcAfter(const std::vector<RankMember>& rank, size_t i) {
+    return i + 1 == rank.size() ? rank[0].angle + kTwoPi - rank[i].angle
+                                : rank[i + 1].angle - rank[i].angle;
 }
 
 const NavigationService::FrontRank* NavigationService::rankAt(const Vec3& goal) const {
@@ -487,7 +493,6 @@ bool NavigationService::walkRound(NavAgent& a, int barrier) {
 // The point of the rank's free arcs, on the navmesh, nearest to the agent: where it stands
 // among them with a little room to either side.
 std::optional<Vec3> NavigationService::freePlace(const FrontRank& rank, const NavAgent& a) const {
-    constexpr float kTwoPi = 6.2831853f;
     const float* at = crowd_->crowd->getAgent(a.crowdIndex_)->npos;
     const Vec3 from3(at[0], at[1], at[2]);
     const float own = std::atan2(at[2] - rank.goal.z, at[0] - rank.goal.x);
@@ -500,12 +505,12 @@ std::optional<Vec3> NavigationService::freePlace(const FrontRank& rank, const Na
         float across = std::max(0.5f * (left.distance + right.distance), 2 * a.radius());
         if (a.stoppingDistance_ > 0) across = std::min(across, a.stoppingDistance_);
         float first = left.angle + (left.radius + a.radius() + kContactGap) / across;
-        float last = right.angle + (i + 1 == m.size() ? kTwoPi : 0) -
-                     (right.radius + a.radius() + kContactGap) / across;
+        float last =
+            left.angle + arcAfter(m, i) - (right.radius + a.radius() + kContactGap) / across;
         if (last < first) continue;  // no room between these two
         // Its own bearing where that lies on the arc, else the nearer end of the arc.
         float offset = std::fmod(own - first + 2 * kTwoPi, kTwoPi), span = last - first;
-        float angle = offset <= span                      ? first + offset
+        float angle = offset <= span                    ? first + offset
                       : kTwoPi - offset < offset - span ? first
                                                         : last;
         Vec3 place = rank.goal + Vec3(across * std::cos(angle), 0, across * std::sin(angle));
@@ -687,8 +692,8 @@ void NavigationService::track(NavAgent& a) {
     a.remainingDistance_ = remainingAlong(ag);
     if (a.walksRound_) {
         // On its way round to its place: there once within its stopping distance of the goal.
-        float toGoal = math::groundDistance(Vec3(ag.npos[0], ag.npos[1], ag.npos[2]),
-                                            a.destination_);
+        float toGoal =
+            math::groundDistance(Vec3(ag.npos[0], ag.npos[1], ag.npos[2]), a.destination_);
         if (toGoal > std::max(a.stoppingDistance_, kArrivalDistance)) {
             if (a.remainingDistance_ <= kArrivalDistance) headForGoal(a);  // still short of it
             a.remainingDistance_ += math::groundDistance(a.roundTo_, a.destination_);

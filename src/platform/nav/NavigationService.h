@@ -67,6 +67,8 @@ private:
     void queueBehindStanding();
     void measureRooms();
     struct FrontRank;
+    struct RankMember;
+    static float arcAfter(const std::vector<RankMember>& rank, size_t i);
     const FrontRank* rankAt(const Vec3& goal) const;
     bool walkRound(NavAgent& agent, int barrier);
     std::optional<Vec3> freePlace(const FrontRank& rank, const NavAgent& agent) const;
