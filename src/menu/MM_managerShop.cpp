@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -289,7 +290,7 @@ void MM_manager::Buy_Gun() {
     if (!offer) return;
     bool playable = shopVideoAvailable();
     if (auto* image = offer->getComponent<ui::Image>())
-        image->color = playable ? Color::white() : ColorDark;
+        image->color = playable ? ui::palette::kOlive : ColorDark;
     if (auto* button = offer->getComponent<ui::Button>()) button->interactable = playable;
     for (const char* faded : {"icon", "Text"}) {
         Object* part = offer->find(faded);

@@ -26,8 +26,8 @@ protected:
     MM_manager& manager() { return *at("MenuCanvas")->getComponent<MM_manager>(); }
     MM_Animation& animation() { return *at("MenuCanvas")->getComponent<MM_Animation>(); }
     std::string card(int mission, const std::string& child = "") {
-        // Ten cards a page.
-        return kCards + std::string("Page") + std::to_string((mission + 9) / 10) + "/Level" +
+        // Six cards a page.
+        return kCards + std::string("Page") + std::to_string((mission + 5) / 6) + "/Level" +
                std::to_string(mission) +
                (child.empty() ? "" : "/" + child);
     }

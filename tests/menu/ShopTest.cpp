@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -192,7 +193,7 @@ TEST_F(ShopTest, TheBuyDialogsVideoOfferIsGreyedOutAndDeadWhenNoVideoCanPlay) {
         bool playable = c.online && c.adsReady;
         EXPECT_EQ(button->interactable, playable);
         const Color& tint = offer->getComponent<ui::Image>()->color;
-        EXPECT_FLOAT_EQ(tint.r, playable ? 1.0f : shop().ColorDark.r);
+        EXPECT_FLOAT_EQ(tint.r, playable ? ui::palette::kOlive.r : shop().ColorDark.r);
         const Color& icon = offer->find("icon")->getComponent<ui::Image>()->color;
         EXPECT_FLOAT_EQ(icon.a, playable ? 1.0f : shop().ColorLowAlpha.a);
         EXPECT_EQ(button->acceptsPointer(), playable);

@@ -17,10 +17,10 @@ constexpr const char* kRateUrl = "https://velkrin.example.com/rate";
 
 void buildTitle(MenuBuild& b, Object* menu) {
     b.ui.text("Title", menu, Place::at({0, 0}, {56, 40}, {640, 120}), "VELKRIN",
-              TextStyle::of(108, theme::kAccent, HorizontalAlign::Left, true));
+              TextStyle::of(108, theme::kAccent, HorizontalAlign::Left, true).outlined());
     b.ui.text("Subtitle", menu, Place::at({0, 0}, {62, 150}, {640, 36}),
               "THE HARLOW CREEK OUTBREAK",
-              TextStyle::of(26, theme::kTextDim, HorizontalAlign::Left, false));
+              TextStyle::of(26, theme::kText, HorizontalAlign::Left, false).outlined());
 }
 
 /// The big buttons down the left: play, shop, quests, score, settings.

@@ -40,11 +40,10 @@ void buildTabs(MenuBuild& b, Object* content, const std::vector<Object*>& pages)
         tabs[i]->onClick.push_back([tabs, pages, i] {
             for (size_t j = 0; j < pages.size(); ++j) {
                 pages[j]->setActive(j == i);
-                tabs[j]->object().getComponent<ui::Image>()->color =
-                    j == i ? theme::kAccent : theme::kButton;
+                UiFactory::paint(*tabs[j], j == i ? theme::kAccent : theme::kButton);
             }
         });
-    tabs[0]->object().getComponent<ui::Image>()->color = theme::kAccent;
+    UiFactory::paint(*tabs[0], theme::kAccent);
 }
 }  // namespace
 

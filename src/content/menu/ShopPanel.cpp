@@ -58,7 +58,7 @@ StatRow statRow(MenuBuild& b, Object* parent, const std::string& name, float y, 
                 bool withNext) {
     Object* row = b.ui.node(name, parent, Place::at({0, 0}, {0, y}, {width, 52}));
     b.ui.text("Label", row, Place::at({0, 0}, {0, 0}, {width, 22}), name,
-              label(18, theme::kTextDim));
+              label(20, theme::kTextDim));
     Place bar = Place::at({0, 0}, {0, 22}, {width, 30});
     StatRow r{};
     r.full = statBar(b, "Upgraded", row, bar, kUpgradedBar, ui::palette::kPanelRaised);
@@ -83,10 +83,13 @@ ui::Button* actionButton(MenuBuild& b, const std::string& name, Object* parent, 
 ui::Text* price(MenuBuild& b, Object* parent, const Place& place, bool cash) {
     Object* pill = b.ui.node("price", parent, place);
     float h = place.size.y;
-    b.ui.image(cash ? "CDoller" : "CMedal", pill, Place::at({0, 0.5f}, {0, 0}, {h, h}),
-               theme::kText, currencyIcon(cash));
+    // On a button the price takes the caption's colour, which reads on its fill.
+    auto* fill = parent->getComponent<ui::Button>() ? parent->getComponent<ui::Image>() : nullptr;
+    Color ink = fill ? ui::UiBuilder::captionColourFor(fill->color) : theme::kText;
+    b.ui.image(cash ? "CDoller" : "CMedal", pill, Place::at({0, 0.5f}, {0, 0}, {h, h}), ink,
+               currencyIcon(cash));
     return b.ui.text("Text", pill, Place::at({0, 0.5f}, {h + 6, 0}, {place.size.x - h - 6, h}),
-                     "0", label(h * 0.8f, theme::kText, HorizontalAlign::Left, true));
+                     "0", label(h * 0.8f, ink, HorizontalAlign::Left, true));
 }
 
 /// A dialog of the shop: a dark shade named `name` over the menu with its box, "Panel".
@@ -195,8 +198,8 @@ Object* buildUpgradeConfirmation(MenuBuild& b, Object* panel) {
     shop.slBPlusAccuracy = accuracy.next;
     shop.slBUpgAccuracy = accuracy.full;
     b.ui.text("Legend", box, Place::at({0.5f, 0}, {0, 280}, {560, 26}),
-              "Bright: now    Gold: after this upgrade    Grey: fully upgraded",
-              label(17, theme::kTextDim, HorizontalAlign::Center));
+              "Bright: now    Gold: next    Grey: full",
+              label(20, theme::kTextDim, HorizontalAlign::Center));
     b.ui.text("Cost", box, Place::at({0.5f, 0}, {0, 312}, {560, 30}), "",
               label(24, theme::kText, HorizontalAlign::Center, true));
     answers(b, box, shade, "YesUpgrade", "UPGRADE", [&manager] { manager.YesUpdrage(1); });
@@ -268,16 +271,17 @@ Object* gunEntry(MenuBuild& b, Object* list, int n, float y) {
     b.ui.text("Name", o, Place::at({0, 0}, {98, 6}, {110, 28}), gun.name,
               label(22, theme::kText, HorizontalAlign::Left, true));
     auto badge = [&](const char* name, const char* caption, float x, const Color& color) {
-        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -4}, {90, 20}), color)->object();
+        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -2}, {118, 24}), color)->object();
         b.ui.text("Text", p, Place::fill(), caption,
-                  label(13, theme::kText, HorizontalAlign::Center, true));
+                  label(20, ui::UiBuilder::captionColourFor(color), HorizontalAlign::Center,
+                        true));
         p->setActive(false);
     };
     badge("primary", "PRIMARY", 98, theme::kAccent);
     badge("secondary", "SECONDARY", 98, ui::palette::kOlive);
     price(b, o, Place::at({1, 0.5f}, {-8, 0}, {96, 26}), gun.shop->IsBuyedByDoller);
     b.ui.text("level", o, Place::at({1, 0.5f}, {-12, 0}, {70, 26}), "",
-              label(18, theme::kTextDim, HorizontalAlign::Right, true));
+              label(20, theme::kTextDim, HorizontalAlign::Right, true));
     Object* lock = &b.ui.image("lock", o, Place::at({0, 0.5f}, {30, 0}, {34, 34}),
                                theme::kText, "lock")
                         ->object();
@@ -378,7 +382,7 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
     shop.slAccuracy = accuracy.now;
     shop.slUpgAccuracy = accuracy.full;
     b.ui.text("Legend", sliders, Place::at({0, 0}, {0, 184}, {kColumn, 24}),
-              "Bright: now    Grey: fully upgraded", label(16, theme::kTextDim));
+              "Bright now, grey at full", label(20, theme::kTextDim));
 
     ui::Text* question = buyDialog->find("Question")->getComponent<ui::Text>();
     ui::Button* buy = actionButton(
@@ -393,14 +397,15 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
         theme::kGood);
     shop.Buy = &buy->object();
     Object* cost = b.ui.node("Cost", &buy->object(), Place::at({1, 0.5f}, {-12, 0}, {130, 36}));
-    shop.CDoller = &b.ui.image("CDoller", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}),
-                               theme::kText, "cash")
+    Color ink = ui::UiBuilder::captionColourFor(theme::kGood);
+    shop.CDoller = &b.ui.image("CDoller", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}), ink,
+                               "cash")
                         ->object();
-    shop.CMedal = &b.ui.image("CMedal", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}),
-                              theme::kText, "medal")
+    shop.CMedal = &b.ui.image("CMedal", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}), ink,
+                              "medal")
                        ->object();
     shop.txtCDollerBuy = b.ui.text("Text", cost, Place::at({0, 0.5f}, {40, 0}, {90, 36}), "0",
-                                   label(28, theme::kText, HorizontalAlign::Left, true));
+                                   label(28, ink, HorizontalAlign::Left, true));
 
     ui::Button* upgrade = actionButton(
         b, "Upgrade", sliders, 226, "UPGRADE",
@@ -446,7 +451,7 @@ ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
         Object* view = b.ui.node(v.name, showroom, Place::fill());
         b.ui.image("Icon", view, Place::centre({200, 200}, {0, -10}), theme::kText, v.icon);
         b.ui.text("Text", view, Place::at({0.5f, 1}, {0, -70}, {460, 60}), v.text,
-                  label(22, theme::kText, HorizontalAlign::Center));
+                  label(22, theme::kText, HorizontalAlign::Center).outlined());
         view->setActive(false);
         v.field = view;
     }
@@ -462,10 +467,11 @@ ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
         b, "ItemUpgrade", itemActions, 310, "UPGRADE",
         [&manager] { manager.ItemUpgrade(); }, theme::kAccent);
     shop.ItemUpgrade = &upgrade->object();
-    b.ui.image("Medal", &upgrade->object(), Place::at({1, 0.5f}, {-76, 0}, {34, 34}),
-               theme::kText, "medal");
+    Color ink = ui::UiBuilder::captionColourFor(theme::kAccent);
+    b.ui.image("Medal", &upgrade->object(), Place::at({1, 0.5f}, {-76, 0}, {34, 34}), ink,
+               "medal");
     b.ui.text("price", &upgrade->object(), Place::at({1, 0.5f}, {-12, 0}, {60, 34}), "0",
-              label(27, theme::kText, HorizontalAlign::Left, true));
+              label(27, ink, HorizontalAlign::Left, true));
     return cost;
 }
 
@@ -493,8 +499,10 @@ void buildBalances(MenuBuild& b, Object* panel) {
 
 Object* buildShopPanel(MenuBuild& b) {
     Object* panel = buildPanelFrame(b, "Shop", "SHOP");
-    // The centre is left open, so the stand behind the menu shows through.
+    // The centre is left open, so the stand behind the menu shows through; the title is
+    // ringed to read on it.
     panel->getComponent<ui::Image>()->color = Color::clear();
+    panel->find("Title")->getComponent<ui::Text>()->outline = true;
     MM_manager::Weapon& shop = b.manager.OBWeapon;
     const GunCatalog& catalog = gunCatalog();
     for (int n = 0; n < catalog.shopGunCount(); ++n) {

@@ -38,6 +38,8 @@
 namespace velkrin::content {
 
 namespace {
+/// The failure title's red, light enough to read on the dark result box.
+constexpr Color kFailedRed{0.96f, 0.38f, 0.32f, 1};
 using ui::PanelMotion;
 
 constexpr const char* kRateUrl = "https://velkrin.example/rate";
@@ -92,10 +94,11 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
     bar->find("bar_glow")->setActive(false);
     auto* numbers = hud->addComponent<HudBarNumbers>();
     numbers->health = ui.text("TxtHealthValue", bar, Place::at({1, 0.5f}, {-10, 0}, {80, 24}), "100",
-                              TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
+                              TextStyle::of(22, theme::kText, HorizontalAlign::Right, true).outlined());
 
     ui::Text* warning = ui.text("healthanimation", hud, Place::at({0, 0}, {16, 100}, {320, 24}),
-                                "LOW HEALTH", TextStyle::of(18, theme::kDanger, HorizontalAlign::Left, true));
+                                "LOW HEALTH",
+                                TextStyle::of(20, theme::kDanger, HorizontalAlign::Left, true).outlined());
     gp.GPMain.healthanimation = &warning->object();
     warning->object().setActive(false);
 
@@ -107,7 +110,7 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
     gp.GPMain.ImgArmor = armorFill;
     numbers->armorFill = armorFill;
     numbers->armor = ui.text("TxtArmorValue", hud, Place::at({0, 0}, {244, 120}, {92, 26}), "",
-                             TextStyle::of(22, {0.35f, 0.7f, 1.0f, 1}, HorizontalAlign::Left, true));
+                             TextStyle::of(22, {0.35f, 0.7f, 1.0f, 1}, HorizontalAlign::Left, true).outlined());
     ui::Image* glow = ui.image("GlowArmor", hud, Place::at({0, 0}, {10, 64}, {332, 82}),
                                {0.35f, 0.7f, 1.0f, 0.25f}, "rounded");
     glow->type = ui::ImageType::Sliced;
@@ -145,9 +148,9 @@ void buildCrosshairAndScope(UiFactory& ui, Object* hud, Object* root, GP_manager
 
 void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
     gp.GPMain.TxtAmmo = ui.text("TxtAmmo", hud, Place::at({1, 1}, {-24, -250}, {220, 48}), "0/0",
-                                TextStyle::of(40, theme::kText, HorizontalAlign::Right, true));
+                                TextStyle::of(40, theme::kText, HorizontalAlign::Right, true).outlined());
     ui.text("TxtWeaponName", hud, Place::at({1, 1}, {-24, -212}, {200, 32}), "",
-            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right, true))
+            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right, true).outlined())
         ->object()
         .addComponent<WeaponNameLabel>();
 
@@ -283,10 +286,10 @@ void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
               }, theme::kButton);
     Object* withNet = ui.node("BOTTOM", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withNet, Place::fill(), "More missions and rewards wait in the menu.",
-            TextStyle::of(18, theme::kTextDim));
+            TextStyle::of(20, theme::kTextDim));
     Object* withoutNet = ui.node("BOTTOM_withoutnet", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withoutNet, Place::fill(), "Offline: rewards are saved on this device.",
-            TextStyle::of(18, theme::kTextDim));
+            TextStyle::of(20, theme::kTextDim));
 }
 
 void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& settingsOut) {
@@ -312,7 +315,7 @@ void buildResult(UiFactory& ui, Object* root, GP_manager& gp, bool won) {
                          {680, row + kRowHeight + kBottomMargin});
     Object* panel = box->parent();
     panelTitle(ui, box, won ? "MISSION COMPLETE" : "MISSION FAILED",
-               won ? theme::kGood : theme::kDanger);
+               won ? theme::kGood : kFailedRed);
     ui::Text* reward = resultRow(ui, box, "RewardLabel", "REWARD", "Reward", 100, 48,
                                  TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
     ui::Text* quests = resultRow(ui, box, "QuestLabel", "QUESTS READY", "Quest", 152, 40,

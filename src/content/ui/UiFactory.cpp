@@ -64,6 +64,7 @@ ui::Text* UiFactory::text(const std::string& name, Object* parent, const Place& 
     t->verticalAlign = style.vertical;
     t->style = style.style;
     t->shadow = style.shadow;
+    t->outline = style.outline;
     place(t->object(), p);
     return t;
 }
@@ -86,6 +87,12 @@ ui::Button* UiFactory::button(const std::string& name, Object* parent, const Pla
     image("Icon", o, iconPlace, theme::kText, icon)->raycastTarget = false;
     if (!caption.empty()) ui::UiBuilder::rectOf(label->object()).stretch(h * 0.8f, 0, 8, 0);
     return b;
+}
+
+void UiFactory::paint(ui::Button& button, const Color& fill) {
+    if (auto* image = button.object().getComponent<ui::Image>()) image->color = fill;
+    if (Object* caption = button.object().find("Text"))
+        caption->getComponent<ui::Text>()->color = ui::UiBuilder::captionColourFor(fill);
 }
 
 void UiFactory::turnIcon(ui::Button& button) {
