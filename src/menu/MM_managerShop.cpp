@@ -73,7 +73,12 @@ bool MM_manager::shopVideoAvailable() const {
 }
 
 void MM_manager::ShopVideoOffer() {
-    if (shopVideoAvailable()) showShopVideo();
+    if (!shopVideoAvailable()) return;
+    // The video's reward window comes next, alone: the dialog that offered it closes.
+    for (const Ref<Object>& dialog : {OBWeapon.LOfMondy, OBWeapon.SWantoBuyGun,
+                                      OBWeapon.SWantoUpgradeItem})
+        setShown(dialog, false);
+    showShopVideo();
 }
 
 int MM_manager::upgragevalue(int up, int org) {
@@ -565,6 +570,24 @@ void MM_manager::YesBuyOtherItem() {
         prefs.setInt(keys::kTotalArmor, PlayerPref::TotalArmor);
         setNumber(w.TxtTotalArmor, PlayerPref::TotalArmor);
     }
+}
+
+MM_manager::ShopCost MM_manager::gunPurchaseCost() const {
+    return {entryOf(OBWeapon.GunPrice, Gun_Num), entryOf(OBWeapon.IsBuyedByDoller, Gun_Num)};
+}
+
+MM_manager::ShopCost MM_manager::gunUpgradeCost() const {
+    int level = levelOf(engine().prefs(), keys::upgrade(Gun_Num));
+    return {entryOf(OBWeapon.upgradePrice, level), true};
+}
+
+MM_manager::ShopCost MM_manager::itemPurchaseCost() const {
+    return {otheritemtype == "armor" ? OBWeapon.ArmorPrice : OBWeapon.grenadePrice, true};
+}
+
+MM_manager::ShopCost MM_manager::itemUpgradeCost() const {
+    int level = levelOf(engine().prefs(), itemLevelKey(itemtype));
+    return {entryOf(OBWeapon.OtherItemPrice, level), false};
 }
 
 }  // namespace velkrin

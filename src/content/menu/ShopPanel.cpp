@@ -2,6 +2,7 @@
 
 #include "content/ads/RewardAdPanels.h"
 #include "content/data/GunCatalog.h"
+#include "content/menu/ShopShortfall.h"
 #include "content/menu/ShopStand.h"
 #include "content/ui/Theme.h"
 #include "menu/MM_Animation.h"
@@ -68,14 +69,23 @@ StatRow statRow(MenuBuild& b, Object* parent, const std::string& name, float y, 
 }
 
 /// A wide action button whose caption sits on the left, leaving its right end to a price.
+/// Below the caption, "Short" says how much the player is missing for it (hidden); the shop's
+/// shortfall watch dims the button and fills it in.
 ui::Button* actionButton(MenuBuild& b, const std::string& name, Object* parent, float y,
                          const std::string& caption, std::function<void()> onClick,
-                         const Color& color) {
+                         const Color& color, ShopShortfall& shortfall,
+                         std::function<MM_manager::ShopCost()> cost) {
     ui::Button* button = menuButton(b, name, parent, Place::at({0, 0}, {0, y}, {kColumn, 72}),
                                     caption, std::move(onClick), color);
     Object* text = button->object().find("Text");
-    ui::UiBuilder::rectOf(*text).stretch(22, 0, 150, 0);
-    text->getComponent<ui::Text>()->horizontalAlign = HorizontalAlign::Left;
+    ui::UiBuilder::rectOf(*text).stretch(22, 8, 150, 8);
+    auto* captionText = text->getComponent<ui::Text>();
+    captionText->horizontalAlign = HorizontalAlign::Left;
+    ui::Text* shortBy =
+        b.ui.text("Short", &button->object(), Place::at({0, 1}, {22, -8}, {kColumn - 172, 26}), "",
+                  label(20, theme::kText, HorizontalAlign::Left, true));
+    shortBy->object().setActive(false);
+    shortfall.watches.push_back({button, captionText, shortBy, color, std::move(cost)});
     return button;
 }
 
@@ -271,7 +281,7 @@ Object* gunEntry(MenuBuild& b, Object* list, int n, float y) {
     b.ui.text("Name", o, Place::at({0, 0}, {98, 6}, {110, 28}), gun.name,
               label(22, theme::kText, HorizontalAlign::Left, true));
     auto badge = [&](const char* name, const char* caption, float x, const Color& color) {
-        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -2}, {118, 24}), color)->object();
+        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -2}, {130, 24}), color)->object();
         b.ui.text("Text", p, Place::fill(), caption,
                   label(20, ui::UiBuilder::captionColourFor(color), HorizontalAlign::Center,
                         true));
@@ -365,7 +375,8 @@ void buildLevels(MenuBuild& b, Object* parent) {
 }
 
 /// The column right of the gun: the stat bars, buy and upgrade, primary and secondary.
-void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* upgradeDialog) {
+void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* upgradeDialog,
+                    ShopShortfall& shortfall) {
     MM_manager& manager = b.manager;
     MM_manager::Weapon& shop = manager.OBWeapon;
     Object* column =
@@ -394,7 +405,7 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
                              (w.IsBuyedByDoller[g] ? " cash" : " medals");
             manager.Buy_Gun();
         },
-        theme::kGood);
+        theme::kGood, shortfall, [&manager] { return manager.gunPurchaseCost(); });
     shop.Buy = &buy->object();
     Object* cost = b.ui.node("Cost", &buy->object(), Place::at({1, 0.5f}, {-12, 0}, {130, 36}));
     Color ink = ui::UiBuilder::captionColourFor(theme::kGood);
@@ -413,7 +424,7 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
             manager.WeaponUpgrade(1);
             cost->text = "Costs " + manager.OBWeapon.CTxtupgradePrice->text + " cash";
         },
-        theme::kAccent);
+        theme::kAccent, shortfall, [&manager] { return manager.gunUpgradeCost(); });
     shop.upgrade = &upgrade->object();
     shop.CTxtupgradePrice =
         price(b, &upgrade->object(), Place::at({1, 0.5f}, {-12, 0}, {120, 34}), true);
@@ -434,7 +445,8 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
 
 /// The other items' view: what the item does, how many are held, buy one and upgrade.
 /// Returns the buy button's price, which follows the item on show.
-ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
+ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions,
+                         ShopShortfall& shortfall) {
     MM_manager& manager = b.manager;
     MM_manager::Weapon& shop = manager.OBWeapon;
     struct View {
@@ -461,11 +473,13 @@ ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
               label(20, theme::kTextDim));
     ui::Button* buy = actionButton(
         b, "BuyItem", itemActions, 226, "BUY ONE",
-        [&manager] { manager.Buy_OtherItem(); }, theme::kGood);
+        [&manager] { manager.Buy_OtherItem(); }, theme::kGood, shortfall,
+        [&manager] { return manager.itemPurchaseCost(); });
     ui::Text* cost = price(b, &buy->object(), Place::at({1, 0.5f}, {-12, 0}, {110, 34}), true);
     ui::Button* upgrade = actionButton(
         b, "ItemUpgrade", itemActions, 310, "UPGRADE",
-        [&manager] { manager.ItemUpgrade(); }, theme::kAccent);
+        [&manager] { manager.ItemUpgrade(); }, theme::kAccent, shortfall,
+        [&manager] { return manager.itemUpgradeCost(); });
     shop.ItemUpgrade = &upgrade->object();
     Color ink = ui::UiBuilder::captionColourFor(theme::kAccent);
     b.ui.image("Medal", &upgrade->object(), Place::at({1, 0.5f}, {-76, 0}, {34, 34}), ink,
@@ -503,6 +517,7 @@ Object* buildShopPanel(MenuBuild& b) {
     // ringed to read on it.
     panel->getComponent<ui::Image>()->color = Color::clear();
     panel->find("Title")->getComponent<ui::Text>()->outline = true;
+    auto* shortfall = panel->addComponent<ShopShortfall>();
     MM_manager::Weapon& shop = b.manager.OBWeapon;
     const GunCatalog& catalog = gunCatalog();
     for (int n = 0; n < catalog.shopGunCount(); ++n) {
@@ -549,7 +564,7 @@ Object* buildShopPanel(MenuBuild& b) {
         shop.GunPanel.push_back(gunEntry(b, gunList, n, float(n) * 66));
     Object* itemActions =
         b.ui.node("ItemActions", content, Place::at({1, 0}, {0, 0}, {kColumn, 560}));
-    ui::Text* cost = buildItemViews(b, showroom, itemActions);
+    ui::Text* cost = buildItemViews(b, showroom, itemActions, *shortfall);
     itemActions->setActive(false);
     Object* itemList = b.ui.node("Items", column, Place::at({0, 0}, {0, 60}, {kColumn, 500}));
     buildItemList(b, itemList, cost);
@@ -558,7 +573,7 @@ Object* buildShopPanel(MenuBuild& b) {
 
     Object* buyDialog = buildBuyConfirmation(b, panel);
     Object* upgradeDialog = buildUpgradeConfirmation(b, panel);
-    buildGunColumn(b, content, buyDialog, upgradeDialog);
+    buildGunColumn(b, content, buyDialog, upgradeDialog, *shortfall);
     buildItemUpgradeConfirmation(b, panel);
     buildItemPurchaseConfirmation(b, panel);
     buildShortOfMoney(b, panel);

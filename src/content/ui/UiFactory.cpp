@@ -90,9 +90,18 @@ ui::Button* UiFactory::button(const std::string& name, Object* parent, const Pla
 }
 
 void UiFactory::paint(ui::Button& button, const Color& fill) {
-    if (auto* image = button.object().getComponent<ui::Image>()) image->color = fill;
-    if (Object* caption = button.object().find("Text"))
-        caption->getComponent<ui::Text>()->color = ui::UiBuilder::captionColourFor(fill);
+    auto* own = button.object().getComponent<ui::Image>();
+    if (own) own->color = fill;
+    // Its caption, prices and the icons drawn in the caption's colour follow the fill.
+    Color ink = ui::UiBuilder::captionColourFor(fill);
+    auto inked = [](const Color& c) {
+        auto same = [&](const Color& k) { return c.r == k.r && c.g == k.g && c.b == k.b; };
+        return same(ui::palette::kText) || same(ui::palette::kTextDark);
+    };
+    for (auto* text : button.object().getComponentsInChildren<ui::Text>(true))
+        if (inked(text->color)) text->color = {ink.r, ink.g, ink.b, text->color.a};
+    for (auto* image : button.object().getComponentsInChildren<ui::Image>(true))
+        if (image != own && inked(image->color)) image->color = {ink.r, ink.g, ink.b, image->color.a};
 }
 
 void UiFactory::turnIcon(ui::Button& button) {
