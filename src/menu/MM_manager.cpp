@@ -91,12 +91,15 @@ void MM_manager::prepareLevelCards() {
             map.LoadingSlder[i] = slider->getComponent<ui::Slider>();
             slider->setActive(false);
         }
+        // "Star " + index keeps the value every first start wrote; the card shows the stars
+        // wins have earned, which a game saved before they were kept has none of.
         if (!prefs.hasKey(keys::star(index))) prefs.setInt(keys::star(index), 2);
         bool open = index < total_level_unlock;
+        int earned = open ? std::clamp(prefs.getInt(keys::starsEarned(index)), 0, 3) : 0;
         setShown(card->find("Lock"), !open);
+        setShown(card->find("Cleared"), earned > 0);
         if (Object* stars = card->find("Stars"))
-            stars->getComponent<ui::Image>()->sprite =
-                starSprite(open ? prefs.getInt(keys::star(index)) : 0);
+            stars->getComponent<ui::Image>()->sprite = starSprite(earned);
     }
 }
 

@@ -74,7 +74,8 @@ TEST_F(MenuTest, FreshInstallWritesTheStartKeysAndOpensOnlyTheFirstMission) {
     for (int m = 1; m <= 20; ++m) {
         EXPECT_EQ(prefs.getInt(keys::star(m - 1)), 2) << m;
         EXPECT_EQ(at(card(m, "Lock"))->activeSelf(), m > 1) << m;
-        EXPECT_TRUE(sameSprite(starsOf(m), stars[m == 1 ? 2 : 0])) << m;
+        EXPECT_TRUE(sameSprite(starsOf(m), stars[0])) << m;  // nothing earned yet
+        EXPECT_FALSE(at(card(m, "Cleared"))->activeSelf()) << m;
         EXPECT_FALSE(textOf(card(m, "LevelName")).empty());
         EXPECT_FALSE(textOf(card(m, "TargetTask")).empty());
         EXPECT_FALSE(at(card(m, "Slider"))->activeSelf());
@@ -89,6 +90,24 @@ TEST_F(MenuTest, FourUnlockedMissionsOpenTheirCardsAndASecondStartKeepsUpgrades)
     load("menu");
     EXPECT_EQ(engine->prefs().getInt(keys::upgrade(1)), 3);
     for (int m = 1; m <= 20; ++m) EXPECT_EQ(at(card(m, "Lock"))->activeSelf(), m > 4) << m;
+}
+
+TEST_F(MenuTest, ACardShowsTheStarsItsWinsEarnedAndAWonMissionIsMarkedCleared) {
+    PreferenceStore& prefs = engine->prefs();
+    prefs.setInt(keys::kTotalUnlockLevels, 5);
+    // A game saved before stars were earned: every "Star " key holds its first-start 2.
+    for (int i = 0; i < 20; ++i) prefs.setInt(keys::star(i), 2);
+    prefs.setInt(keys::starsEarned(0), 3);
+    prefs.setInt(keys::starsEarned(1), 1);
+    prefs.setInt(keys::starsEarned(6), 2);  // earned once, but the card is locked now
+    load("menu");
+    const auto& stars = manager().OBLevelselection.Star;
+    const int shown[] = {3, 1, 0, 0, 0, 0, 0};
+    for (int m = 1; m <= 7; ++m) {
+        EXPECT_TRUE(sameSprite(starsOf(m), stars[shown[m - 1]])) << m;
+        EXPECT_EQ(at(card(m, "Cleared"))->activeSelf(), shown[m - 1] > 0) << m;
+    }
+    EXPECT_EQ(prefs.getInt(keys::star(0)), 2);  // the saved key is left as it was
 }
 
 TEST_F(MenuTest, OpenLevelMarksTheMissionAndShowsItsCardsProgress) {

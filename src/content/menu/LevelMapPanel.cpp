@@ -51,6 +51,10 @@ void buildCard(MenuBuild& b, Object* page, int mission) {
               TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
     b.ui.image("Stars", o, Place::at({1, 0}, {-10, 14}, {102, 36}), Color::white(), "stars_0")
         ->preserveAspect = true;
+    b.ui.text("Cleared", o, Place::at({1, 0}, {-120, 16}, {110, 32}), "CLEARED",
+              TextStyle::of(20, theme::kGood, HorizontalAlign::Right, true))
+        ->object()
+        .setActive(false);
     b.ui.text("LevelName", o, Place::at({0, 0}, {14, 52}, {312, 28}), "",
               TextStyle::of(24, theme::kText, HorizontalAlign::Left, true));
     TextStyle task = TextStyle::of(20, kTaskText, HorizontalAlign::Left, false);

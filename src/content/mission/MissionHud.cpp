@@ -307,29 +307,72 @@ void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& setting
               }, theme::kAccent);
 }
 
+/// What a win earned, under the result's title: its stars, then kills, head shots and clock.
+void buildWinRecord(UiFactory& ui, Object* box, GP_manager::GP_GameComplete& record) {
+    ui::Image* stars = ui.image("Stars", box, Place::at({0.5f, 0}, {0, 90}, {150, 50}),
+                                Color::white(), "stars_0");
+    stars->preserveAspect = true;
+    record.Stars = stars;
+    struct Stat {
+        const char* name;
+        const char* label;
+        Ref<ui::Text>& field;
+    };
+    Stat stats[] = {{"Kills", "KILLS", record.TxtKills},
+                    {"Headshots", "HEAD SHOTS", record.TxtHeadshots},
+                    {"Clock", "TIME", record.TxtClock}};
+    for (size_t i = 0; i < std::size(stats); ++i) {
+        Object* column = ui.node(stats[i].name, box,
+                                 Place::at({0.5f, 0}, {(float(i) - 1) * 200, 148}, {190, 60}));
+        ui.text("Label", column, Place::at({0.5f, 0}, {0, 0}, {190, 24}), stats[i].label,
+                TextStyle::of(20, theme::kTextDim));
+        stats[i].field = ui.text("Value", column, Place::at({0.5f, 0}, {0, 26}, {190, 34}), "0",
+                                 TextStyle::of(30, theme::kText, HorizontalAlign::Center, true));
+    }
+}
+
 void buildResult(UiFactory& ui, Object* root, GP_manager& gp, bool won) {
-    // Title, the two readouts, the tip, then the buttons, top to bottom.
-    constexpr float kButtonsTop = 276, kNextHeight = 62, kRowHeight = 56, kBottomMargin = 30;
-    float row = won ? kButtonsTop + kNextHeight + 16 : kButtonsTop;
+    // Title, what a win earned, the two readouts, the tip, then the buttons, top to bottom.
+    constexpr float kWinRecord = 120;
+    constexpr float kNextHeight = 62, kRowHeight = 56, kBottomMargin = 30;
+    const float top = won ? kWinRecord : 0;
+    const float buttonsTop = 276 + top;
+    float row = won ? buttonsTop + kNextHeight + 16 : buttonsTop;
     Object* box = dialog(ui, root, won ? "Gamecompleted" : "GameOver",
                          {680, row + kRowHeight + kBottomMargin});
     Object* panel = box->parent();
     panelTitle(ui, box, won ? "MISSION COMPLETE" : "MISSION FAILED",
                won ? theme::kGood : kFailedRed);
-    ui::Text* reward = resultRow(ui, box, "RewardLabel", "REWARD", "Reward", 100, 48,
+    GP_manager::GP_GameComplete record;
+    if (won) buildWinRecord(ui, box, record);
+    ui::Text* reward = resultRow(ui, box, "RewardLabel", "REWARD", "Reward", 100 + top, 48,
                                  TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
-    ui::Text* quests = resultRow(ui, box, "QuestLabel", "QUESTS READY", "Quest", 152, 40,
+    ui::Text* quests = resultRow(ui, box, "QuestLabel", "QUESTS READY", "Quest", 152 + top, 40,
                                  TextStyle::of(30, theme::kText, HorizontalAlign::Left, true));
-    ui::Text* hint = hintLine(ui, box, "Hint", 204);
-    if (won)
-        ui.button("Next", box, Place::at({0.5f, 0}, {0, kButtonsTop}, {360, kNextHeight}),
-                  "NEXT MISSION", [&gp] { gp.NextMission(); }, theme::kAccent);
+    ui::Text* hint = hintLine(ui, box, "Hint", 204 + top);
+    if (won) {
+        Place next = Place::at({0.5f, 0}, {0, buttonsTop}, {360, kNextHeight});
+        record.Next = &ui.button("Next", box, next, "NEXT MISSION", [&gp] { gp.NextMission(); },
+                                 theme::kAccent)
+                           ->object();
+        Place line = Place::at({0.5f, 0}, {0, buttonsTop}, {600, kNextHeight});
+        Object* done = &ui.text("CampaignDone", box, line,
+                                "THE CAMPAIGN IS COMPLETE",
+                                TextStyle::of(26, theme::kGood, HorizontalAlign::Center, true))
+                           ->object();
+        done->setActive(false);
+        record.CampaignDone = done;
+    }
     ui.button("Replay", box, Place::at({0.5f, 0}, {-95, row}, {170, kRowHeight}), "REPLAY",
               [&gp] { gp.Replay(); }, won ? theme::kButton : theme::kAccent);
     ui.button("Home", box, Place::at({0.5f, 0}, {95, row}, {170, kRowHeight}), "HOME",
               [&gp] { gp.Home(); }, theme::kButton);
     if (won) {
-        gp.GPGameCompleted = {reward, quests, hint, panel};
+        record.TxtCash1 = reward;
+        record.TxtQuest = quests;
+        record.Hint = hint;
+        record.Gamecompleted = panel;
+        gp.GPGameCompleted = record;
     } else {
         gp.GPGameOver.GameOver = panel;
         gp.GPGameOver.Cash = reward;
