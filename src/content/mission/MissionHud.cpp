@@ -523,19 +523,23 @@ void buildHudKeys(UiFactory& ui, Object* hud) {
     auto* keys = hud->addComponent<HudKeys>();
     const struct {
         const char* button;
-        const char* action;
-        const char* key;
-    } table[] = {{"MainMenu/PauseButton", "", "Esc"},   {"garnade/GrenadeButton", "", "G"},
-                 {"Gun/SwitchGun", "", "Wheel"},        {"HealthShop/HealthButton", "First Aid", "H"},
-                 {"AmmoShop/AmmoButton", "Buy Ammo", "J"}, {"Armor/ArmorButton", "Armor", "K"}};
+        const char* action;  // the action whose key presses it
+        const char* key;     // the label until the bindings are read
+        const char* shows;   // the action whose key the label shows
+    } table[] = {{"MainMenu/PauseButton", "", "Esc", "Device Back"},
+                 {"garnade/GrenadeButton", "", "G", "Throw Grenade"},
+                 {"Gun/SwitchGun", "", "Wheel", ""},
+                 {"HealthShop/HealthButton", "First Aid", "H", "First Aid"},
+                 {"AmmoShop/AmmoButton", "Buy Ammo", "J", "Buy Ammo"},
+                 {"Armor/ArmorButton", "Armor", "K", "Armor"}};
     for (const auto& row : table) {
         Object* button = hud->find(row.button);
         float width = 14 + 13 * static_cast<float>(std::string_view(row.key).size());
         Object* tag = &ui.panel("KeyHint", button, Place::at({0, 0}, {-6, -6}, {width, 28}),
                                 {0, 0, 0, 0.75f})->object();
-        ui.text("Key", tag, Place::fill(), row.key,
-                TextStyle::of(22, theme::kAccent, HorizontalAlign::Center, true));
-        keys->keys.push_back({row.action, button->getComponent<ui::Button>(), tag});
+        ui::Text* label = ui.text("Key", tag, Place::fill(), row.key,
+                                  TextStyle::of(22, theme::kAccent, HorizontalAlign::Center, true));
+        keys->keys.push_back({row.action, button->getComponent<ui::Button>(), tag, row.shows, label});
     }
 }
 
