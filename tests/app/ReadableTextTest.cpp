@@ -105,6 +105,10 @@ void ReadableTextTest::walkMenu() {
         press(std::string("MenuCanvas/Setting/Content/") + tab);
         look(std::string("settings, ") + tab);
     }
+    press("MenuCanvas/Setting/Content/GameTab");
+    press("MenuCanvas/Setting/Content/Game/Privacy");
+    look("privacy question");
+    close("MenuCanvas/TermsPanel");
     animation().SettingToMenu();
     animation().ShowWindow(at("MenuCanvas/FortuneWheel"));
     look("fortune wheel");
