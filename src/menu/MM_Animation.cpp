@@ -61,6 +61,7 @@ void MM_Animation::leaveMenu(const char* next, const Ref<Object>& panel) {
     if (!service) return;
     if (Object* menu = MainMenu.get()) service->moveOut(*menu);
     if (Object* p = panel.get()) service->moveIn(*p);
+    inFront_ = panel;
 }
 
 void MM_Animation::backToMenu(const Ref<Object>& panel) {
@@ -68,7 +69,14 @@ void MM_Animation::backToMenu(const Ref<Object>& panel) {
     auto* service = animations(engine());
     if (!service) return;
     if (Object* menu = MainMenu.get()) service->moveIn(*menu);
-    if (Object* p = panel.get()) service->moveOut(*p);
+    inFront_ = {};
+    // Slid out, the panel is put away, so nothing of it (the shop's stand and its camera)
+    // stays behind the menu; unless it has been opened again meanwhile.
+    if (Object* p = panel.get())
+        service->moveOut(*p, true, [self = Ref<MM_Animation>(this), gone = Ref<Object>(p)] {
+            Object* o = gone.get();
+            if (o && self && self->inFront_.get() != o) o->setActive(false);
+        });
 }
 
 void MM_Animation::pop(const Ref<Object>& element) {

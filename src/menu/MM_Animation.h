@@ -53,6 +53,8 @@ public:
     void BackKey();
 
 private:
+    /// The panel the menu last moved in front of itself; none while the menu is in front.
+    Ref<Object> inFront_;
     void leaveMenu(const char* next, const Ref<Object>& panel);
     void backToMenu(const Ref<Object>& panel);
     void pop(const Ref<Object>& element);
