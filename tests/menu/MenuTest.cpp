@@ -260,6 +260,14 @@ protected:
     LevelSelection& screen() { return *at("GarageCanvas")->getComponent<LevelSelection>(); }
 };
 
+TEST_F(GarageTest, TheMenuOffersNoGarageButItStaysAScene) {
+    load("menu");
+    EXPECT_TRUE(at("MenuCanvas/MainMenu/Extras/Wheel"));
+    EXPECT_EQ(at("MenuCanvas/MainMenu/Extras/Garage"), nullptr);
+    load("garage");
+    EXPECT_TRUE(shown("GarageCanvas"));
+}
+
 TEST_F(GarageTest, PagesLabelTheirLevelsLockTheClosedOnesAndStopAtBothEnds) {
     engine->prefs().setInt(keys::kTotalUnlockLevels, 25);
     LevelSelection::portion_no = 2;

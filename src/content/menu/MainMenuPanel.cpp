@@ -100,7 +100,6 @@ Object* buildMainMenuPanel(MenuBuild& b) {
     const Extra items[] = {
         {"DailyReward", "DAILY", window("DailyReward/dailybouns")},
         {"Wheel", "WHEEL", window("FortuneWheel")},
-        {"Garage", "GARAGE", [&manager] { manager.engine().scenes().load("garage"); }},
         {"Share", "SHARE", [&manager] { manager.ShareLink(kShareBody); }},
         {"Rate", "RATE", [&manager] { manager.openurl(kRateUrl); }},
         {"Exit", "EXIT", window("Exit_window")},
