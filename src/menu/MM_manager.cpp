@@ -305,7 +305,7 @@ void MM_manager::QuestTaskComplete(Object* gm) {
     show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
     prefs.setInt(keys::tempPercentage(n), n * QuestItem::kClaimed);
     PlayerPref::TotalQuest = std::max(0, PlayerPref::TotalQuest - 1);
-    if (ui::Text* badge = TextTotalQuest.get()) badge->text = questBadge(PlayerPref::TotalQuest);
+    showQuestBadge(TextTotalQuest.get(), PlayerPref::TotalQuest);
     if (velkrin::Quest* list = OBQuest.QuestList.get()) list->resetQuest();
 }
 

@@ -66,6 +66,8 @@ void showQuestsReady(Engine& engine, const QuestTable& quests, const Ref<ui::Tex
 }
 }  // namespace
 
+std::string GP_manager::countText(int count) { return twoDigits(count); }
+
 std::string GP_manager::clockText(float minutes, float seconds) {
     int shownSeconds = static_cast<int>(std::floor(seconds + 0.5f));
     return std::to_string(static_cast<int>(minutes)) + ":" + twoDigits(shownSeconds);

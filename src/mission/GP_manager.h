@@ -110,6 +110,8 @@ public:
     static int starsFor(int health, float clockSeconds, int parSeconds) {
         return 1 + (health > 50) + (parSeconds > 0 && clockSeconds <= parSeconds);
     }
+    /// A HUD count as the armor readout shows it, two digits at least: "01".
+    static std::string countText(int count);
     /// "m:ss" with the seconds rounded, halves up (so 4:60 can show for half a second).
     static std::string clockText(float minutes, float seconds);
 

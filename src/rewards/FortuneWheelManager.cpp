@@ -171,8 +171,8 @@ void FortuneWheelManager::finishSpin() {
 void FortuneWheelManager::RewardCoins(int awardCoins) {
     _currentCoinsAmount += awardCoins;
     storeCash();
+    // The change beside the balance is the announcement: the prize is not said twice.
     showDelta(amountText("+", awardCoins));
-    announce(amountText("+$", awardCoins));
     if (!object().activeInHierarchy()) {
         _previousCoinsAmount = _currentCoinsAmount;
         return;

@@ -39,6 +39,7 @@ protected:
                                               [w] { w->TurnWheelForCoins(); }, {});
             wheel->CurrentCoinsText = ui.text("Coins", panel, Place::centre({200, 40}), "");
             wheel->DeltaCoinsText = ui.text("Delta", panel, Place::centre({200, 40}), "");
+            wheel->WinText = ui.text("Won", panel, Place::centre({200, 40}), "");
             wheel->NextFreeTurnTimerText = ui.text("Timer", panel, Place::centre({200, 40}), "");
             for (int weight : weights) wheel->Sectors.push_back({nullptr, 100, weight, nullptr});
         });
@@ -140,6 +141,17 @@ TEST_F(FortuneWheelTest, ASpinEasesFiveTurnsOntoTheDrawnSectorAndPaysItOnce) {
     EXPECT_FLOAT_EQ(wheel->_startAngle, 180);
     run(5);
     EXPECT_EQ(paid, 1);
+}
+
+TEST_F(FortuneWheelTest, ACashPrizeIsSaidOnceBesideTheBalanceAndOtherPrizesAreAnnounced) {
+    open({100, 0, 0, 0, 0, 0, 0, 0});
+    wheel->RewardCoins(500);
+    EXPECT_EQ(wheel->DeltaCoinsText->text, "+500");
+    EXPECT_TRUE(wheel->DeltaCoinsText->object().activeSelf());
+    EXPECT_FALSE(wheel->WinText->object().activeSelf());
+    wheel->RewardMedals(3);
+    EXPECT_TRUE(wheel->WinText->object().activeSelf());
+    EXPECT_EQ(wheel->WinText->text, "+3 MEDALS");
 }
 
 TEST_F(FortuneWheelTest, TheFirstVisitStartsAPeriodAndAFreeSpinRestartsIt) {
