@@ -32,6 +32,11 @@ void MM_Animation::update() {
 
 void MM_Animation::BackKey() {
     if (backKeyTaken && backKeyTaken()) return;
+    for (auto it = PopUps.rbegin(); it != PopUps.rend(); ++it)
+        if (Object* popUp = it->get(); popUp && popUp->activeInHierarchy()) {
+            HideWindow(popUp);
+            return;
+        }
     if (status == "Menu") {
         Object* exit = Exit_window.get();
         if (exit && exit->activeSelf())

@@ -140,8 +140,34 @@ TEST_F(MenuTest, CountingTakesItsTimeAndShowsWholeNumbers) {
     EXPECT_EQ(textOf("MenuCanvas/Quest/Medal/Value"), "-2");
 }
 
+TEST_F(MenuTest, BackKeyClosesAPopUpBeforeActingForThePanelBehindIt) {
+    load("menu");
+    at("MenuCanvas/DailyReward")->setActive(false);
+    animation().ShowWindow(at("MenuCanvas/FortuneWheel"));
+    run(0.5);
+    backKey();
+    run(0.5);
+    EXPECT_FALSE(at("MenuCanvas/FortuneWheel")->activeSelf());
+    EXPECT_FALSE(shown("MenuCanvas/Exit_window")) << "the quit question waits for the next press";
+
+    press("MenuCanvas/MainMenu/Buttons/Shop");
+    run(0.5);
+    PlayerPref::TotalDoller = 0;
+    engine->prefs().setInt(keys::kTotalDoller, 0);
+    manager().SelectGun(2);
+    manager().Buy_Gun();
+    ASSERT_TRUE(shown("MenuCanvas/Shop/LOfMondy"));
+    backKey();
+    run(0.5);
+    EXPECT_FALSE(shown("MenuCanvas/Shop/LOfMondy"));
+    EXPECT_EQ(animation().status, "Shop");
+    backKey();
+    EXPECT_EQ(animation().status, "Menu");
+}
+
 TEST_F(MenuTest, BackKeyActsByThePanelInFront) {
     load("menu");
+    at("MenuCanvas/DailyReward")->setActive(false);  // the first visit's reward stays shut
     backKey();
     EXPECT_TRUE(shown("MenuCanvas/Exit_window"));
     backKey();
