@@ -143,8 +143,9 @@ void MM_manager::openurl(const std::string& url) {
         log::warn("not opening \"", url, "\": only http and https addresses are opened");
         return;
     }
-    if (!engine().service<DesktopService>()->openInBrowser(url))
-        log::info("not opening ", url, ": no browser here");
+    if (engine().service<DesktopService>()->openInBrowser(url)) return;
+    log::info("not opening ", url, ": no browser here");
+    showNotice("No browser opened: visit " + url);
 }
 
 void MM_manager::ShareLink(const std::string& body) {

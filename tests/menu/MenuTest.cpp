@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "menu/LevelSelection.h"
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiService.h"
+#include "platform/ui/RectTransform.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -254,14 +258,38 @@ TEST_F(MenuTest, TheExitWindowQuitsOnYesAndClosesOnNo) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
-TEST_F(MenuTest, ShareSaysWhatHappenedForAMoment) {
+TEST_F(MenuTest, ShareAndRateSayWhatHappenedForAMomentCoveringNoButton) {
     load("menu");
-    manager().ShareLink("come and play");
-    frames(1);
-    EXPECT_TRUE(shown("MenuCanvas/MainMenu/ShareNotice"));
-    EXPECT_EQ(textOf("MenuCanvas/MainMenu/ShareNotice/Text"), "Sharing is not available here");
-    run(MM_manager::kNoticeSeconds + 0.1);
-    EXPECT_FALSE(shown("MenuCanvas/MainMenu/ShareNotice"));
+    struct Case {
+        std::function<void()> act;
+        const char* said;
+    };
+    const Case cases[] = {
+        {[this] { manager().ShareLink("come and play"); }, "Sharing is not available here"},
+        {[this] { manager().openurl("https://velkrin.example.com/rate"); },
+         "No browser opened: visit https://velkrin.example.com/rate"},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        frames(1);
+        EXPECT_TRUE(shown("MenuCanvas/MainMenu/ShareNotice"));
+        EXPECT_EQ(textOf("MenuCanvas/MainMenu/ShareNotice/Text"), c.said);
+        auto* ui = engine->service<ui::UiService>();
+        ui->layout();
+        auto* notice = at("MenuCanvas/MainMenu/ShareNotice")->getComponent<ui::RectTransform>();
+        for (const char* button : {"Buttons/Settings", "Buttons/Score", "Extras/Rate",
+                                   "Extras/Share", "Extras/Exit"}) {
+            auto* rect = at(std::string("MenuCanvas/MainMenu/") + button)
+                             ->getComponent<ui::RectTransform>();
+            bool apart = notice->screenMax().x <= rect->screenMin().x ||
+                         rect->screenMax().x <= notice->screenMin().x ||
+                         notice->screenMax().y <= rect->screenMin().y ||
+                         rect->screenMax().y <= notice->screenMin().y;
+            EXPECT_TRUE(apart) << button;
+        }
+        run(MM_manager::kNoticeSeconds + 0.1);
+        EXPECT_FALSE(shown("MenuCanvas/MainMenu/ShareNotice"));
+    }
 }
 
 TEST(WebAddressTest, OnlyHttpAndHttpsAddressesAreOpened) {

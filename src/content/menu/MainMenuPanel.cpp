@@ -112,7 +112,8 @@ Object* buildMainMenuPanel(MenuBuild& b) {
         button->object().find("Text")->getComponent<ui::Text>()->fontSize = 20;
     }
 
-    Object* notice = &b.ui.panel("ShareNotice", menu, Place::at({0.5f, 1}, {0, -140}, {520, 56}),
+    // Right of the buttons and above the round ones, so it covers neither.
+    Object* notice = &b.ui.panel("ShareNotice", menu, Place::at({1, 1}, {-24, -112}, {640, 56}),
                                  {0, 0, 0, 0.8f})
                           ->object();
     b.ui.text("Text", notice, Place::fill(8), "",
