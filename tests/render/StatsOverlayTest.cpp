@@ -8,7 +8,7 @@ namespace {
 
 class StatsOverlayTest : public RenderFixture {};
 
-// F3 toggles the figures: a hidden box with light text in the top-left corner over the
+// F3 toggles the figures: a shaded box with light text in the top-left corner over the
 // scene, gone again on the second press.
 TEST_F(StatsOverlayTest, TheOverlayShadesTheCornerWithLightTextAndGoesWhenToggledAgain) {
     cube({0, 0, 15}, Color::red())->transform().setLocalScale(Vec3(20));  // fills the view
@@ -21,15 +21,15 @@ TEST_F(StatsOverlayTest, TheOverlayShadesTheCornerWithLightTextAndGoesWhenToggle
     overlay.toggle();
     ASSERT_TRUE(overlay.shown());
     Image shot = frame();
-    int light = 0, hidden = 0;
+    int light = 0, shaded = 0;
     for (int y = 10; y < kHeight; ++y)
         for (int x = 10; x < kWidth; ++x) {
             Color c = at(shot, x, y);
             light += c.g > 0.5f ? 1 : 0;                 // white text over red
-            hidden += c.r < 0.6f && c.g < 0.1f ? 1 : 0;  // the box darkens the red
+            shaded += c.r < 0.6f && c.g < 0.1f ? 1 : 0;  // the box darkens the red
         }
     EXPECT_GT(light, 10) << "the figures are written";
-    EXPECT_GT(hidden, 100) << "the box shades the scene behind the text";
+    EXPECT_GT(shaded, 100) << "the box shades the scene behind the text";
     EXPECT_NEAR(at(shot, 2, 2).r, 1.0f, 0.02f) << "the margin leaves the very corner alone";
 
     overlay.toggle();

@@ -7,7 +7,7 @@
 
 namespace velkrin::art {
 
-/// Builds flat-hidden meshes face by face (the game's low-poly look: every face keeps its
+/// Builds flat-shaded meshes face by face (the game's low-poly look: every face keeps its
 /// own normal). Faces are given clockwise as seen from their front.
 class MeshBuilder {
 public:
