@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PanelAnimation.h"
 #include "platform/ui/UiAnimationService.h"
 
 namespace velkrin {
@@ -86,7 +87,12 @@ void MM_Animation::backToMenu(const Ref<Object>& panel) {
 
 void MM_Animation::pop(const Ref<Object>& element) {
     auto* service = animations(engine());
-    if (Object* e = element.get(); e && service) service->moveIn(*e, false);
+    Object* e = element.get();
+    if (!e || !service) return;
+    // A pop still under way plays on: started again it would vanish for a frame.
+    auto* animation = e->getComponent<ui::PanelAnimation>();
+    if (animation && animation->state() == ui::PanelAnimation::State::MovingIn) return;
+    service->moveIn(*e, false);
 }
 
 void MM_Animation::showFire() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "menu/LevelSelection.h"
@@ -167,6 +168,20 @@ TEST_F(MenuTest, BackKeyClosesAPopUpBeforeActingForThePanelBehindIt) {
     EXPECT_EQ(animation().status, "Shop");
     backKey();
     EXPECT_EQ(animation().status, "Menu");
+}
+
+TEST_F(MenuTest, ABalanceIconKeepsPoppingWhileItsNumberCountsAndNeverVanishes) {
+    load("menu");
+    press("MenuCanvas/MainMenu/Buttons/Shop");
+    run(0.5);
+    auto* icon = at("MenuCanvas/Shop/Cash/Icon")->getComponent<ui::RectTransform>();
+    float smallest = 1;
+    for (int step = 0; step < 60; ++step) {  // a step of the count every frame for a second
+        manager().shopCashAnaimation(float(step));
+        frames(1);
+        if (step > 0) smallest = std::min(smallest, icon->animationScale);
+    }
+    EXPECT_GT(smallest, 0.2f);
 }
 
 TEST_F(MenuTest, BackKeyActsByThePanelInFront) {

@@ -473,6 +473,23 @@ TEST_F(ShopTest, AnActionOutOfReachIsDimmedWithWhatIsMissingAndStillOpensTheShor
     }
 }
 
+TEST_F(ShopTest, TheRowOfTheGunOnShowStandsOutInTheList) {
+    auto rowColour = [this](int gun) {
+        return at(std::string(kShop) + "Content/List/Guns/Gun" + std::to_string(gun))
+            ->getComponent<ui::Image>()
+            ->color;
+    };
+    for (int gun : {0, kMedalGun, 1}) {
+        press(std::string(kShop) + "Content/List/Guns/Gun" + std::to_string(gun));
+        frames(1);
+        for (int other = 0; other < 7; ++other) {
+            if (other == gun) continue;
+            EXPECT_NE(rowColour(gun), rowColour(other)) << gun << " " << other;
+        }
+        EXPECT_EQ(rowColour((gun + 1) % 7), rowColour((gun + 2) % 7));
+    }
+}
+
 TEST_F(ShopTest, TakingTheVideoOfferClosesTheDialogSoItsRewardShowsAlone) {
     setBalances(0, 0);
     shop().SelectGun(kCashGun);

@@ -104,7 +104,7 @@ TEST_F(MissionTest, TimePlayedCountsEachMissionOnceHoweverItIsLeft) {
         const char* button;
     };
     for (Case c : {Case{"home", 3, "GameCanvas/Gamecompleted/Panel/Home"},
-                   Case{"next after the last mission", 20, "GameCanvas/Gamecompleted/Panel/Next"}}) {
+                   Case{"home after the last mission", 20, "GameCanvas/Gamecompleted/Panel/Home"}}) {
         prefs().setFloat(keys::kTotalTimePlayed, 100);
         startMission(c.mission, 1);
         run(3);

@@ -2,6 +2,7 @@
 
 #include "content/ads/RewardAdPanels.h"
 #include "content/data/GunCatalog.h"
+#include "content/menu/ShopRowHighlight.h"
 #include "content/menu/ShopShortfall.h"
 #include "content/menu/ShopStand.h"
 #include "content/ui/Theme.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Color kUpgradedBar{0.55f, 0.55f, 0.5f, 0.55f};
 constexpr Color kNextBar{0.95f, 0.78f, 0.3f, 0.8f};
 constexpr Color kEntry{0.1f, 0.12f, 0.1f, 0.92f};
+constexpr Color kEntryOnShow{0.24f, 0.29f, 0.18f, 0.96f};  // the row of the gun on show
 constexpr Color kDialog{0.11f, 0.13f, 0.11f, 1};
 constexpr float kColumn = 310;  // width of the list and of the stats column
 
@@ -562,6 +564,10 @@ Object* buildShopPanel(MenuBuild& b) {
     Object* gunList = b.ui.node("Guns", column, Place::at({0, 0}, {0, 60}, {kColumn, 500}));
     for (int n = 0; n < catalog.shopGunCount(); ++n)
         shop.GunPanel.push_back(gunEntry(b, gunList, n, float(n) * 66));
+    auto* highlight = gunList->addComponent<ShopRowHighlight>();
+    highlight->rows = shop.GunPanel;
+    highlight->normal = kEntry;
+    highlight->highlighted = kEntryOnShow;
     Object* itemActions =
         b.ui.node("ItemActions", content, Place::at({1, 0}, {0, 0}, {kColumn, 560}));
     ui::Text* cost = buildItemViews(b, showroom, itemActions, *shortfall);
