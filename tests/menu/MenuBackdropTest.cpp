@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,25 @@ protected:
     std::map<int, std::deque<int>> answers;
     std::vector<std::pair<double, int>> draws;
 };
+
+/// The actors alone in a scene, with no settings panel to silence them.
+class MenuActorsAloneTest : public test::GameFixture {};
+
+TEST_F(MenuActorsAloneTest, WithTheSoundSwitchedOffTheirFirstSoundsAreSilentFromTheStart) {
+    for (int sound : {0, 1}) {
+        engine->prefs().setInt(keys::kSound, sound);
+        AudioSource* growl = nullptr;
+        std::string scene = "actors" + std::to_string(sound);
+        engine->scenes().add(scene, [&growl](SceneBuild& b) {
+            Object* o = b.engine().createObject("Actors");
+            growl = o->addComponent<AudioSource>();
+            o->addComponent<MenuS>()->AS_DogIdle = growl;
+        });
+        load(scene);
+        ASSERT_NE(growl, nullptr);
+        EXPECT_FLOAT_EQ(growl->volume, sound == 0 ? 0.0f : 1.0f) << sound;
+    }
+}
 
 TEST_F(MenuBackdropTest, BackFromTheShopTheStreetIsTheBackdropAgain) {
     auto* shopCamera = at("ShopStand/ShopCamera")->getComponent<Camera>();
