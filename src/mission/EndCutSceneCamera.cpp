@@ -24,8 +24,8 @@ constexpr float kGroundSearch = 6;
 /// of the circle each is judged at.
 constexpr int kBearings = 24;
 constexpr int kMoments = 4;
-/// Enemies farther than this are lost in the distance.
-constexpr float kEnemySightRange = 45;
+/// Enemies farther than this are lost in the fog of every level.
+constexpr float kEnemySightRange = 90;
 
 std::vector<Object*> enemiesStanding(Engine& engine) {
     std::vector<Object*> found;

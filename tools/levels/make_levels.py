@@ -1792,8 +1792,8 @@ def evacuation_pier():
 def lighthouse():
     L = Level("Gull Point lighthouse, snow at daybreak", 20)
     L.mood(sun={"color": [1.0, 0.78, 0.64], "intensity": 0.9, "pitch": 10, "yaw": 90},
-           fog={"color": [0.6, 0.58, 0.64], "start": 24, "end": 140},
-           sky=[0.52, 0.48, 0.58], ambientSky=[0.46, 0.45, 0.52], ambientGround=[0.34, 0.34, 0.38],
+           fog={"color": [0.52, 0.5, 0.57], "start": 32, "end": 160},
+           sky=[0.5, 0.46, 0.57], ambientSky=[0.44, 0.43, 0.5], ambientGround=[0.3, 0.3, 0.34],
            weather="snow")
     L.player((0, 0, -50), 0)
     L.flyover([(30, 30, 40), (14, 18, 20), (-8, 10, -6), (-2, 3, -36), (0, 1.7, -50)],
