@@ -37,11 +37,11 @@ bench: release-tree
 	cmake --build $(RELEASE) -j $(JOBS)
 
 release-tree: deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKRIN_TESTS=ON -DVELKRIN_BENCH=ON
 
 test-tree: deps
 	cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-		-DVELKRIN_SANITIZE=ON -DVELKRIN_BENCH=OFF
+		-DVELKRIN_SANITIZE=ON -DVELKRIN_TESTS=ON -DVELKRIN_BENCH=OFF
 
 # Every fuzz target for FUZZ_SECONDS each, built with clang in build/fuzz.
 fuzz: deps
