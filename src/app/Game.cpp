@@ -24,6 +24,7 @@
 #include "app/StatsOverlay.h"
 #include "app/UiDump.h"
 #include "content/art/TextureCache.h"
+#include "content/registry/SceneRegistry.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
 #include "content/sound/SoundLibrary.h"
