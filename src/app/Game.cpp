@@ -57,8 +57,14 @@ int configureEngine(Engine& engine, const CliOptions& cli, Settings& settings,
                     std::unique_ptr<FolderLock>& lock) {
     DataPaths paths = DataPaths::resolve(cli.dataDir, cli.config);
     std::vector<Settings::Problem> problems;
-    settings = Settings::load(paths.settingsFile, problems);
-    for (auto& p : problems) log::warn(p.message);
+    settings = Settings::load(paths.settingsFile, problems, !cli.config.empty());
+    for (auto& p : problems) {
+        if (p.fatal) {
+            log::error(p.message);
+            return 2;
+        }
+        log::warn(p.message);
+    }
     Network::setMode(settings.network);
     AdsManager::useUnitIds(settings.ads);
 
@@ -328,8 +334,9 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     RunSummary ran;
     const auto began = std::chrono::steady_clock::now();
     rc = runFrames(engine, cli, display.get(), ran, stats);
-    // The store has logged the first failed save; a headless run must not report success.
-    if (rc == 0 && cli.headless && engine.prefs().saveFailed()) rc = 1;
+    // The store has logged the first failed save; a headless run whose progress is still
+    // unsaved after a last try must not report success.
+    if (rc == 0 && cli.headless && !engine.prefs().saveUnsaved()) rc = 1;
     ran.frameSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (!cli.dumpUi.empty() && !dumpUi(engine, cli.dumpUi) && rc == 0) rc = 1;
