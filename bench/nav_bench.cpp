@@ -112,7 +112,7 @@ struct BareCrowd {
         if (setup == Setup::Tuned)
             nav_detail::setUpCrowd(*crowd, mesh.native().mesh.get());
         else
-            crowd->init(nav_detail::kMaxCrowdAgents, nav_detail::kMaxCrowdAgentRadius,
+            crowd->init(nav_detail::kFirstCrowdCapacity, nav_detail::kMaxCrowdAgentRadius,
                         mesh.native().mesh.get());
         dtCrowdAgentParams params;
         std::memset(&params, 0, sizeof(params));
