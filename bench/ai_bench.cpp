@@ -7,7 +7,8 @@
 // The same hunters and full enemies then come on a shipped level (mission 9's, its own
 // waves held back), in two windows timed apart: the close-in, from their spawn for ten
 // seconds while most of them walk, and the standing throng after it. "moving" is the share
-// of them walking faster than 0.2 m/s as the window ends.
+// of them walking faster than 0.2 m/s as the window ends; 800 hunters are more than the
+// crowd first holds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -264,7 +265,7 @@ void shippedWindows(benchmark::internal::Benchmark* b, std::vector<int64_t> coun
         ->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_HuntersOnShippedLevel)->Apply([](benchmark::internal::Benchmark* b) {
-    shippedWindows(b, {50, 100, 200, 400, 500});
+    shippedWindows(b, {50, 100, 200, 400, 500, 800});
 });
 BENCHMARK(BM_FullEnemiesOnShippedLevel)->Apply([](benchmark::internal::Benchmark* b) {
     shippedWindows(b, {50, 100, 200, 400});
