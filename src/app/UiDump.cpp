@@ -26,21 +26,6 @@ struct Walk {
     std::vector<UiElement>& out;
 };
 
-/// Where a text's glyphs are drawn inside its box, in window pixels.
-void glyphBounds(ui::UiService& service, const ui::Text& text, float scale, Vec2& min, Vec2& max) {
-    Vec2 box = max - min;
-    Vec2 size = text.measure(service.fonts(), text.wrap ? box.x / scale : 0) * scale;
-    size = glm::min(size, box);
-    float x = text.horizontalAlign == HorizontalAlign::Left     ? 0
-              : text.horizontalAlign == HorizontalAlign::Center ? (box.x - size.x) * 0.5f
-                                                                : box.x - size.x;
-    float y = text.verticalAlign == VerticalAlign::Top      ? 0
-              : text.verticalAlign == VerticalAlign::Middle ? (box.y - size.y) * 0.5f
-                                                            : box.y - size.y;
-    min += Vec2(x, y);
-    max = min + size;
-}
-
 std::string captionOf(const Object& o) {
     for (ui::Text* t : o.getComponentsInChildren<ui::Text>())
         if (!t->text.empty()) return t->text;
@@ -90,8 +75,11 @@ void visit(const Walk& w, Object& o, const std::string& parentPath) {
         e.path = path;
         e.centre = (min + max) * 0.5f;
         describe(w, o, *rt, e);
-        if (auto* text = o.getComponent<ui::Text>(); text && e.kind == "text")
-            glyphBounds(w.service, *text, scale, min, max);
+        if (e.kind == "text") {
+            ui::Rect drawn = w.service.drawnRect(*rt, scale);
+            min = drawn.min();
+            max = drawn.max();
+        }
         e.x = min.x / scale;
         e.y = min.y / scale;
         e.width = (max.x - min.x) / scale;

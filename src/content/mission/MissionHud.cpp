@@ -472,7 +472,8 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
 }
 /// The keys of the HUD's buttons on desktop, where a click always fires: each button shows
 /// its key, and the keys of the shop and armor buttons press them (the back key, the
-/// grenade key and the mouse wheel already reach the game).
+/// grenade key and the mouse wheel already reach the game). The armor key also presses the
+/// free armor video's button, which shows only when no kit is left to put on.
 void buildHudKeys(UiFactory& ui, Object* hud) {
     auto* keys = hud->addComponent<HudKeys>();
     const struct {
@@ -481,7 +482,8 @@ void buildHudKeys(UiFactory& ui, Object* hud) {
         const char* key;
     } table[] = {{"MainMenu/PauseButton", "", "Esc"},   {"garnade/GrenadeButton", "", "G"},
                  {"Gun/SwitchGun", "", "Wheel"},        {"HealthShop/HealthButton", "First Aid", "H"},
-                 {"AmmoShop/AmmoButton", "Buy Ammo", "J"}, {"Armor/ArmorButton", "Armor", "K"}};
+                 {"AmmoShop/AmmoButton", "Buy Ammo", "J"}, {"Armor/ArmorButton", "Armor", "K"},
+                 {"ArmorAds", "Armor", "K"}};
     for (const auto& row : table) {
         Object* button = hud->find(row.button);
         float width = 14 + 13 * static_cast<float>(std::string_view(row.key).size());
