@@ -7,7 +7,7 @@
 #include "app/Services.h"
 #include "content/levels/LevelTemplate.h"
 #include "content/levels/Levels.h"
-#include "content/scenes/Scenes.h"
+#include "content/registry/SceneRegistry.h"
 #include "mission/LevelZombieInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataFile.h"

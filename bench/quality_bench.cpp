@@ -12,6 +12,7 @@
 #include "OffscreenWindow.h"
 #include "app/Cli.h"
 #include "app/Services.h"
+#include "content/registry/SceneRegistry.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
 #include "mission/LevelZombieInfo.h"

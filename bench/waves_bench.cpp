@@ -11,7 +11,7 @@
 
 #include "app/Cli.h"
 #include "app/Services.h"
-#include "content/scenes/Scenes.h"
+#include "content/registry/SceneRegistry.h"
 #include "enemies/AI.h"
 #include "enemies/NPCSpawner.h"
 #include "enemies/WaveManager.h"

@@ -5,7 +5,7 @@
 
 #include "app/Cli.h"
 #include "app/Services.h"
-#include "content/scenes/Scenes.h"
+#include "content/registry/SceneRegistry.h"
 #include "content/testbeds/RangeShooter.h"
 #include "content/testbeds/WeaponRangeScene.h"
 #include "platform/core/Engine.h"

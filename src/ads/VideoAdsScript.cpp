@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
-#include "state/Saturating.h"
+#include "state/Wallet.h"
 
 namespace velkrin {
 
@@ -50,32 +50,30 @@ void VideoAdsScript::HandleShowResult(AdResult result) {
 }
 
 void VideoAdsScript::grant(const std::string& type) {
-    PreferenceStore& prefs = engine().prefs();
-    auto add = [&prefs](int& total, int amount, const char* key) {
-        total = addSaturating(total, amount);
-        prefs.setInt(key, total);
-    };
+    // What the reward changes in the mission (its hooks) is saved with it.
+    PreferenceStore::Batch reward(engine().prefs());
+    Wallet wallet(engine().prefs());
     if (type == "Cash") {
-        add(PlayerPref::TotalDoller, kCashReward, keys::kTotalDoller);
+        wallet.earn(Balance::Cash, kCashReward);
         showRewardPanel("Cash + 15", "cash");
     } else if (type == "Medal") {
-        add(PlayerPref::TotalMedal, kMedalReward, keys::kTotalMedal);
+        wallet.earn(Balance::Medals, kMedalReward);
         showRewardPanel("Medal + 3", "medal");
     } else if (type == "Grenade") {
-        add(PlayerPref::TotalGrenade, 1, keys::kTotalGarnade);
+        wallet.earn(Balance::Grenades, 1);
         showRewardPanel("Grenade + 1", "grenade");
     } else if (type == "Armor") {
-        add(PlayerPref::TotalArmor, 1, keys::kTotalArmor);
+        wallet.earn(Balance::Armor, 1);
         showRewardPanel("Armor + 1", "armor");
     } else if (type == "Playmode_Health") {
         call(hooks.health);
     } else if (type == "Playmode_Bullet") {
         call(hooks.bullets);
     } else if (type == "Playmode_Grenade") {
-        add(PlayerPref::TotalGrenade, 1, keys::kTotalGarnade);
+        wallet.earn(Balance::Grenades, 1);
         call(hooks.grenade);
     } else if (type == "Playmode_Armor") {
-        add(PlayerPref::TotalArmor, 1, keys::kTotalArmor);
+        wallet.earn(Balance::Armor, 1);
         call(hooks.armor);
     } else {
         return;

@@ -24,6 +24,7 @@
 #include "app/StatsOverlay.h"
 #include "app/UiDump.h"
 #include "content/art/TextureCache.h"
+#include "content/registry/SceneRegistry.h"
 #include "content/scenes/MissionStart.h"
 #include "content/scenes/Scenes.h"
 #include "content/sound/SoundLibrary.h"
@@ -334,8 +335,9 @@ int runGame(const std::vector<std::string>& args, RunSummary* summary) {
     RunSummary ran;
     const auto began = std::chrono::steady_clock::now();
     rc = runFrames(engine, cli, display.get(), ran, stats);
-    // The store has logged the first failed save; a headless run must not report success.
-    if (rc == 0 && cli.headless && engine.prefs().saveFailed()) rc = 1;
+    // The store has logged the first failed save; a headless run whose progress is still
+    // unsaved after a last try must not report success.
+    if (rc == 0 && cli.headless && !engine.prefs().saveUnsaved()) rc = 1;
     ran.frameSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (!cli.dumpUi.empty() && !dumpUi(engine, cli.dumpUi) && rc == 0) rc = 1;

@@ -49,10 +49,9 @@ void MM_manager::start() {
     total_level_unlock = prefs.getInt(keys::kTotalUnlockLevels);
     prepareLevelCards();
     prefs.setInt(keys::isGunBuyed(0), 1);
-    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
-    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal);
-    TotalArmor = prefs.getInt(keys::kTotalArmor);
-    TotalGrenade = prefs.getInt(keys::kTotalGarnade);
+    Wallet(prefs).refreshAll();
+    TotalArmor = PlayerPref::TotalArmor;
+    TotalGrenade = PlayerPref::TotalGrenade;
     defaultvaluesset();
     show(OBMenu.TxtCash, PlayerPref::TotalDoller);
     show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
@@ -291,13 +290,14 @@ void MM_manager::QuestTaskComplete(Object* gm) {
     PreferenceStore& prefs = engine().prefs();
     // A row drawn before the last claim, or pressed twice in one frame, must not pay again.
     if (n < 0 || n >= kQuestCount || reward < 0 || !questReady(prefs, n)) return;
+    // The quest's end and its medals are saved together: it is never done and unpaid.
+    PreferenceStore::Batch claim(prefs);
     prefs.setInt(keys::taskCompleted(n), 1);
-    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
-    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal);
-    animation_number(static_cast<float>(PlayerPref::TotalMedal),
-                     static_cast<float>(PlayerPref::TotalMedal + reward), "questmadal");
-    PlayerPref::TotalMedal += reward;
-    prefs.setInt(keys::kTotalMedal, PlayerPref::TotalMedal);
+    Wallet wallet(prefs);
+    wallet.refreshAll();
+    int before = PlayerPref::TotalMedal;
+    animation_number(static_cast<float>(before),
+                     static_cast<float>(wallet.earn(Balance::Medals, reward)), "questmadal");
     show(OBQuest.TxtCash, PlayerPref::TotalDoller);
     show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
     prefs.setInt(keys::tempPercentage(n), n * QuestItem::kClaimed);

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "platform/ui/Sprite.h"
+#include "state/Wallet.h"
 
 namespace velkrin {
 class AudioSource;
@@ -209,6 +210,9 @@ private:
     void showListLevel(int gun);
     void showShortOf(const std::string& what);
     void reloadBalances();
+    /// Spends `price` of a balance through the wallet and counts the shop's display of it
+    /// down; false, with nothing spent, when the balance is short.
+    bool pay(Balance which, int price);
     void showNotice(const std::string& text);
 };
 

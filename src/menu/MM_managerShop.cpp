@@ -80,9 +80,16 @@ int MM_manager::upgragevalue(int up, int org) {
 }
 
 void MM_manager::reloadBalances() {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
-    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal);
+    Wallet(engine().prefs()).refreshAll();
+}
+
+bool MM_manager::pay(Balance which, int price) {
+    Wallet wallet(engine().prefs());
+    int before = wallet.balance(which);
+    if (!wallet.spend(which, price)) return false;
+    animation_number(float(before), float(wallet.balance(which)),
+                     which == Balance::Medals ? "shopMedalAnaimation" : "shopCashAnaimation");
+    return true;
 }
 
 void MM_manager::showSelectionLook(int gun) {
@@ -306,17 +313,10 @@ void MM_manager::YesBuyGun() {
     reloadBalances();
     int g = Gun_Num;
     int price = entryOf(w.GunPrice, g);
-    if (!entryOf(w.IsBuyedByDoller, g)) {
-        animation_number(float(PlayerPref::TotalMedal), float(PlayerPref::TotalMedal - price),
-                         "shopMedalAnaimation");
-        PlayerPref::TotalMedal -= price;
-        prefs.setInt(keys::kTotalMedal, PlayerPref::TotalMedal);
-    } else {
-        animation_number(float(PlayerPref::TotalDoller), float(PlayerPref::TotalDoller - price),
-                         "shopCashAnaimation");
-        PlayerPref::TotalDoller -= price;
-        prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
-    }
+    // The price and the gun are saved together: a crash between them must not take the
+    // money and leave the gun unowned.
+    PreferenceStore::Batch purchase(prefs);
+    if (!pay(entryOf(w.IsBuyedByDoller, g) ? Balance::Cash : Balance::Medals, price)) return;
     setShown(entryOf(WLock, g), false);
     setShown(entryOf(WPrice, g), false);
     setShown(w.Buy, false);
@@ -377,19 +377,13 @@ void MM_manager::Secondary() {
 }
 
 void MM_manager::Tutorial_Gun1() {
-    animation_number(float(PlayerPref::TotalDoller), float(PlayerPref::TotalDoller - 100),
-                     "shopCashAnaimation");
-    PlayerPref::TotalDoller -= 100;
-    engine().prefs().setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+    pay(Balance::Cash, 100);
 }
 
 void MM_manager::Tutorial_Gun2() {
     if (ui::Image* img = OBWeapon.primary.get()) img->sprite = OBWeapon.UnSelect_Pr_Sec;
     if (ui::Image* img = OBWeapon.secondary.get()) img->sprite = OBWeapon.Select_Pr_Sec;
-    animation_number(float(PlayerPref::TotalMedal), float(PlayerPref::TotalMedal - 100),
-                     "shopMedalAnaimation");
-    PlayerPref::TotalMedal -= 100;
-    engine().prefs().setInt(keys::kTotalMedal, PlayerPref::TotalMedal);
+    pay(Balance::Medals, 100);
 }
 
 void MM_manager::WeaponUpgrade(int type) {
@@ -438,6 +432,9 @@ void MM_manager::YesUpdrage(int type) {
     int g = Gun_Num;
     int level = levelOf(prefs, keys::upgrade(g));
     if (level >= kMaxLevel) return;  // fully upgraded: nothing left to sell
+    // The price, the new stats and the level are saved together.
+    PreferenceStore::Batch upgrade(prefs);
+    if (!pay(Balance::Cash, entryOf(w.upgradePrice, level))) return;
     setBar(engine(), w.slBRange, entryOf(w.range, g) + prefs.getInt(keys::plusRange(g)));
     setBar(engine(), w.slBDamage, entryOf(w.damage, g) + prefs.getInt(keys::plusDamage(g)));
     setBar(engine(), w.slBAccuracy, entryOf(w.accuracy, g) + prefs.getInt(keys::plusAccuracy(g)));
@@ -448,12 +445,6 @@ void MM_manager::YesUpdrage(int type) {
     prefs.setInt(keys::plusDamage(g), plus_demage);
     prefs.setInt(keys::plusAccuracy(g), plus_accuracy);
     showGunStats(g, true);
-
-    int price = entryOf(w.upgradePrice, level);
-    animation_number(float(PlayerPref::TotalDoller), float(PlayerPref::TotalDoller - price),
-                     "shopCashAnaimation");
-    PlayerPref::TotalDoller -= price;
-    prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
     prefs.setInt(keys::upgrade(g), level + 1);
     showListLevel(g);
     setShown(w.upgrade, level + 1 < kMaxLevel);
@@ -509,11 +500,8 @@ void MM_manager::YesUpgradeItem() {
     reloadBalances();
     int level = levelOf(prefs, itemLevelKey(itemtype));
     if (level >= kMaxLevel) return;  // fully upgraded: nothing left to sell
-    int price = entryOf(w.OtherItemPrice, level);
-    animation_number(float(PlayerPref::TotalMedal), float(PlayerPref::TotalMedal - price),
-                     "shopMedalAnaimation");
-    PlayerPref::TotalMedal -= price;
-    prefs.setInt(keys::kTotalMedal, PlayerPref::TotalMedal);
+    PreferenceStore::Batch upgrade(prefs);  // the price and the level together
+    if (!pay(Balance::Medals, entryOf(w.OtherItemPrice, level))) return;
     prefs.setInt(itemLevelKey(itemtype), level + 1);
     setShown(w.ItemUpgrade, level + 1 < kMaxLevel);
     showLevel(level + 1);
@@ -546,23 +534,20 @@ void MM_manager::YesBuyOtherItem() {
     PreferenceStore& prefs = engine().prefs();
     Weapon& w = OBWeapon;
     reloadBalances();
-    PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor);
-    PlayerPref::TotalGrenade = prefs.getInt(keys::kTotalGarnade);
     if (otheritemtype != "grenade" && otheritemtype != "armor") return;
     bool grenade = otheritemtype == "grenade";
-    PlayerPref::TotalDoller -= grenade ? w.grenadePrice : w.ArmorPrice;
-    prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+    Wallet wallet(prefs);
+    PreferenceStore::Batch purchase(prefs);  // the cash and the item together
+    if (!wallet.spend(Balance::Cash, grenade ? w.grenadePrice : w.ArmorPrice)) return;
     setNumber(w.TxtTotalDaller, PlayerPref::TotalDoller);
     setShown(w.SWantoBuyOtherItem, false);
     // The menu's own counts follow, so the shop shows them when it opens again.
     if (grenade) {
-        TotalGrenade = ++PlayerPref::TotalGrenade;
-        prefs.setInt(keys::kTotalGarnade, PlayerPref::TotalGrenade);
-        setNumber(w.TxtTotalGarnade, PlayerPref::TotalGrenade);
+        TotalGrenade = wallet.earn(Balance::Grenades, 1);
+        setNumber(w.TxtTotalGarnade, TotalGrenade);
     } else {
-        TotalArmor = ++PlayerPref::TotalArmor;
-        prefs.setInt(keys::kTotalArmor, PlayerPref::TotalArmor);
-        setNumber(w.TxtTotalArmor, PlayerPref::TotalArmor);
+        TotalArmor = wallet.earn(Balance::Armor, 1);
+        setNumber(w.TxtTotalArmor, TotalArmor);
     }
 }
 

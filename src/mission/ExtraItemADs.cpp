@@ -14,6 +14,7 @@
 #include "player/WeaponBehavior.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
+#include "state/Wallet.h"
 
 namespace velkrin {
 
@@ -45,30 +46,28 @@ void ExtraItemADs::Resetmagzine() {
 // ---- purchases --------------------------------------------------------------------------
 
 void ExtraItemADs::useButon_health() {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
+    Wallet wallet(engine().prefs());
+    int cash = wallet.balance(Balance::Cash);
     if (PlayerPref::Health > 99) {
         healthfull_in();
         return;
     }
-    if (PlayerPref::TotalDoller < kPrice) {
+    if (!wallet.spend(Balance::Cash, kPrice)) {
         if (LackoffCash_Health) LackoffCash_Health->setActive(true);
         if (LackoffCash_Bullet) LackoffCash_Bullet->setActive(false);
         Lackofcashw();
         return;
     }
     if (PlayerPref::IsSoundOn && counting) counting->play();
-    runCashCounter(PlayerPref::TotalDoller, PlayerPref::TotalDoller - kPrice);
-    PlayerPref::TotalDoller -= kPrice;
-    prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+    runCashCounter(cash, cash - kPrice);
     healthPick_in();
     if (player) player->HealPlayer(kHealthBought);
 }
 
 void ExtraItemADs::useButon_Bullet() {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
-    if (PlayerPref::TotalDoller < kPrice) {
+    Wallet wallet(engine().prefs());
+    int cash = wallet.balance(Balance::Cash);
+    if (cash < kPrice) {
         if (LackoffCash_Health) LackoffCash_Health->setActive(false);
         if (LackoffCash_Bullet) LackoffCash_Bullet->setActive(true);
         Lackofcashw();
@@ -78,9 +77,8 @@ void ExtraItemADs::useButon_Bullet() {
     if (!weapon) return;
     if (addRounds(*weapon)) {
         if (PlayerPref::IsSoundOn && counting) counting->play();
-        runCashCounter(PlayerPref::TotalDoller, PlayerPref::TotalDoller - kPrice);
-        PlayerPref::TotalDoller -= kPrice;
-        prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+        runCashCounter(cash, cash - kPrice);
+        wallet.spend(Balance::Cash, kPrice);
         ammoPick_in();
     } else {
         MagazineFull_in();

@@ -35,6 +35,7 @@
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "state/Saturating.h"
+#include "state/Wallet.h"
 
 namespace velkrin {
 
@@ -91,8 +92,7 @@ void GP_manager::start() {
             WeaponEffectsComponent = control->playerObj->getComponentInChildren<WeaponEffects>(true);
 
     PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller);
-    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal);
+    Wallet(prefs).refreshAll();
     PlayerPref::is_apply_chang = is_apply_change;
     if (GPZoom.ZoomSlider)
         GPZoom.ZoomSlider->onValueChanged.push_back([this](float v) { ValueChangeCheck(v); });
@@ -101,8 +101,6 @@ void GP_manager::start() {
     bulletLeft = PlayerPref::BulletLeft + 1;  // the first Ammo() call writes the text
     CrossHairHide();
     prefs.setInt(keys::totalEnemyInMission(PlayerPref::MissionNo), PlayerPref::TotalEnemy);
-    PlayerPref::TotalGrenade = prefs.getInt(keys::kTotalGarnade);
-    PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor);
     Reset();
     ArmorAdsShow();
     engine().service<InputService>()->setPointerReleased(false);
@@ -302,9 +300,8 @@ void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
     int reward = missionReward(PlayerPref::KillEnemy);
     result.ended = true;
     result.reward = reward;
-    PlayerPref::TotalDoller = addSaturating(PlayerPref::TotalDoller, reward);
+    Wallet(engine().prefs()).earn(Balance::Cash, reward);
     setText(rewardText, std::to_string(reward).insert(0, 1, '+'));
-    engine().prefs().setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
     if (auto* fanfare = object().getComponent<ResultFanfare>())
         fanfare->present(result.completed, reward, rewardText.get());
 }
@@ -398,6 +395,7 @@ void GP_manager::Home() {
 void GP_manager::settleWinBeforeLeaving() {
     if (!missionWon_ || result.ended) return;
     result.completed = true;
+    PreferenceStore::Batch missionEnd(engine().prefs());  // time, reward and unlock together
     addMissionTimeToStatistics();
     payReward(GPGameCompleted.TxtCash1);
     saveLevelUnlock();
@@ -432,11 +430,7 @@ void GP_manager::unsetting() {
 // ---- armor and grenades ----------------------------------------------------------------------
 
 void GP_manager::usearmor() {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor);
-    if (PlayerPref::IsPickArmor || PlayerPref::TotalArmor < 1) return;
-    PlayerPref::TotalArmor = std::max(0, PlayerPref::TotalArmor - 1);
-    prefs.setInt(keys::kTotalArmor, PlayerPref::TotalArmor);
+    if (PlayerPref::IsPickArmor || !Wallet(engine().prefs()).spend(Balance::Armor, 1)) return;
     setText(GPMain.TxtArmor, twoDigits(PlayerPref::TotalArmor));
     if (GPMain.ImgArmor) GPMain.ImgArmor->fillAmount = 1;
     PlayerPref::IsPickArmor = true;
@@ -477,9 +471,7 @@ void GP_manager::ArmorAdsShow() {
 }
 
 void GP_manager::usegarnade() {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalGrenade = std::max(0, prefs.getInt(keys::kTotalGarnade) - 1);
-    prefs.setInt(keys::kTotalGarnade, PlayerPref::TotalGrenade);
+    Wallet(engine().prefs()).spend(Balance::Grenades, 1);
     setText(GPMain.TxtGarnade, std::to_string(PlayerPref::TotalGrenade));
 }
 

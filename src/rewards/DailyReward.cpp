@@ -17,6 +17,7 @@
 #include "rewards/mTimeManager.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
+#include "state/Wallet.h"
 
 namespace velkrin {
 namespace {
@@ -61,8 +62,10 @@ void DailyReward::rewardClicked() {
     log::info("==> Claim Button Clicked");
     int day = nextStreakDay();
     int cash = cashForDay(day);
-    claimReward(cash);
     PreferenceStore& prefs = engine().prefs();
+    // The pay and the day it was for land together: a restart never pays the day twice.
+    PreferenceStore::Batch claim(prefs);
+    claimReward(cash);
     prefs.setInt(keys::kDailyRewardDay, day);
     prefs.setString(keys::kTimer, kStandby);
     for (auto& handler : onClaimed) handler(cash);
@@ -75,9 +78,7 @@ void DailyReward::closerewardWindow() {
 
 void DailyReward::claimReward(int x) {
     log::info("YOU EARN ", x, " REWARDS");
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalDoller = prefs.getInt(keys::kTotalDoller) + x;
-    prefs.setInt(keys::kTotalDoller, PlayerPref::TotalDoller);
+    Wallet(engine().prefs()).earn(Balance::Cash, x);
     if (!rewardLabel) return;
     // The label counts the cash up.
     auto* tweens = engine().service<TweenService>();

@@ -15,6 +15,7 @@
 #include "rewards/LocalTicks.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
+#include "state/Wallet.h"
 
 namespace velkrin {
 namespace {
@@ -56,7 +57,7 @@ FortuneWheelManager::FortuneWheelManager()
 
 void FortuneWheelManager::onEnable() {
     PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalDoller = _currentCoinsAmount = prefs.getInt(keys::kTotalDoller);
+    _currentCoinsAmount = Wallet(prefs).balance(Balance::Cash);
     _previousCoinsAmount = _currentCoinsAmount;
     if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(_currentCoinsAmount);
     for (FortuneWheelSector& sector : Sectors)
@@ -125,8 +126,19 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
                   isFree ? "free turn before its time" : "paid turn: too few coins");
         return;
     }
-    _currentLerpRotationTime = 0;
     int winner = drawSector();
+    const FortuneWheelSector& prize = Sectors[static_cast<size_t>(winner)];
+    PreferenceStore& prefs = engine().prefs();
+    {
+        PreferenceStore::Batch spin(prefs);  // the turn and its prize land together
+        Wallet wallet(prefs);
+        if (isFree)
+            prefs.setString(LAST_FREE_TURN_TIME_NAME, std::to_string(now()));
+        else if (!wallet.spend(Balance::Cash, TurnCost))
+            return;
+        wallet.earn(prize.Reward, prize.RewardValue);
+    }
+    _currentLerpRotationTime = 0;
     _finalAngle =
         kFullTurns + static_cast<float>(sectorAngle(winner, static_cast<int>(Sectors.size())));
     _finalSector = winner;
@@ -135,12 +147,10 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
     pegIndex_ = pegUnder(_startAngle);
     setShown(WinText, false);
     if (isFree) {
-        engine().prefs().setString(LAST_FREE_TURN_TIME_NAME, std::to_string(now()));
         SetNextFreeTime();
         return;
     }
-    _currentCoinsAmount -= TurnCost;
-    storeCash();
+    _currentCoinsAmount -= TurnCost;  // the prize shows when the wheel stops
     showDelta(amountText("-", TurnCost));
     startRoutine("HideCoinsDelta", HideCoinsDelta());
     stopRoutine("UpdateCoinsAmount");
@@ -160,49 +170,34 @@ void FortuneWheelManager::finishSpin() {
     _startAngle = std::fmod(_finalAngle, 360.0f);
     bool shown = object().activeInHierarchy();
     if (!shown && Circle) Circle->transform().setLocalEulerAngles({0, 0, _startAngle});
-    const FortuneWheelSector& sector = Sectors[static_cast<size_t>(_finalSector)];
-    if (sector.RewardCallback) sector.RewardCallback();
+    showPrize(Sectors[static_cast<size_t>(_finalSector)]);
+    balanceChanged();
     if (!shown) return;
     if (AudioSource* sound = WinSound.get(); sound && PlayerPref::IsSoundOn) sound->play();
     startRoutine("HideCoinsDelta", HideCoinsDelta());
     startRoutine("FlashWin", FlashWin());
 }
 
-void FortuneWheelManager::RewardCoins(int awardCoins) {
-    _currentCoinsAmount += awardCoins;
-    storeCash();
-    showDelta(amountText("+", awardCoins));
-    announce(amountText("+$", awardCoins));
+void FortuneWheelManager::showPrize(const FortuneWheelSector& sector) {
+    int n = sector.RewardValue;
+    switch (sector.Reward) {
+        case Balance::Medals:
+            return announce(amountText("+", n, n == 1 ? " MEDAL" : " MEDALS"));
+        case Balance::Grenades:
+            return announce(amountText("+", n, n == 1 ? " GRENADE" : " GRENADES"));
+        case Balance::Armor:
+            return announce(amountText("+", n, n == 1 ? " ARMOR KIT" : " ARMOR KITS"));
+        case Balance::Cash: break;
+    }
+    _currentCoinsAmount = Wallet(engine().prefs()).balance(Balance::Cash);
+    showDelta(amountText("+", n));
+    announce(amountText("+$", n));
     if (!object().activeInHierarchy()) {
         _previousCoinsAmount = _currentCoinsAmount;
         return;
     }
     stopRoutine("UpdateCoinsAmount");
     startRoutine("UpdateCoinsAmount", UpdateCoinsAmount());
-}
-
-void FortuneWheelManager::RewardMedals(int medals) {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalMedal = prefs.getInt(keys::kTotalMedal) + medals;
-    prefs.setInt(keys::kTotalMedal, PlayerPref::TotalMedal);
-    announce(amountText("+", medals, medals == 1 ? " MEDAL" : " MEDALS"));
-    balanceChanged();
-}
-
-void FortuneWheelManager::RewardGrenades(int grenades) {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalGrenade = prefs.getInt(keys::kTotalGarnade) + grenades;
-    prefs.setInt(keys::kTotalGarnade, PlayerPref::TotalGrenade);
-    announce(amountText("+", grenades, grenades == 1 ? " GRENADE" : " GRENADES"));
-    balanceChanged();
-}
-
-void FortuneWheelManager::RewardArmor(int kits) {
-    PreferenceStore& prefs = engine().prefs();
-    PlayerPref::TotalArmor = prefs.getInt(keys::kTotalArmor) + kits;
-    prefs.setInt(keys::kTotalArmor, PlayerPref::TotalArmor);
-    announce(amountText("+", kits, kits == 1 ? " ARMOR KIT" : " ARMOR KITS"));
-    balanceChanged();
 }
 
 void FortuneWheelManager::SetNextFreeTime() {
@@ -340,12 +335,6 @@ void FortuneWheelManager::showDelta(const std::string& text) {
     if (!DeltaCoinsText) return;
     DeltaCoinsText->text = text;
     DeltaCoinsText->object().setActive(true);
-}
-
-void FortuneWheelManager::storeCash() {
-    PlayerPref::TotalDoller = _currentCoinsAmount;
-    engine().prefs().setInt(keys::kTotalDoller, _currentCoinsAmount);
-    balanceChanged();
 }
 
 void FortuneWheelManager::balanceChanged() {

@@ -15,10 +15,12 @@ class Text;
 }  // namespace ui
 
 /// The fortune wheel panel. The winning sector is drawn by weight before the wheel turns;
-/// the wheel then turns five times plus the sector's angle over four seconds and pays the
+/// the wheel then turns five times plus the sector's angle over four seconds and shows the
 /// sector's reward. One spin is free whenever the free-turn period has run out (kept across
 /// runs under "LastFreeTurnTimeTicks"); other spins cost `TurnCost` of the player's stored
-/// cash, which is the wheel's balance, so every spin and every win is saved at once.
+/// cash, which is the wheel's balance. The prize is saved with the spin's cost (or its free
+/// turn) in one batch the moment it is drawn, so quitting while the wheel turns loses
+/// neither.
 class FortuneWheelManager : public Behaviour {
 public:
     Ref<ui::Button> PaidTurnButton;
@@ -75,12 +77,6 @@ public:
     /// Draws the winning sector by weight from the game's random engine.
     int drawSector();
 
-    // The sectors' reward actions: each stores what it pays at once.
-    void RewardCoins(int awardCoins);
-    void RewardMedals(int medals);
-    void RewardGrenades(int grenades);
-    void RewardArmor(int kits);
-
     void SetNextFreeTime();
     void UpdateFreeTurnTimer();
     void ShowTurnButtons();
@@ -106,8 +102,9 @@ public:
 
 private:
     void finishSpin();
+    /// Shows what the stopped wheel's sector paid at the draw.
+    void showPrize(const FortuneWheelSector& sector);
     void showDelta(const std::string& text);
-    void storeCash();
     void announce(const std::string& what);
     void balanceChanged();
     int pegUnder(float angle) const;

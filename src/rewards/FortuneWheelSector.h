@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "platform/core/Ref.h"
+#include "state/Wallet.h"
 
 namespace velkrin {
 namespace ui {
@@ -9,12 +8,12 @@ class Text;
 }  // namespace ui
 
 /// One sector of the fortune wheel, in the order the sectors sit around it: its label, the
-/// amount it shows, its weight in the draw and what it pays when the wheel stops on it.
+/// amount it shows and pays, its weight in the draw and the balance it pays into.
 struct FortuneWheelSector {
     Ref<ui::Text> ValueTextObject;
     int RewardValue = 100;
     int Probability = 100;
-    std::function<void()> RewardCallback;
+    Balance Reward = Balance::Cash;
 };
 
 }  // namespace velkrin

@@ -11,6 +11,8 @@ namespace ui {
 class Slider;
 }
 
+/// The game's shared state: the current mission, the player's balances and choices, mirrored
+/// from the saved game.
 struct PlayerPref {
     // Current mission, set before a mission scene loads.
     static int MissionNo;

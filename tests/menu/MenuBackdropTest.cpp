@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/scenes/OrbitCamera.h"
+#include "content/cameras/OrbitCamera.h"
 #include "menu/MM_Setting.h"
 #include "menu/MenuS.h"
 #include "platform/animation/Animator.h"

@@ -7,6 +7,7 @@
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameFile.h"
 
 namespace velkrin {
 namespace {
@@ -90,6 +91,22 @@ TEST_F(QuestPanelTest, AClaimPaysItsMedalsOnceEvenPressedAgain) {
     EXPECT_EQ(textOf("MenuCanvas/Quest/Medal/Value"), "42");
     load("menu");
     EXPECT_EQ(PlayerPref::TotalQuest, 0) << "a claimed quest is never ready again";
+}
+
+// A claim on a disk that fails its second row saves neither the quest's end nor its medals.
+TEST_F(QuestPanelTest, AClaimOnAFailingDiskIsNeverDoneAndUnpaid) {
+    test::SavedGameFile file(*engine);
+    prefs().setInt(keys::kTotalMedal, 40);
+    prefs().setInt(keys::kTotalKillsAllMissions, 10);
+    openPanel();
+    prefs().failRowsAfter(1);
+    press(row(1, "Claim"));
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 40);
+    EXPECT_FALSE(file.onDisk()->hasKey(keys::taskCompleted(0)));
+    prefs().failRowsAfter(-1);
+    ASSERT_TRUE(prefs().saveUnsaved());
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 42);
+    EXPECT_EQ(file.onDisk()->getInt(keys::taskCompleted(0)), 1);
 }
 
 TEST_F(QuestPanelTest, OnlyRowsInUnbrokenSequenceCount) {

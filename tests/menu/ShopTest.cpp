@@ -13,6 +13,7 @@
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameFile.h"
 
 namespace velkrin {
 namespace {
@@ -170,6 +171,45 @@ TEST_F(ShopTest, AMedalGunBoughtWithExactlyItsPriceLeavesNoMedalsAndIsOwned) {
     EXPECT_TRUE(up(data().CUpdrage[1]));
     run(3);
     EXPECT_EQ(data().TxtTotalMedal->text, "0") << "the balance counts down";
+}
+
+// A disk that fails the second row of a save: the purchase and the upgrade leave the file as
+// it was (never the money gone and the gun or the level not), and land whole once the disk
+// works again.
+TEST_F(ShopTest, APurchaseAndAnUpgradeOnAFailingDiskLandWholeOrNotAtAll) {
+    test::SavedGameFile file(*engine);
+    data().GunPrice[kCashGun] = 1000;
+    data().upgradePrice = {100, 200, 300, 400, 0};
+    setBalances(5000, 0);
+    prefs().setInt(keys::isGunBuyed(1), 1);
+    prefs().setInt(keys::upgrade(1), 1);
+    auto failingSecondRow = [&](const std::string& dialog, const std::string& yes) {
+        prefs().failRowsAfter(1);
+        press(std::string(kShop) + dialog);
+        ASSERT_TRUE(shown(std::string(kShop) + yes)) << yes;
+        press(std::string(kShop) + yes);
+    };
+    auto diskWorksAgain = [&] {
+        prefs().failRowsAfter(-1);
+        ASSERT_TRUE(prefs().saveUnsaved());
+    };
+
+    shop().SelectGun(kCashGun);
+    failingSecondRow("Content/Stats/CSliders/Buy", "SWantoBuyGun/Panel/YesBuyGun");
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 5000);
+    EXPECT_FALSE(file.onDisk()->hasKey(keys::isGunBuyed(kCashGun)));
+    diskWorksAgain();
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 4000);
+    EXPECT_EQ(file.onDisk()->getInt(keys::isGunBuyed(kCashGun)), 1);
+
+    shop().SelectGun(1);
+    failingSecondRow("Content/Stats/CSliders/Upgrade", "SWantoUpgradeGun/Panel/YesUpgrade");
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 4000);
+    EXPECT_EQ(file.onDisk()->getInt(keys::upgrade(1)), 1);
+    EXPECT_FALSE(file.onDisk()->hasKey(keys::plusRange(1)));
+    diskWorksAgain();
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 3800);
+    EXPECT_EQ(file.onDisk()->getInt(keys::upgrade(1)), 2);
 }
 
 TEST_F(ShopTest, TheBuyDialogsVideoOfferIsGreyedOutAndDeadWhenNoVideoCanPlay) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
 #include <set>
+#include <thread>
 
 #include "mission/MissionFixture.h"
 #include "mission/ResultFanfare.h"
@@ -81,6 +83,15 @@ TEST_F(MissionTest, AFailedSaveShowsItsNoticeOnTheHud) {
     EXPECT_EQ(textOf("SaveNotice/SaveFailed/Text"), "progress could not be saved");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    // The game retries a second later on its own; the notice goes once the save lands.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    frames(1);
+    EXPECT_FALSE(shown("SaveNotice/SaveFailed"));
+    auto reread = PreferenceStore::open(dir / "prefs.db");
+    ASSERT_TRUE(reread.store) << reread.error;
+    int kills = prefs().getInt(keys::kTotalKillsAllMissions);
+    EXPECT_GT(kills, 0);
+    EXPECT_EQ(reread.store->getInt(keys::kTotalKillsAllMissions), kills);
 }
 
 TEST_F(MissionTest, FirstKillUnlocksTheNextMissionForGoodAndMissionTenStaysAtTen) {

@@ -8,6 +8,7 @@
 #include "platform/web/WebService.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
+#include "support/SavedGameFile.h"
 
 namespace velkrin::test {
 namespace {
@@ -49,6 +50,22 @@ struct CheckCase {
     bool claimable;
     const char* logLine;
 };
+
+// The pay and the day it was for land together: on a disk that fails the second row neither
+// is saved, so a restart never pays the same day twice.
+TEST_F(DailyRewardTest, AClaimOnAFailingDiskSavesItsPayWithItsDayOrNeither) {
+    SavedGameFile file(*engine);
+    openPanel();
+    engine->prefs().failRowsAfter(1);
+    claim();
+    EXPECT_EQ(cash(), 100);
+    EXPECT_FALSE(file.onDisk()->hasKey(keys::kTotalDoller));
+    EXPECT_FALSE(file.onDisk()->hasKey(keys::kDailyRewardDay));
+    engine->prefs().failRowsAfter(-1);
+    ASSERT_TRUE(engine->prefs().saveUnsaved());
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 100);
+    EXPECT_EQ(file.onDisk()->getInt(keys::kDailyRewardDay), 1);
+}
 
 TEST_F(DailyRewardTest, TheServersClockDecidesWhenTheRewardIsBack) {
     const CheckCase cases[] = {

@@ -40,6 +40,12 @@ protected:
         return {p.getInt(keys::kTotalDoller), p.getInt(keys::kTotalMedal),
                 p.getInt(keys::kTotalGarnade), p.getInt(keys::kTotalArmor)};
     }
+    /// The store as it stands less one paid spin's cost.
+    Stock lessASpin() const {
+        Stock s = stored();
+        s.cash -= wheel->TurnCost;
+        return s;
+    }
     /// What the winning sector added to the store, checked to be one kind only.
     int gainSince(const Stock& before) const {
         Stock now = stored();
@@ -62,12 +68,15 @@ TEST_F(FortuneWheelMenuTest, ASeededPaidSpinStoresItsCostAndTheSectorsRewardAndR
     openWheel();
     EXPECT_EQ(textOf(std::string(kControls) + "Coins/Value"), "1000");
     engine->random().seed(7);
+    Stock afterCost = lessASpin();
     paidSpin();
-    EXPECT_EQ(stored().cash, 700);  // paid at once
-    Stock afterCost = stored();
     int first = wheel->_finalSector;
-    run(4.2);
-    EXPECT_EQ(gainSince(afterCost), wheel->Sectors[size_t(first)].RewardValue);
+    int won = wheel->Sectors[size_t(first)].RewardValue;
+    EXPECT_EQ(gainSince(afterCost), won);  // the cost and the prize are saved at the draw
+    run(1);
+    EXPECT_EQ(textOf(std::string(kControls) + "Coins/Value"), "700");  // the prize shows later
+    run(3.2);
+    EXPECT_EQ(gainSince(afterCost), won) << "paid once";
     EXPECT_EQ(textOf("MenuCanvas/MainMenu/Cash/Value"), std::to_string(stored().cash));
 
     engine->random().seed(7);
@@ -78,16 +87,16 @@ TEST_F(FortuneWheelMenuTest, ASeededPaidSpinStoresItsCostAndTheSectorsRewardAndR
 TEST_F(FortuneWheelMenuTest, AReopenedWheelGivesNothingForFreeAndAClosedSpinStillPays) {
     openWheel();
     EXPECT_FALSE(wheel->_isFreeTurnAvailable);  // the first free spin waits its period
+    Stock afterCost = lessASpin();
     paidSpin();
-    Stock afterCost = stored();
     int won = wheel->Sectors[size_t(wheel->_finalSector)].RewardValue;
     run(1);
     closeWheel();  // mid-spin
     EXPECT_EQ(gainSince(afterCost), won);
 
     openWheel();
+    afterCost = lessASpin();
     paidSpin();
-    afterCost = stored();
     won = wheel->Sectors[size_t(wheel->_finalSector)].RewardValue;
     load("menu");  // the menu goes with the wheel still turning
     EXPECT_EQ(gainSince(afterCost), won);

@@ -13,6 +13,7 @@
 #include "rewards/LocalTicks.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
+#include "support/SavedGameFile.h"
 
 namespace velkrin {
 namespace {
@@ -22,7 +23,7 @@ using content::Place;
 constexpr long long kChristmasNoon = 639337968000000000LL;  // 2026-12-25 12:00 in ticks
 
 /// The wheel in a small scene of its own, on a clock the test moves: eight sectors of
-/// weight 100 by default, each paying nothing unless a test says so.
+/// weight 100 by default, each paying no cash unless a test says so.
 class FortuneWheelTest : public test::GameFixture {
 protected:
     void open(std::vector<int> weights = std::vector<int>(8, 100)) {
@@ -40,7 +41,7 @@ protected:
             wheel->CurrentCoinsText = ui.text("Coins", panel, Place::centre({200, 40}), "");
             wheel->DeltaCoinsText = ui.text("Delta", panel, Place::centre({200, 40}), "");
             wheel->NextFreeTurnTimerText = ui.text("Timer", panel, Place::centre({200, 40}), "");
-            for (int weight : weights) wheel->Sectors.push_back({nullptr, 100, weight, nullptr});
+            for (int weight : weights) wheel->Sectors.push_back({nullptr, 0, weight, Balance::Cash});
         });
         load("wheel");
     }
@@ -81,7 +82,7 @@ TEST(FortuneWheelSectorTest, AnglesAreWholeNumberShares) {
 TEST(FortuneWheelSectorTest, ADrawLandsOnTheFirstSectorWhoseRunningWeightReachesIt) {
     auto sectors = [](std::vector<int> weights) {
         std::vector<FortuneWheelSector> out;
-        for (int w : weights) out.push_back({nullptr, 100, w, nullptr});
+        for (int w : weights) out.push_back({nullptr, 100, w});
         return out;
     };
     struct Case {
@@ -123,23 +124,23 @@ TEST_F(FortuneWheelTest, SeededDrawsFollowTheWeightsWithTheTotalNeverDrawn) {
 TEST_F(FortuneWheelTest, ASpinEasesFiveTurnsOntoTheDrawnSectorAndPaysItOnce) {
     engine->prefs().setInt(keys::kTotalDoller, 1000);
     open({0, 0, 0, 100, 0, 0, 0, 0});  // only sector 3 can win
-    int paid = 0;
-    wheel->Sectors[3].RewardCallback = [&paid] { ++paid; };
+    wheel->Sectors[3] = {nullptr, 5, 100, Balance::Medals};
+    auto medals = [this] { return engine->prefs().getInt(keys::kTotalMedal); };
     press("Canvas/Wheel/Paid");
+    EXPECT_EQ(medals(), 5);  // saved the moment it is drawn
     EXPECT_FLOAT_EQ(wheel->_finalAngle, 1980);
     run(2.0);  // half way in time is half way in angle with this ease
     EXPECT_NEAR(wheel->_startAngle + (wheel->_finalAngle - wheel->_startAngle) *
                                          FortuneWheelManager::easeSpin(2.0f / 4),
                 990, 1e-3);
     EXPECT_NEAR(restAngle(), 270, 6);  // 990 degrees, give or take the last frame
-    EXPECT_EQ(paid, 0);
     spinToTheEnd();
-    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(medals(), 5);
     EXPECT_FALSE(wheel->_isStarted);
     EXPECT_NEAR(restAngle(), 180, 0.5);
     EXPECT_FLOAT_EQ(wheel->_startAngle, 180);
     run(5);
-    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(medals(), 5);
 }
 
 TEST_F(FortuneWheelTest, TheFirstVisitStartsAPeriodAndAFreeSpinRestartsIt) {
@@ -205,6 +206,43 @@ TEST_F(FortuneWheelTest, PaidSpinsTakeTheStoredCashAndStopWhenItRunsShort) {
     wheel->TurnWheelForCoins();
     EXPECT_FALSE(wheel->_isStarted);
     EXPECT_EQ(storedCash(), 100);
+}
+
+// The prize is saved with the spin's cost (or its free turn) the moment it is drawn: a game
+// killed while the wheel turns has both on disk.
+TEST_F(FortuneWheelTest, AGameKilledRightAfterASpinStartsKeepsItsPrize) {
+    test::SavedGameFile file(*engine);
+    engine->prefs().setInt(keys::kTotalDoller, 1000);
+    open({0, 0, 0, 100, 0, 0, 0, 0});
+    wheel->Sectors[3] = {nullptr, 5, 100, Balance::Medals};
+    frames(1);
+    press("Canvas/Wheel/Paid");
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 700);
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 5);
+    spinToTheEnd();
+    seconds(10);
+    press("Canvas/Wheel/Free");
+    EXPECT_EQ(file.onDisk()->getString(FortuneWheelManager::LAST_FREE_TURN_TIME_NAME),
+              std::to_string(clock));
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 10);
+}
+
+// A paid spin on a disk that fails the second row: neither its cost nor its prize is saved.
+TEST_F(FortuneWheelTest, APaidSpinOnAFailingDiskSavesItsCostWithItsPrizeOrNeither) {
+    test::SavedGameFile file(*engine);
+    engine->prefs().setInt(keys::kTotalDoller, 1000);
+    open({0, 0, 0, 100, 0, 0, 0, 0});
+    wheel->Sectors[3] = {nullptr, 5, 100, Balance::Medals};
+    frames(1);
+    engine->prefs().failRowsAfter(1);
+    press("Canvas/Wheel/Paid");
+    spinToTheEnd();
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 1000);
+    EXPECT_FALSE(file.onDisk()->hasKey(keys::kTotalMedal));
+    engine->prefs().failRowsAfter(-1);
+    ASSERT_TRUE(engine->prefs().saveUnsaved());
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalDoller), 700);
+    EXPECT_EQ(file.onDisk()->getInt(keys::kTotalMedal), 5);
 }
 
 TEST_F(FortuneWheelTest, TheButtonsShowWhatTheWheelCanDoEveryFrame) {

@@ -2,7 +2,7 @@
 
 #include "app/Cli.h"
 #include "app/Services.h"
-#include "content/scenes/Scenes.h"
+#include "content/registry/SceneRegistry.h"
 #include "mission/LevelZombieInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -4,7 +4,7 @@
 #include "content/art/FireEffects.h"
 #include "content/menu/MenuActors.h"
 #include "content/mission/MissionLighting.h"
-#include "content/scenes/OrbitCamera.h"
+#include "content/cameras/OrbitCamera.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"

@@ -8,6 +8,7 @@ class Object;
 
 namespace velkrin::content {
 
+/// The menu's backdrop pieces that the panels show, hide or mute.
 struct MenuBackdrop {
     /// The barrel's fire, which some panels hide.
     Object* fire = nullptr;

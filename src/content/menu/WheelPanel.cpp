@@ -57,29 +57,16 @@ PrizeLook lookOf(Prize prize, size_t index) {
     return {theme::kPanelLight, "cash"};
 }
 
-std::function<void()> payout(FortuneWheelManager& wheel, const PrizeSector& p) {
-    Ref<FortuneWheelManager> ref(&wheel);
-    int n = p.amount;
-    switch (p.prize) {
-        case Prize::Medals:
-            return [ref, n] {
-                if (ref) ref->RewardMedals(n);
-            };
-        case Prize::Grenades:
-            return [ref, n] {
-                if (ref) ref->RewardGrenades(n);
-            };
-        case Prize::Armor:
-            return [ref, n] {
-                if (ref) ref->RewardArmor(n);
-            };
+/// The balance a sector pays into: the jackpot is cash.
+velkrin::Balance balanceOf(Prize prize) {
+    switch (prize) {
+        case Prize::Medals: return velkrin::Balance::Medals;
+        case Prize::Grenades: return velkrin::Balance::Grenades;
+        case Prize::Armor: return velkrin::Balance::Armor;
         case Prize::Cash:
-        case Prize::Jackpot:
-            break;
+        case Prize::Jackpot: break;
     }
-    return [ref, n] {
-        if (ref) ref->RewardCoins(n);
-    };
+    return velkrin::Balance::Cash;
 }
 
 /// A point at `radius` from the wheel's centre, `degrees` clockwise from twelve o'clock.
@@ -119,7 +106,7 @@ void buildSectors(UiFactory& ui, Object* circle, FortuneWheelManager& wheel) {
                                                 HorizontalAlign::Center, true));
         ui.image("Icon", label, Place::at({0.5f, 1}, {0, -4}, {44, 44}), theme::kText, look.icon)
             ->raycastTarget = false;
-        wheel.Sectors.push_back({value, p.amount, p.weight, payout(wheel, p)});
+        wheel.Sectors.push_back({value, p.amount, p.weight, balanceOf(p.prize)});
         Object* peg = &ui.image("Peg" + id, circle,
                                 Place::centre({14, 14}, onWheel(centre + span / 2, kRadius - 12)),
                                 theme::kText, "circle")

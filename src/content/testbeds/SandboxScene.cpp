@@ -9,7 +9,7 @@
 #include "content/art/HumanoidClips.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/testbeds/SandboxAnimationCycler.h"
-#include "content/scenes/OrbitCamera.h"
+#include "content/cameras/OrbitCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

@@ -38,6 +38,7 @@ struct Place {
     bool stretched() const { return anchor.x < 0; }
 };
 
+/// How a built text looks: size, colour, alignment.
 struct TextStyle {
     float size = 24;
     Color color{0.93f, 0.91f, 0.85f, 1};

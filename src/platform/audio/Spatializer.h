@@ -19,6 +19,7 @@ struct SpatialSettings {
     bool linearRolloff = false;  // otherwise logarithmic (min / distance)
 };
 
+/// The left and right gains of a positioned sound.
 struct StereoGains {
     float left = 1;
     float right = 1;

@@ -305,6 +305,7 @@ void Engine::step(double unscaledDt) {
     time_.unscaledTime += dt;
     time_.realtimeSinceStartup += dt;
     time_.timeSinceLevelLoad += time_.deltaTime;
+    prefs_->retryWhenDue();  // a save another program's lock held back
 
     for (auto& s : services_) s->onEvents();
     runFixedSteps();

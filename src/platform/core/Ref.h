@@ -6,6 +6,7 @@
 
 namespace velkrin {
 
+/// Shared by an object and the Refs to it; it reads dead once the object is destroyed.
 struct LifeToken {
     bool alive = true;
 };
@@ -27,6 +28,7 @@ private:
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
 
+/// A weak handle to an object or component that reads as null once its target is destroyed.
 template <class T>
 class Ref {
 public:

@@ -14,6 +14,8 @@ namespace velkrin {
 
 enum class WaitKind { None, Scaled, Realtime, NextFrame, EndOfFrame, Until };
 
+/// What a routine waits for: a time, frames, the end of a frame, a predicate or a child
+/// routine.
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
     double seconds = 0;             // Scaled, Realtime: duration as asked
@@ -21,6 +23,8 @@ struct WaitRequest {
     std::function<bool()> predicate;  // Until
 };
 
+/// A coroutine the engine runs over frames, awaiting time, frames, a predicate or another
+/// routine.
 class Routine {
 public:
     struct promise_type {

@@ -14,6 +14,7 @@
 
 namespace velkrin {
 
+/// A data file that cannot be read or is malformed; the message names the file and the field.
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -23,6 +24,7 @@ struct DataValue;
 using DataArray = std::vector<DataValue>;
 using DataObject = std::map<std::string, DataValue>;
 
+/// One JSON value of a data file: null, bool, number, text, array or object.
 struct DataValue {
     std::variant<std::nullptr_t, bool, double, std::string, DataArray, DataObject> value;
 };
@@ -64,6 +66,7 @@ private:
     std::string path_;
 };
 
+/// A JSON data file of the game, read whole, whose values report where they are.
 class DataFile {
 public:
     /// Parses the file; throws DataError naming the file (and line) when it is not JSON,

@@ -3,6 +3,7 @@
 
 namespace velkrin {
 
+/// A box collider of a given size, centred on its object.
 class BoxCollider : public Collider {
 public:
     const Vec3& size() const { return size_; }

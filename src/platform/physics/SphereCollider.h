@@ -3,6 +3,7 @@
 
 namespace velkrin {
 
+/// A sphere collider of a given radius, centred on its object.
 class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }

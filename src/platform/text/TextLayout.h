@@ -25,6 +25,7 @@ struct PlacedGlyph {
     int atlasX, atlasY, width, height;
 };
 
+/// A text laid out in glyphs, with its size and line count.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     float width = 0;   // of the longest line

@@ -10,6 +10,7 @@ namespace velkrin::ui {
 /// the panel shows or hides at once.
 enum class PanelMotion { None, SlideLeft, SlideRight, SlideTop, SlideBottom, Pop, Fade };
 
+/// How a panel moves in or out: its motion, duration, ease and delay.
 struct PanelMove {
     PanelMotion motion = PanelMotion::None;
     float duration = 0.35f;

@@ -24,6 +24,7 @@ std::optional<ClockReading> parseClockReading(const std::string& text);
 /// Writes "YYYY-MM-DD/HH:MM:SS".
 std::string formatClockReading(const ClockReading& reading);
 
+/// Where the time server listens and what clock it answers with.
 struct TimeServerOptions {
     std::string bind = "127.0.0.1";
     int port = 8642;                    // 0: any free port

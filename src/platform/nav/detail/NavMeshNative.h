@@ -12,6 +12,7 @@
 
 namespace velkrin::nav_detail {
 
+/// Frees Detour's navmesh and query objects.
 struct NavMeshDeleter {
     void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
     void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
@@ -28,6 +29,7 @@ struct BakeInput {
     std::vector<NavCarve> carves;
 };
 
+/// Detour's side of a baked navmesh: the mesh, its query, the filter and the bake input.
 struct NavMeshNative {
     std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, NavMeshDeleter> query;

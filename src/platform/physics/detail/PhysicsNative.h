@@ -37,6 +37,7 @@ inline Handle* handleOf(const btCollisionObject* object) {
     return static_cast<Handle*>(object->getUserPointer());
 }
 
+/// Bullet's side of one collider: its shape and, for a static mesh, the triangles it reads.
 struct ColliderNative {
     Handle handle;
     std::unique_ptr<btCollisionShape> shape;
@@ -50,6 +51,8 @@ struct ColliderNative {
     Vec3 builtScale{1};
 };
 
+/// Bullet's side of one body: its compound shape, its rigid body and our colliders in child
+/// order.
 struct BodyNative {
     Handle handle;
     std::unique_ptr<btCompoundShape> compound;
@@ -64,6 +67,7 @@ struct BodyNative {
     int depth = 0;               // hierarchy depth, so poses are written parents first
 };
 
+/// Bullet's side of one joint: its constraint and the two bodies it ties.
 struct JointNative {
     std::unique_ptr<btTypedConstraint> constraint;
     const btRigidBody* bodyA = nullptr;

@@ -23,6 +23,8 @@ inline std::pair<const Collider*, const Collider*> pairKey(const Collider* a, co
     return a < b ? std::pair{a, b} : std::pair{b, a};
 }
 
+/// Bullet's side of the physics world: the dynamics world, the query-only world beside it and
+/// the layer rules both filter pairs by.
 struct WorldNative {
     explicit WorldNative(Engine& e);
     ~WorldNative();

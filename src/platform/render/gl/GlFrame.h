@@ -12,10 +12,10 @@
 
 namespace velkrin {
 
-/// Everything the renderer does with GL: the shadow map, the camera passes into the scene
-/// picture, the resolve with colour correction, then the 2D layers and overlays.
 class ColorCorrection;
 
+/// Everything the renderer does with GL: the shadow map, the camera passes into the scene
+/// picture, the resolve with colour correction, then the 2D layers and overlays.
 class GlFrame {
 public:
     GlFrame() = default;

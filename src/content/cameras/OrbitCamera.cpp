@@ -1,4 +1,4 @@
-#include "content/scenes/OrbitCamera.h"
+#include "content/cameras/OrbitCamera.h"
 
 #include <cmath>
 

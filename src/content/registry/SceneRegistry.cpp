@@ -1,4 +1,4 @@
-#include "content/scenes/Scenes.h"
+#include "content/registry/SceneRegistry.h"
 
 #include "content/data/QuestData.h"
 #include "content/levels/Levels.h"
@@ -11,6 +11,7 @@
 #include "content/scenes/GarageScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/MissionScene.h"
+#include "content/scenes/Scenes.h"
 #include "content/scenes/SplashScene.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/testbeds/HordeScene.h"
