@@ -139,6 +139,35 @@ TEST_F(AdsInGameTest, FreeArmorShowsTheArmorKeyWhichOpensItsVideoWithoutFiring) 
     EXPECT_EQ(PlayerPref::BulletLeft, rounds);
 }
 
+TEST_F(AdsInGameTest, KeysUnderAnAdGoToTheAdAloneWhichTheyCloseOnceItMayBe) {
+    load("menu");
+    run(2);
+    press("MenuCanvas/DailyReward/dailybouns/Panel/Close");
+    run(0.5);
+    AdsManager::Instance(*engine).SettingAdd();  // the 5 s interstitial
+    frames(2);
+    ASSERT_TRUE(ads().showingFullScreen());
+    auto key = [this](const char* name) {
+        InputEvent e;
+        e.type = InputEvent::Type::KeyDown;
+        e.name = name;
+        engine->service<EventHub>()->push(e);
+        frames(1);
+        e.type = InputEvent::Type::KeyUp;
+        engine->service<EventHub>()->push(e);
+        frames(1);
+    };
+    for (const char* name : {"Down", "Return", "Down", "Return", "Escape", "Space"}) key(name);
+    EXPECT_TRUE(ads().showingFullScreen()) << "no close before its 5 s";
+    EXPECT_TRUE(shown("MenuCanvas/MainMenu")) << "the menu under the ad heard nothing";
+    EXPECT_FALSE(shown("MenuCanvas/Shop"));
+    EXPECT_FALSE(shown("MenuCanvas/LevelSelection"));
+    run(5);
+    key("Return");
+    EXPECT_FALSE(ads().showingFullScreen());
+    EXPECT_TRUE(shown("MenuCanvas/MainMenu"));
+}
+
 TEST_F(AdsInGameTest, PlayNowOpensWhatTheAdPromotesInTheWordsOfTheGame) {
     AllMissionInfo missions;
     content::loadMissionTable(content::missionTableFile(), missions);
