@@ -8,8 +8,9 @@ struct InputEvent;
 
 namespace content {
 
-/// On a full-screen ad: the back key, Enter, Space and the pad's A, B, Back and Start press
-/// the button the ad offers to leave it by. The game under the ad hears none of them.
+/// Lets the keys leave a full-screen ad: the back key, Enter, Space and the pad's A, B, Back
+/// and Start press the button the ad offers to leave it by. The game under the ad hears none
+/// of them.
 class AdOverlayKeys : public Behaviour {
 public:
     std::function<void()> press;

@@ -229,10 +229,10 @@ private:
                             [this, opens = std::string(card.opens)] { callPressed(opens); },
                             card.accent);
 
-        ui().image("ProgressTrack", root, Place::at({0.5f, 1}, {0, -110}, {kProgressWidth, 8}),
-                   theme::kPanel);
-        Object* fill = &ui().image("Progress", root,
-                                   Place::at({0, 1}, {(1280 - kProgressWidth) / 2, -110}, {0, 8}),
+        Object* track = &ui().image("ProgressTrack", root,
+                                    Place::at({0.5f, 1}, {0, -110}, {kProgressWidth, 8}),
+                                    theme::kPanel)->object();
+        Object* fill = &ui().image("Progress", track, Place::at({0, 0.5f}, {0, 0}, {0, 8}),
                                    card.accent)->object();
         progress_ = fill->getComponent<ui::RectTransform>();
 
