@@ -37,8 +37,8 @@ struct InputScript {
 };
 
 /// Plays an input script into the running game: key presses and clicks through the event
-/// hub, taps as a mouse click at the element's centre, holds and looks on the input state. A tap that
-/// finds nothing is logged as a warning with its line.
+/// hub, taps as a mouse click at the element's centre, holds and looks on the input state.
+/// A tap that finds nothing is logged as a warning with its line.
 class InputScriptRunner : public EngineService {
 public:
     InputScriptRunner(Engine& engine, InputScript script, std::string file = "script");
