@@ -195,7 +195,8 @@ Rect UiService::drawnRect(const RectTransform& rt, float scale) {
     Vec2 max = glm::max(rt.screenMin(), rt.screenMax());
     if (auto* text = rt.object().getComponent<Text>()) {
         Vec2 box = max - min;
-        Vec2 size = glm::min(text->measure(fonts_, text->wrap ? box.x / scale : 0) * scale, box);
+        // Where the glyphs really go: a text that overflows its box shows so.
+        Vec2 size = text->fit(fonts_, box / scale).size * scale;
         float x = text->horizontalAlign == HorizontalAlign::Left     ? 0
                   : text->horizontalAlign == HorizontalAlign::Center ? (box.x - size.x) * 0.5f
                                                                      : box.x - size.x;
