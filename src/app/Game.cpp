@@ -206,6 +206,7 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
     auto last = std::chrono::steady_clock::now();
     int frames = 0;
     Ref<GP_manager> controller;  // the mission's, once a mission runs
+    std::optional<MissionReport> settled;  // its result, once it has one
     while ((limit < 0 || frames < limit) && !engine.quitRequested()) {
         double dt = kHeadlessFrame;
         if (realTime) {
@@ -224,7 +225,9 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
         if (cli.headless && !campaign) {
             if (!controller) controller = MissionReport::controllerOf(engine);
             if (controller) report = MissionReport::of(*controller);
-            // An ad over the result panel holds the end back until it has closed.
+            if (report) settled = report;
+            // An ad over the result panel holds the end back until it has closed; the
+            // result stands all the same if the run stops first.
             if (auto* ads = engine.service<AdService>(); ads && ads->showingFullScreen())
                 report.reset();
         }
@@ -247,6 +250,10 @@ int runFrames(Engine& engine, const CliOptions& cli, Display* display, RunSummar
     if (campaign) {
         std::printf("%s\n", campaign->resultLine().c_str());
         return campaign->exitCode();
+    }
+    if (cli.headless && settled) {
+        std::printf("%s\n", settled->line.c_str());
+        return settled->exitCode;
     }
     if (cli.headless && controller) {
         std::printf("%s\n", MissionReport::unfinished().line.c_str());

@@ -16,6 +16,7 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/input/KeyNames.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UiService.h"
 
 namespace velkrin {
 
@@ -61,16 +62,16 @@ std::optional<std::string> parseStep(const std::vector<std::string>& w, InputScr
             return "expected hold BUTTON SECONDS";
         s.name = w[2];
         if (!isButton(s.name)) return "no input button is named \"" + s.name + "\"";
-    } else if (s.action == "look") {
+    } else if (s.action == "look" || s.action == "click") {
         double dx = 0, dy = 0;
         constexpr double kMost = std::numeric_limits<float>::max();  // the axes are floats
         if (w.size() != 4 || !number(w[2], dx) || !number(w[3], dy) || std::abs(dx) > kMost ||
             std::abs(dy) > kMost)
-            return "expected look DX DY";
+            return s.action == "look" ? "expected look DX DY" : "expected click X Y";
         s.dx = static_cast<float>(dx);
         s.dy = static_cast<float>(dy);
     } else {
-        return "unknown action \"" + s.action + "\" (tap, key, hold or look)";
+        return "unknown action \"" + s.action + "\" (tap, click, key, hold or look)";
     }
     return std::nullopt;
 }
@@ -156,6 +157,8 @@ void InputScriptRunner::run(const InputScript::Step& step) {
     } else if (step.action == "hold" && input) {
         input->state().setButton(step.name, true);
         held_.push_back({step.name, clock_ + step.seconds});
+    } else if (step.action == "click") {
+        click({step.dx, step.dy});
     } else if (step.action == "look" && input) {
         input->state().addAxisMotion("Mouse X", step.dx);
         input->state().addAxisMotion("Mouse Y", step.dy);
@@ -170,6 +173,22 @@ void InputScriptRunner::key(const std::string& name) {
     down.name = name;
     hub->push(down);
     releaseKeys_.push_back(name);  // let go on the next frame, so the press shows
+}
+
+void InputScriptRunner::click(Vec2 reference) {
+    auto* hub = engine().service<EventHub>();
+    auto* ui = engine().findService<ui::UiService>();
+    if (!hub) return;
+    // The reference canvas is 720 high and as wide as the window's shape makes it.
+    float scale = ui ? ui->screenSize().y / 720.0f : 1.0f;
+    for (auto type : {InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+        InputEvent e;
+        e.type = type;
+        e.name = "Mouse Left";
+        e.x = reference.x * scale;
+        e.y = reference.y * scale;
+        hub->push(e);
+    }
 }
 
 bool InputScriptRunner::tap(const std::string& name) {

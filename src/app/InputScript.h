@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/EngineService.h"
+#include "platform/math/Math.h"
 
 namespace velkrin {
 
@@ -11,6 +12,9 @@ namespace velkrin {
 /// the start of the run (`#` starts a comment).
 ///   tap NAME            taps the visible, interactable UI element named NAME (else the
 ///                       one whose caption reads NAME)
+///   click X Y           presses and releases the left mouse button at X, Y of the 1280 x 720
+///                       reference canvas, as the mouse does (while the look holds the mouse,
+///                       it fires)
 ///   key KEYNAME         presses and releases a key (SDL key names, "Escape", "Return")
 ///   hold BUTTON SECONDS holds a named input button ("Fire", "Forward") for a while
 ///   look DX DY          moves the look axes once
@@ -20,7 +24,7 @@ struct InputScript {
         std::string action;
         std::string name;
         double seconds = 0;    // hold
-        float dx = 0, dy = 0;  // look
+        float dx = 0, dy = 0;  // look; click: the point
         int line = 0;
     };
     std::vector<Step> steps;  // in time order
@@ -32,9 +36,9 @@ struct InputScript {
     static std::optional<std::string> load(const std::string& file, InputScript& out);
 };
 
-/// Plays an input script into the running game: key presses through the event hub, taps
-/// as a mouse click at the element's centre, holds and looks on the input state. A tap that
-/// finds nothing is logged as a warning with its line.
+/// Plays an input script into the running game: key presses and clicks through the event
+/// hub, taps as a mouse click at the element's centre, holds and looks on the input state.
+/// A tap that finds nothing is logged as a warning with its line.
 class InputScriptRunner : public EngineService {
 public:
     InputScriptRunner(Engine& engine, InputScript script, std::string file = "script");
@@ -53,6 +57,7 @@ private:
     };
     void run(const InputScript::Step& step);
     void key(const std::string& name);
+    void click(Vec2 reference);
 
     InputScript script_;
     std::string file_;

@@ -48,8 +48,8 @@ void installPlatformServices(Engine& engine, const CliOptions& cli, const Settin
     if (cli.headless && !cli.houseAds) {
         engine.addServiceAs<AdService, ScriptedAdService>();
     } else {
-        auto& ads = engine.addServiceAs<AdService, HouseAdService>(settings.ads.fillRate,
-                                                                settings.ads.loadDelay);
+        auto& ads = engine.addServiceAs<AdService, HouseAdService>(
+            settings.ads.fillRate, settings.ads.loadDelay, settings.ads.interstitialMinSeconds);
         ads.setPresenter(content::makeHouseAdScreens(engine, ads));
     }
     if (cli.autoplay) engine.addService<AutoplayBot>();

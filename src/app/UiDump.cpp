@@ -27,21 +27,6 @@ struct Walk {
     std::vector<UiElement>& out;
 };
 
-/// Where a text's glyphs are drawn inside its box, in window pixels.
-void glyphBounds(ui::UiService& service, const ui::Text& text, float scale, Vec2& min, Vec2& max) {
-    Vec2 box = max - min;
-    // Where the glyphs really go: a text that overflows its box shows so.
-    Vec2 size = text.fit(service.fonts(), box / scale).size * scale;
-    float x = text.horizontalAlign == HorizontalAlign::Left     ? 0
-              : text.horizontalAlign == HorizontalAlign::Center ? (box.x - size.x) * 0.5f
-                                                                : box.x - size.x;
-    float y = text.verticalAlign == VerticalAlign::Top      ? 0
-              : text.verticalAlign == VerticalAlign::Middle ? (box.y - size.y) * 0.5f
-                                                            : box.y - size.y;
-    min += Vec2(x, y);
-    max = min + size;
-}
-
 float luminance(const Color& c) {
     auto linear = [](float v) {
         return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
@@ -123,7 +108,9 @@ void visit(const Walk& w, Object& o, const std::string& parentPath) {
         e.centre = (min + max) * 0.5f;
         describe(w, o, *rt, e);
         if (auto* text = o.getComponent<ui::Text>(); text && e.kind == "text") {
-            glyphBounds(w.service, *text, scale, min, max);
+            ui::Rect drawn = w.service.drawnRect(*rt, scale);
+            min = drawn.min();
+            max = drawn.max();
             describeLook(w, *text, min, max, e);
         }
         e.x = min.x / scale;

@@ -5,20 +5,16 @@
 
 namespace velkrin {
 
-int PointerReleasePanel::openPanels_ = 0;
-
 void PointerReleasePanel::onEnable() {
-    ++openPanels_;
-    apply();
+    if (holding_) return;
+    holding_ = true;
+    engine().service<InputService>()->holdPointer();
 }
 
 void PointerReleasePanel::onDisable() {
-    if (openPanels_ > 0) --openPanels_;
-    apply();
-}
-
-void PointerReleasePanel::apply() {
-    engine().service<InputService>()->setPointerReleased(openPanels_ > 0);
+    if (!holding_) return;
+    holding_ = false;
+    engine().service<InputService>()->letGoPointer();
 }
 
 }  // namespace velkrin

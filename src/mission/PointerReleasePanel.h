@@ -3,16 +3,15 @@
 
 namespace velkrin {
 
-/// On a panel that needs the pointer (pause, results, offers): while any such panel is
-/// shown, the mouse leaves look mode and the touch controls let go.
+/// On a panel that needs the pointer (pause, results, offers): while it is shown, the mouse
+/// leaves look mode and the touch controls let go.
 class PointerReleasePanel : public Component {
 public:
     void onEnable() override;
     void onDisable() override;
 
 private:
-    static int openPanels_;
-    void apply();
+    bool holding_ = false;
 };
 
 }  // namespace velkrin

@@ -125,3 +125,99 @@ TEST_F(HouseAdServiceTest, AVideoPlacementReportsHowItEndedAndLoadsAgain) {
 
 }  // namespace
 }  // namespace velkrin
+
+namespace velkrin {
+namespace {
+
+/// The house-ad service with the settings' frequency cap of 90 s.
+class CappedHouseAdsTest : public ::testing::Test {
+protected:
+    CappedHouseAdsTest() : ads(engine.addServiceAs<AdService, HouseAdService>(1.0f, 0.5f, 90.0f)) {
+        Network::setMode(Network::Mode::Online);
+        ads.initialiseVideo("game", false);
+        ads.loadInterstitial("unit", {});
+        run(0.6);
+    }
+    ~CappedHouseAdsTest() override { Network::setMode(Network::Mode::Auto); }
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) engine.step(0.05);
+    }
+    /// Shows the interstitial when one is ready, and closes it at its end.
+    bool interstitialShown() {
+        if (!ads.interstitialLoaded()) return false;
+        ads.showInterstitial();
+        run(HouseAdService::kInterstitialLength + 0.1);
+        ads.closePressed();
+        EXPECT_FALSE(ads.showingFullScreen());
+        ads.loadInterstitial("unit", {});  // as the ad manager does once it has closed
+        run(0.6);
+        return true;
+    }
+
+    Engine engine;
+    HouseAdService& ads;
+};
+
+TEST_F(CappedHouseAdsTest, AnInterstitialOrVideoWithinTheCapIsNotReadyButARewardedVideoIs) {
+    EXPECT_TRUE(interstitialShown());
+    EXPECT_FALSE(interstitialShown()) << "a second interstitial inside the cap";
+    EXPECT_FALSE(ads.isReady(placements::kVideo)) << "the video counts as an interstitial";
+    std::vector<AdResult> results;
+    ads.show(placements::kVideo, [&](AdResult r) { results.push_back(r); });
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::Failed});
+    EXPECT_TRUE(ads.isReady(placements::kRewardedVideo)) << "a video the player asks for";
+
+    run(90);
+    EXPECT_TRUE(interstitialShown()) << "90 s after the last one had gone";
+}
+
+TEST_F(CappedHouseAdsTest, TheVideoOffersItsSkipAfterFiveSecondsAndItsCloseAtItsEnd) {
+    struct Case {
+        const char* name;
+        double watched;
+        bool skip;
+        AdResult result;
+    };
+    for (Case c : {Case{"skipped at 5 s", 5.1, true, AdResult::Skipped},
+                   Case{"watched to the end", 10.1, false, AdResult::Finished}}) {
+        run(91);  // out of the cap
+        ASSERT_TRUE(ads.isReady(placements::kVideo)) << c.name;
+        std::vector<AdResult> results;
+        ads.show(placements::kVideo, [&](AdResult r) { results.push_back(r); });
+        run(4.9);
+        ads.skipPressed();
+        ads.closePressed();
+        EXPECT_TRUE(ads.showingFullScreen()) << c.name << ": neither skip nor close before 5 s";
+        run(c.watched - 4.9);
+        if (c.skip) {
+            ads.closePressed();
+            EXPECT_TRUE(ads.showingFullScreen()) << c.name << ": no close before the end";
+            ads.skipPressed();
+        } else {
+            ads.closePressed();
+        }
+        EXPECT_EQ(results, std::vector<AdResult>{c.result}) << c.name;
+    }
+}
+
+TEST_F(CappedHouseAdsTest, TheWorldStandsStillUnderAnAdWhateverTheGameSetsMeanwhile) {
+    engine.time().timeScale = 0;  // a result panel froze the game
+    ads.showInterstitial();
+    run(0.05);
+    ASSERT_TRUE(ads.showingFullScreen());
+    // The scene loaded under the ad (a replay) sets time going, as a mission's start does.
+    engine.time().timeScale = 1;
+    const double before = engine.time().time;
+    run(3);
+    EXPECT_EQ(engine.time().time, before);
+    EXPECT_EQ(engine.time().deltaTime, 0.0f);
+    run(2.1);
+    ads.closePressed();
+    ASSERT_FALSE(ads.showingFullScreen());
+    EXPECT_EQ(engine.time().timeScale, 1.0f) << "the time scale the game set last";
+    run(0.1);
+    EXPECT_GT(engine.time().time, before);
+}
+
+}  // namespace
+}  // namespace velkrin

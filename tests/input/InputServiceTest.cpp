@@ -141,6 +141,54 @@ TEST(InputServiceTest, MouseTurnsTheViewOnlyWhileThePointerIsHeld) {
     EXPECT_FALSE(s.state().getButtonUp("Device Back"));
 }
 
+TEST(InputServiceTest, AHeldPointerStaysFreeWhateverTheSceneUnderItSets) {
+    InputScene s;
+    s.input->setPointerReleased(false);
+    EXPECT_TRUE(s.input->mouseLooking());
+    s.input->holdPointer();  // a full-screen ad opens over play
+    s.input->setPointerReleased(false);  // the scene under it restarts its gameplay
+    s.send(Type::MouseDown, "Mouse Left");
+    s.send(Type::MouseUp, "Mouse Left");
+    s.frame();
+    EXPECT_FALSE(s.input->mouseLooking());
+    EXPECT_FALSE(s.state().getButton("Fire"));
+    s.input->letGoPointer();
+    EXPECT_TRUE(s.input->mouseLooking()) << "the scene's own choice, once the ad has gone";
+    s.input->letGoPointer();  // one let-go too many changes nothing
+    EXPECT_TRUE(s.input->mouseLooking());
+}
+
+TEST(InputServiceTest, SuspendedGameInputLetsGoAndHearsNoKeysButtonsOrPads) {
+    InputScene s;
+    s.input->setPointerReleased(false);
+    s.send(Type::KeyDown, "W");
+    s.send(Type::ControllerButtonDown, "a");
+    s.send(Type::ControllerAxis, "rightx", 0.5f);
+    s.frame();
+    ASSERT_TRUE(s.state().getButton("Forward"));
+    s.input->setGameInputSuspended(true);
+    s.frame();
+    EXPECT_FALSE(s.state().getButton("Forward"));
+    EXPECT_FALSE(s.state().getButton("Jump"));
+    EXPECT_EQ(s.state().getAxis("Joystick Look X"), 0.0f);
+    EXPECT_FALSE(s.input->mouseLooking());
+    for (const char* key : {"Escape", "Space", "R"}) s.send(Type::KeyDown, key);
+    s.send(Type::MouseDown, "Mouse Left");
+    s.send(Type::MouseMove, "", 0, 0, 10, 0);
+    s.send(Type::ControllerButtonDown, "b");
+    s.frame();
+    for (const char* action : {"Device Back", "Jump", "Reload", "Fire", "Crouch"})
+        EXPECT_FALSE(s.state().getButton(action)) << action;
+    EXPECT_EQ(s.state().getAxis("Mouse X"), 0.0f);
+    s.input->setGameInputSuspended(false);
+    s.send(Type::KeyUp, "W");  // let go under the ad: no release to report afterwards
+    s.frame();
+    EXPECT_FALSE(s.state().getButtonUp("Forward"));
+    s.send(Type::KeyDown, "R");
+    s.frame();
+    EXPECT_TRUE(s.state().getButtonDown("Reload"));
+}
+
 TEST(InputServiceTest, ControllerSticksTriggersAndButtons) {
     InputScene s;
     s.send(Type::ControllerAxis, "leftx", 0.05f);

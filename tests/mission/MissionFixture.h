@@ -15,6 +15,7 @@ namespace velkrin::test {
 /// (the intro skipped, the clock running), and kills reported as the enemies report them.
 class MissionTest : public GameFixture {
 protected:
+    using GameFixture::GameFixture;
     void startMission(int mission, int target = 10, bool handOver = true) {
         PlayerPref::MissionNo = PlayerPref::LevelNo = mission;
         PlayerPref::TotalEnemy = target;

@@ -10,10 +10,11 @@
 
 namespace velkrin::test {
 
-GameFixture::GameFixture() : engine(std::make_unique<Engine>()) {
+GameFixture::GameFixture(bool houseAds) : engine(std::make_unique<Engine>()) {
     PlayerPref::resetToInitial();
     CliOptions cli;
     cli.headless = true;
+    cli.houseAds = houseAds;
     engine->setHeadless(true);
     installPlatformServices(*engine, cli);
     content::registerScenes(*engine);

@@ -12,7 +12,8 @@ namespace velkrin::test {
 /// game. Tests load a scene, press its buttons by path and step frames.
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture();
+    /// `houseAds`: the house ads a played game shows, rather than none.
+    explicit GameFixture(bool houseAds = false);
     ~GameFixture() override;
 
     void load(const std::string& scene);

@@ -525,7 +525,8 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
 }
 /// The keys of the HUD's buttons on desktop, where a click always fires: each button shows
 /// its key, and the keys of the shop and armor buttons press them (the back key, the
-/// grenade key and the mouse wheel already reach the game).
+/// grenade key and the mouse wheel already reach the game). The armor key also presses the
+/// free armor video's button, which shows only when no kit is left to put on.
 void buildHudKeys(UiFactory& ui, Object* hud) {
     auto* keys = hud->addComponent<HudKeys>();
     const struct {
@@ -538,7 +539,8 @@ void buildHudKeys(UiFactory& ui, Object* hud) {
                  {"Gun/SwitchGun", "", "Wheel", ""},
                  {"HealthShop/HealthButton", "First Aid", "H", "First Aid"},
                  {"AmmoShop/AmmoButton", "Buy Ammo", "J", "Buy Ammo"},
-                 {"Armor/ArmorButton", "Armor", "K", "Armor"}};
+                 {"Armor/ArmorButton", "Armor", "K", "Armor"},
+                 {"ArmorAds", "Armor", "K", "Armor"}};
     for (const auto& row : table) {
         Object* button = hud->find(row.button);
         float width = 14 + 13 * static_cast<float>(std::string_view(row.key).size());

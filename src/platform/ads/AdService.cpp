@@ -1,5 +1,7 @@
 #include "platform/ads/AdService.h"
 
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/os/Network.h"
 
@@ -43,8 +45,12 @@ void AdService::loadInterstitial(const std::string& unitId, AdEvents events) {
     startLoad(interstitial_);
 }
 
+bool AdService::interstitialLoaded() const {
+    return interstitial_.ready && !capped(FullScreen::Interstitial);
+}
+
 void AdService::showInterstitial() {
-    if (interstitial_.ready) open(FullScreen::Interstitial, interstitial_);
+    if (interstitialLoaded()) open(FullScreen::Interstitial, interstitial_);
 }
 
 void AdService::loadRewardedVideo(const std::string& unitId) {
@@ -69,17 +75,21 @@ void AdService::initialiseVideo(const std::string& gameId, bool testMode) {
 
 bool AdService::isReady(const std::string& name) const {
     const Request* p = placement(name);
-    return p && p->ready;
+    return p && p->ready && !capped(kindOf(name));
 }
 
 void AdService::show(const std::string& name, std::function<void(AdResult)> result) {
     Request* p = placement(name);
-    if (!p || !p->ready || showingFullScreen()) {
+    if (!isReady(name) || showingFullScreen()) {
         if (result) result(AdResult::Failed);
         return;
     }
     openResult_ = std::move(result);
-    open(name == placements::kVideo ? FullScreen::Video : FullScreen::RewardedPlacement, *p);
+    open(kindOf(name), *p);
+}
+
+AdService::FullScreen AdService::kindOf(const std::string& placementName) {
+    return placementName == placements::kVideo ? FullScreen::Video : FullScreen::RewardedPlacement;
 }
 
 void AdService::open(FullScreen kind, Request& request) {
@@ -91,10 +101,12 @@ void AdService::open(FullScreen kind, Request& request) {
 
 void AdService::onEndOfFrame() {
     if (!showingFullScreen() || presented_) return;
-    // Whatever the game set this frame is what it gets back when the ad closes.
+    // The world stands still under the ad, whatever the game or a scene load sets
+    // meanwhile; the game's own time scale (this frame's, or one set later) comes back
+    // when the ad closes.
     presented_ = true;
-    timeScaleUnderAd_ = engine().time().timeScale;
-    engine().time().timeScale = 0;
+    engine().time().holdStill();
+    if (auto* audio = engine().findService<AudioService>()) hushed_ = audio->pausePlaying();
     openRequest_->ready = false;
     call(openRequest_->events.opening);
     call(openRequest_->events.started);
@@ -107,8 +119,10 @@ void AdService::ended(AdResult result) {
     FullScreen kind = open_;
     open_ = FullScreen::None;
     openRequest_ = nullptr;
-    // Leave a time scale the game changed meanwhile; restore the one the ad stopped.
-    if (engine().time().timeScale == 0) engine().time().timeScale = timeScaleUnderAd_;
+    engine().time().letGo();
+    for (const Ref<AudioSource>& source : hushed_)
+        if (source) source->unPause();
+    hushed_.clear();
     if (result == AdResult::Finished && kind == FullScreen::RewardedVideo)
         call(request.events.rewarded);
     call(request.events.closed);

@@ -2,11 +2,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdTypes.h"
 #include "platform/core/EngineService.h"
+#include "platform/core/Ref.h"
 
 namespace velkrin {
+
+class AudioSource;
 
 /// The ad services the game talks to: an ad network (banners, interstitials, a rewarded
 /// video) and a video service (placements of full-screen videos with a result). This class
@@ -14,8 +18,9 @@ namespace velkrin {
 /// request fills and how a full-screen ad looks and ends.
 ///
 /// A full-screen ad opens at the end of the frame it is asked for, so whatever the caller
-/// does to the time scale in the same frame is kept: the game is paused under the ad and
-/// gets that time scale back when it closes.
+/// does to the time scale in the same frame is kept: the world stands still and falls
+/// silent under the ad, whatever the game or a scene load sets meanwhile, and gets its own
+/// time scale and sounds back when it closes.
 class AdService : public EngineService {
 public:
     using EngineService::EngineService;
@@ -33,7 +38,8 @@ public:
     void hideBanner(int banner);
     /// Replaces the interstitial with a new one for the unit and loads it.
     void loadInterstitial(const std::string& unitId, AdEvents events);
-    bool interstitialLoaded() const { return interstitial_.ready; }
+    /// Loaded, and not held back by the service's frequency cap.
+    bool interstitialLoaded() const;
     void showInterstitial();
     /// Loads the rewarded video; `setRewardedVideoEvents` replaces its callbacks.
     void loadRewardedVideo(const std::string& unitId);
@@ -73,6 +79,12 @@ protected:
         (void)banner, (void)size, (void)position;
     }
     virtual void removeBanner(int banner) { (void)banner; }
+    /// Whether the service holds a loaded full-screen ad of this kind back for now (a
+    /// frequency cap); it answers "not ready" meanwhile.
+    virtual bool capped(FullScreen kind) const {
+        (void)kind;
+        return false;
+    }
 
     void filled(Request& request);
     void notFilled(Request& request, const std::string& message);
@@ -92,6 +104,7 @@ private:
 
     void startLoad(Request& request);
     void open(FullScreen kind, Request& request);
+    static FullScreen kindOf(const std::string& placementName);
     Request* placement(const std::string& name);
     const Request* placement(const std::string& name) const;
 
@@ -106,7 +119,7 @@ private:
     bool presented_ = false;
     Request* openRequest_ = nullptr;
     std::function<void(AdResult)> openResult_;
-    float timeScaleUnderAd_ = 1;
+    std::vector<Ref<AudioSource>> hushed_;  // the sounds the ad paused
 };
 
 }  // namespace velkrin

@@ -32,13 +32,20 @@ bool HouseAdService::rewardedOpen() const {
 
 float HouseAdService::length() const {
     if (rewardedOpen()) return kRewardedLength;
-    return openKind() == FullScreen::Video ? kVideoLength : kCloseAfter;
+    return openKind() == FullScreen::Video ? kVideoLength : kInterstitialLength;
+}
+
+float HouseAdService::skipAfter() const { return rewardedOpen() ? 0 : kSkipAfter; }
+
+bool HouseAdService::capped(FullScreen kind) const {
+    bool unasked = kind == FullScreen::Interstitial || kind == FullScreen::Video;
+    return unasked && clock_ - lastUnaskedEnded_ < minInterval_;
 }
 
 void HouseAdService::present(FullScreen) {
     presenting_ = true;
     watched_ = 0;
-    if (presenter_) presenter_->openFullScreen({rewardedOpen(), length()});
+    if (presenter_) presenter_->openFullScreen({rewardedOpen(), length(), skipAfter()});
 }
 
 void HouseAdService::onAnimate() {
@@ -47,25 +54,28 @@ void HouseAdService::onAnimate() {
     if (!presenting_) return;
     watched_ += engine().time().unscaledDeltaTime;
     bool toEnd = watched_ >= length();
-    bool canClose = rewardedOpen() ? toEnd : watched_ >= kCloseAfter;
     if (presenter_)
-        presenter_->updateFullScreen(std::max(0.0f, length() - watched_), canClose,
-                                     rewardedOpen() && !toEnd);
+        presenter_->updateFullScreen(std::max(0.0f, length() - watched_), toEnd,
+                                     !toEnd && watched_ >= skipAfter());
 }
 
 void HouseAdService::closePressed() {
-    if (!presenting_) return;
-    bool toEnd = watched_ >= length();
-    if (rewardedOpen() ? !toEnd : watched_ < kCloseAfter) return;
-    finish(toEnd ? AdResult::Finished : AdResult::Skipped);
+    if (presenting_ && watched_ >= length()) finish(AdResult::Finished);
 }
 
 void HouseAdService::skipPressed() {
-    if (presenting_ && rewardedOpen()) finish(AdResult::Skipped);
+    if (presenting_ && watched_ >= skipAfter()) finish(AdResult::Skipped);
+}
+
+void HouseAdService::followPressed() {
+    if (!presenting_) return;
+    bool toEnd = watched_ >= length();
+    if (toEnd || !rewardedOpen()) finish(toEnd ? AdResult::Finished : AdResult::Skipped);
 }
 
 void HouseAdService::finish(AdResult result) {
     presenting_ = false;
+    if (!rewardedOpen()) lastUnaskedEnded_ = clock_;
     if (presenter_) presenter_->closeFullScreen();
     ended(result);
 }

@@ -245,6 +245,7 @@ void Engine::startPending(Scene& scene) {
 }
 
 void Engine::runFixedSteps() {
+    time_.keepStill();  // a button the events pressed may have set the time scale
     float frame = std::min(time_.unscaledDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
     fixedAccumulator_ += frame;
     float normalDelta = time_.deltaTime;
@@ -295,6 +296,7 @@ void Engine::flushDestroyQueue() {
 void Engine::step(double unscaledDt) {
     float dt = static_cast<float>(std::max(0.0, unscaledDt));
     ++time_.frameCount;
+    time_.keepStill();
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.smoothDeltaTime = time_.frameCount == 1 ? time_.deltaTime

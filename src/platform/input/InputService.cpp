@@ -71,18 +71,50 @@ void InputService::onAnimate() {
 }
 
 bool InputService::mouseLooking() const {
-    return !pointerReleased_ && focused_ && !touch_.shown();
+    return !pointerReleased() && !suspended_ && focused_ && !touch_.shown();
 }
 
 void InputService::setPointerReleased(bool released) {
+    bool wasReleased = pointerReleased();
     pointerReleased_ = released;
-    touch_.setSuppressed(released);
-    if (released) {
+    bool nowReleased = pointerReleased();
+    touch_.setSuppressed(nowReleased);
+    if (nowReleased && !wasReleased) {
         // Only the mouse buttons let go: a key held while a panel opens (the back key that
         // opened it) must not report a release it never had.
         releaseKeys(true);
     }
     applyPointerMode();
+}
+
+void InputService::holdPointer() {
+    ++pointerHolds_;
+    setPointerReleased(pointerReleased_);
+}
+
+void InputService::letGoPointer() {
+    if (pointerHolds_ > 0) --pointerHolds_;
+    setPointerReleased(pointerReleased_);
+}
+
+void InputService::setGameInputSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    if (suspended) letGoOfEverything();
+    applyPointerMode();
+}
+
+void InputService::letGoOfEverything() {
+    releaseKeys(false);
+    for (bool& d : dpad_) d = false;
+    for (float& stick : sticks_) stick = 0;
+    state_.releaseAll(InputSource::Controller);
+}
+
+void InputService::onSceneUnloading(Scene&) {
+    // Whatever the old scene held, the next one starts with the pointer free until its
+    // gameplay takes it; the holds of panels and ads outlive the load on their own.
+    setPointerReleased(true);
 }
 
 void InputService::applyPointerMode() {
@@ -136,7 +168,7 @@ void InputService::pointer(const InputEvent& e) {
         if (e.type == T::MouseUp) touch_.pointerUp(kMousePointer);
     }
     if (e.type == T::MouseUp) key(e.name, false);
-    if (e.type == T::MouseWheel && !pointerReleased_)
+    if (e.type == T::MouseWheel && !pointerReleased() && !suspended_)
         state_.addAxisMotion("Mouse Scroll Wheel", e.dy * kWheelPerStep);
 }
 
@@ -180,8 +212,24 @@ void InputService::controllerAxis(const std::string& name, float value) {
     state_.setAxis(axisY, y * scale * flipY, InputSource::Controller);
 }
 
+bool InputService::reachesGame(const InputEvent& e) const {
+    using T = InputEvent::Type;
+    switch (e.type) {
+        case T::KeyDown:
+        case T::MouseDown:
+        case T::MouseWheel:
+        case T::FingerDown:
+        case T::ControllerButtonDown:
+        case T::ControllerAxis:
+            return !suspended_;
+        default:
+            return true;  // what lets go, and what the window says about itself
+    }
+}
+
 void InputService::handle(const InputEvent& e) {
     using T = InputEvent::Type;
+    if (!reachesGame(e)) return;
     switch (e.type) {
         case T::KeyDown:
             if (touch_.shown()) {  // a keyboard player: the screen controls step aside

@@ -44,8 +44,19 @@ public:
     /// and click, and the on-screen controls hide. The pointer starts released; gameplay
     /// clears the flag when the player takes control. The on-screen controls show once the
     /// screen is touched and step aside when a key is pressed.
+    /// A new scene starts with the pointer released.
     void setPointerReleased(bool released);
-    bool pointerReleased() const { return pointerReleased_; }
+    bool pointerReleased() const { return pointerReleased_ || pointerHolds_ > 0; }
+    /// A panel, dialog or full-screen ad that needs the pointer holds it free while it is up,
+    /// whatever the scene under it sets with `setPointerReleased` or a scene load brings.
+    /// Every hold is let go once.
+    void holdPointer();
+    void letGoPointer();
+    /// While a full-screen ad covers the game, the game hears nothing of the keyboard, the
+    /// mouse's buttons and motion or the pads (what is held lets go); the ad reads the
+    /// window's events itself.
+    void setGameInputSuspended(bool suspended);
+    bool gameInputSuspended() const { return suspended_; }
     /// Whether mouse motion turns the view now (the pointer is held by the game).
     bool mouseLooking() const;
     /// Whether a player can be at the controls (false in the headless form).
@@ -71,9 +82,11 @@ public:
 
     void onEvents() override;
     void onAnimate() override;
+    void onSceneUnloading(Scene& scene) override;
 
 private:
     void handle(const InputEvent& e);
+    bool reachesGame(const InputEvent& e) const;
     void key(const std::string& name, bool down);
     void releaseKeys(bool mouseButtonsOnly);
     void pointer(const InputEvent& e);
@@ -81,6 +94,7 @@ private:
     void controllerButton(const std::string& name, bool down);
     void controllerAxis(const std::string& name, float value);
     void applyPointerMode();
+    void letGoOfEverything();
 
     InputState state_;
     Devices devices_;
@@ -90,6 +104,8 @@ private:
     std::unordered_map<std::string, int> keysHolding_;  // per action, its keys held down
     bool dpad_[4] = {false, false, false, false};       // left, right, up, down
     bool pointerReleased_ = true;
+    int pointerHolds_ = 0;
+    bool suspended_ = false;
     bool focused_ = true;
     bool drawnByRenderer_ = false;
     float sticks_[4] = {0, 0, 0, 0};  // raw left x, left y, right x, right y

@@ -149,6 +149,8 @@ Settings Settings::parse(std::string_view text, const std::filesystem::path& fil
         r.read(*ads, "videoGameId", "ads.videoGameId", s.ads.videoGameId);
         r.readNumber(*ads, "fillRate", "ads.fillRate", s.ads.fillRate, 0.0f, 1.0f);
         r.readNumber(*ads, "loadDelay", "ads.loadDelay", s.ads.loadDelay, 0.0f, 60.0f);
+        r.readNumber(*ads, "interstitialMinSeconds", "ads.interstitialMinSeconds",
+                     s.ads.interstitialMinSeconds, 0.0f, 86400.0f);
     }
     if (const json* w = r.section(root, "window", "window")) {
         Window d = s.window;

@@ -20,6 +20,8 @@ struct Settings {
         std::string videoGameId = "velkrin-video";
         float fillRate = 1.0f;    // share of ad requests that get an ad, 0..1
         float loadDelay = 1.5f;   // seconds before a requested ad is ready
+        /// Seconds after an interstitial or video has gone before the next one is ready.
+        float interstitialMinSeconds = 90.0f;
     } ads;
     struct Window {
         int width = 1280;

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/events/InputEvent.h"
+#include "platform/input/InputService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -46,6 +47,9 @@ void FocusNavigator::receive(const InputEvent& e) {
     }
     bool key = e.type == T::KeyDown, pad = e.type == T::ControllerButtonDown;
     if (!key && !pad) return;
+    // Under a full-screen ad the keys are the ad's.
+    if (auto* input = engine().findService<InputService>(); input && input->gameInputSuspended())
+        return;
     const std::string& n = e.name;
     if (n == "Up" || n == "dpup") {
         move({0, -1});

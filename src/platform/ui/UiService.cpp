@@ -14,6 +14,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace velkrin::ui {
 namespace {
@@ -187,6 +188,25 @@ Selectable* UiService::selectableAt(Vec2 screen) {
         if (o->getComponent<Canvas>()) break;
     }
     return nullptr;
+}
+
+Rect UiService::drawnRect(const RectTransform& rt, float scale) {
+    Vec2 min = glm::min(rt.screenMin(), rt.screenMax());
+    Vec2 max = glm::max(rt.screenMin(), rt.screenMax());
+    if (auto* text = rt.object().getComponent<Text>()) {
+        Vec2 box = max - min;
+        // Where the glyphs really go: a text that overflows its box shows so.
+        Vec2 size = text->fit(fonts_, box / scale).size * scale;
+        float x = text->horizontalAlign == HorizontalAlign::Left     ? 0
+                  : text->horizontalAlign == HorizontalAlign::Center ? (box.x - size.x) * 0.5f
+                                                                     : box.x - size.x;
+        float y = text->verticalAlign == VerticalAlign::Top      ? 0
+                  : text->verticalAlign == VerticalAlign::Middle ? (box.y - size.y) * 0.5f
+                                                                 : box.y - size.y;
+        min += Vec2(x, y);
+        max = min + size;
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 void UiService::draw(DrawList2D& out) {

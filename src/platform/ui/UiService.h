@@ -49,6 +49,9 @@ public:
     /// What a press at the window position reaches: the button, slider or toggle at or
     /// above the topmost graphic there, when it takes pointer events.
     Selectable* selectableAt(Vec2 screen);
+    /// Where an element is drawn after the last layout, in window pixels: a text's glyphs
+    /// (its canvas scaled by `scale`), any other element's box.
+    Rect drawnRect(const RectTransform& rt, float scale);
     /// The active canvases, the one drawn first (lowest sorting order) first.
     std::vector<Canvas*> canvasesInOrder();
     /// Appends the whole UI to a draw list, laid out for the current screen size.
