@@ -12,9 +12,9 @@
 #include "app/UiTap.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
+#include "platform/events/KeyNames.h"
 #include "platform/input/InputService.h"
 #include "platform/input/KeyBindings.h"
-#include "platform/input/KeyNames.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiService.h"
 

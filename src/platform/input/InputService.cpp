@@ -11,7 +11,6 @@
 #include "platform/events/EventHub.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/UiService.h"
 
 namespace velkrin {
 namespace {
@@ -144,8 +143,7 @@ void InputService::releaseKeys(bool mouseButtonsOnly) {
 
 bool InputService::onUi(float x, float y) const {
     // A press on a HUD button, slider or toggle belongs to the UI, not to the controls.
-    auto* ui = engine().findService<ui::UiService>();
-    return ui && ui->selectableAt({x, y}) != nullptr;
+    return uiHitTest_ && uiHitTest_(x, y);
 }
 
 void InputService::pointer(const InputEvent& e) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/core/EngineService.h"
 #include "platform/input/InputState.h"
@@ -57,6 +59,9 @@ public:
     /// window's events itself.
     void setGameInputSuspended(bool suspended);
     bool gameInputSuspended() const { return suspended_; }
+    /// How to tell a press on the UI (a button, slider or toggle), which the on-screen
+    /// controls then leave alone. The UI sits above input and hands this over itself.
+    void setUiHitTest(std::function<bool(float x, float y)> hitTest) { uiHitTest_ = std::move(hitTest); }
     /// Whether mouse motion turns the view now (the pointer is held by the game).
     bool mouseLooking() const;
     /// Whether a player can be at the controls (false in the headless form).
@@ -106,6 +111,7 @@ private:
     bool pointerReleased_ = true;
     int pointerHolds_ = 0;
     bool suspended_ = false;
+    std::function<bool(float, float)> uiHitTest_;
     bool focused_ = true;
     bool drawnByRenderer_ = false;
     float sticks_[4] = {0, 0, 0, 0};  // raw left x, left y, right x, right y

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/data/JsonText.h"
-#include "platform/input/KeyNames.h"
+#include "platform/events/KeyNames.h"
 
 namespace velkrin {
 namespace {

@@ -71,6 +71,11 @@ UiService::UiService(Engine& engine, const Settings::Window& window)
             if (*alive) receive(e);
         });
     }
+    if (auto* input = engine.findService<InputService>()) {
+        input->setUiHitTest([this, alive = alive_](float x, float y) {
+            return *alive && selectableAt({x, y}) != nullptr;
+        });
+    }
 }
 
 UiService::~UiService() {

@@ -1,4 +1,4 @@
-#include "platform/input/KeyNames.h"
+#include "platform/events/KeyNames.h"
 
 #include <SDL.h>
 
