@@ -12,6 +12,12 @@ void EnemyDeath::start() {
     anim->play(r % 2 == 1 ? "Die forward" : "Die backwards");
 }
 
+void EnemyDeath::update() {
+    // The fall plays once: at its end the animator stops for good.
+    Animator* a = anim.get();
+    if (a && a->enabled() && a->normalizedTime() >= 1) stopanimation();
+}
+
 void EnemyDeath::stopanimation() {
     if (anim) anim->setEnabled(false);
 }

@@ -13,6 +13,7 @@
 #include "enemies/AI.h"
 #include "enemies/AI_For_Zombie.h"
 #include "enemies/CharacterDamage.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/FacingtoCanera.h"
 #include "enemies/HeadShoot.h"
 #include "enemies/LocationDamage.h"
@@ -423,11 +424,16 @@ Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const cha
     return root;
 }
 
-/// The brute's dead model: the same body, its bones physical from the start.
+/// The brute's dead model: the same body, posed like the living brute, falling on its face or
+/// its back by animation (the brute never goes limp).
 Object* buildDeadBody(Engine& e, ArtKit& kit) {
     Object* root = e.createObject(kEnemyDeadBody);
     Object* model = zombieBody(e, kit, kEnemies[kBrute], "Model", root);
-    addBones(model, true);
+    addBones(model, false);
+    auto* animator = model->addComponent<Animator>();
+    animator->addState("Die forward", art::makeHumanoidClip("death_2", true));
+    animator->addState("Die backwards", art::makeHumanoidClip("death_1", true));
+    root->addComponent<EnemyDeath>()->anim = animator;
     auto* removal = root->addComponent<RemoveBody>();
     removal->DeathParticle = kBodyRemovalPuff;
     removal->particleposition = model->find(bones::kPelvis);
