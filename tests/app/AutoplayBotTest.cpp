@@ -4,7 +4,6 @@
 #include "mission/EndCutSceneCamera.h"
 #include "mission/GP_manager.h"
 #include "mission/LevelZombieInfo.h"
-#include "mission/mlevelcompleted.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -53,18 +52,18 @@ TEST_F(AutoplayBotTest, TheBotsLastKillPlaysTheVictoryThenPaysOnce) {
     auto* view = engine->findObjectOfType<EndCutSceneCamera>();
     auto distance = [&] { return glm::distance(view->transform().position(), view->pivot()); };
     float near = distance();
-    run(mlevelcompleted::kCutSceneSeconds);
+    run(5);  // the end cut-scene lasts 5 s
     ASSERT_TRUE(shown("GameCanvas/Gamecompleted"));
     EXPECT_GT(distance(), near + 3) << "the view pulls away over the street";
 
     int kills = PlayerPref::KillEnemy;
     PreferenceStore& prefs = engine->prefs();
-    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), GP_manager::missionReward(kills));
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), 2 * kills + 12);
     auto* gp = engine->find("GP_Manager")->getComponent<GP_manager>();
     gp->GameCompleted();
     gp->ratesusandlevelcompletesave();
     run(2);
-    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), GP_manager::missionReward(kills)) << "paid once";
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), 2 * kills + 12) << "paid once";
 }
 
 }  // namespace

@@ -157,9 +157,8 @@ TEST_F(CharacterDamageTest, ReplacementDeathLeavesAPosedDeadModelThatGoesAfterIt
 // pose where the fall ends.
 TEST_F(CharacterDamageTest, TheBrutesDeadModelFallsForwardsOrBackwardsAndHoldsThePose) {
     std::set<std::string> falls;
-    for (uint64_t seed = 1; falls.size() < 2 && seed <= 12; ++seed) {
-        SCOPED_TRACE(seed);
-        engine->random().seed(seed);
+    for (int death = 1; falls.size() < 2 && death <= 12; ++death) {
+        SCOPED_TRACE(testing::Message() << "death " << death);
         Object* enemy = spawn(kBrute);
         Vec3 headAt = zone(enemy, "Head")->transform().position();
         shoot(enemy, "Torso", 200);

@@ -101,6 +101,9 @@ constexpr float kEnemyReactionDelay = 0.4f;  // at most
 // Copies differ through a generator of their own, so that placing enemies leaves the game's
 // random sequence (shot spread, drops) as it was.
 constexpr uint64_t kVarietySeed = 1931;
+// The brute's fall is drawn from a generator of its own too, so that a death leaves the game's
+// sequence as it was.
+constexpr uint64_t kFallSeed = 1932;
 
 art::HumanoidLook lookOf(const ZombieKind& kind) {
     art::HumanoidLook look = art::HumanoidLook::zombieLook(kind.look);
@@ -426,14 +429,16 @@ Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const cha
 
 /// The brute's dead model: the same body, posed like the living brute, falling on its face or
 /// its back by animation (the brute never goes limp).
-Object* buildDeadBody(Engine& e, ArtKit& kit) {
+Object* buildDeadBody(Engine& e, ArtKit& kit, const std::shared_ptr<Random>& falls) {
     Object* root = e.createObject(kEnemyDeadBody);
     Object* model = zombieBody(e, kit, kEnemies[kBrute], "Model", root);
     addBones(model, false);
     auto* animator = model->addComponent<Animator>();
     animator->addState("Die forward", art::makeHumanoidClip("death_2", true));
     animator->addState("Die backwards", art::makeHumanoidClip("death_1", true));
-    root->addComponent<EnemyDeath>()->anim = animator;
+    auto* fall = root->addComponent<EnemyDeath>();
+    fall->anim = animator;
+    fall->falls = falls;
     auto* removal = root->addComponent<RemoveBody>();
     removal->DeathParticle = kBodyRemovalPuff;
     removal->particleposition = model->find(bones::kPelvis);
@@ -459,7 +464,9 @@ void registerEnemyPrefabs(Engine& engine) {
             return buildEnemy(e, *kit, *variety, int(i), name);
         });
     }
-    templates.add(kEnemyDeadBody, [kit](Engine& e) { return buildDeadBody(e, *kit); });
+    auto falls = std::make_shared<Random>(kFallSeed);
+    templates.add(kEnemyDeadBody,
+                  [kit, falls](Engine& e) { return buildDeadBody(e, *kit, falls); });
     templates.add(kEnemyGunPickup, [kit](Engine& e) { return buildGunPickup(e, *kit); });
     templates.add(kBodyRemovalPuff, [kit](Engine& e) { return buildRemovalPuff(e, *kit); });
 }
