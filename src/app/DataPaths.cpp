@@ -26,7 +26,7 @@ DataPaths DataPaths::resolve(const std::string& dataDirFlag, const std::string& 
 std::string DataPaths::prepare() const {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec || !fs::is_directory(dataDir))
+    if (ec || !fs::is_directory(dataDir, ec))
         return "cannot create the data folder " + dataDir.string() + ": " +
                (ec ? ec.message() : "it is not a folder");
     fs::path probe = dataDir / ".write-test";

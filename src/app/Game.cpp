@@ -57,8 +57,14 @@ int configureEngine(Engine& engine, const CliOptions& cli, Settings& settings,
                     std::unique_ptr<FolderLock>& lock) {
     DataPaths paths = DataPaths::resolve(cli.dataDir, cli.config);
     std::vector<Settings::Problem> problems;
-    settings = Settings::load(paths.settingsFile, problems);
-    for (auto& p : problems) log::warn(p.message);
+    settings = Settings::load(paths.settingsFile, problems, !cli.config.empty());
+    for (auto& p : problems) {
+        if (p.fatal) {
+            log::error(p.message);
+            return 2;
+        }
+        log::warn(p.message);
+    }
     Network::setMode(settings.network);
     AdsManager::useUnitIds(settings.ads);
 

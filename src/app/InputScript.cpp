@@ -1,9 +1,11 @@
 #include "app/InputScript.h"
 
-
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/UiDump.h"
@@ -11,14 +13,24 @@
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/input/InputService.h"
+#include "platform/input/KeyBindings.h"
+#include "platform/input/KeyNames.h"
 #include "platform/log/Log.h"
 
 namespace velkrin {
 
 namespace {
+// A script is a few hundred lines; anything far larger is not one.
+constexpr std::uintmax_t kMostScriptBytes = 1 << 20;
+
+/// A finite number ("nan" and "inf" are not times or distances).
 bool number(const std::string& text, double& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool isButton(const std::string& name) {
+    return KeyBindings::defaults().contains(name);
 }
 
 /// The words of a line up to a `#`.
@@ -43,13 +55,18 @@ std::optional<std::string> parseStep(const std::vector<std::string>& w, InputScr
     if (s.action == "tap" || s.action == "key") {
         if (w.size() < 3) return s.action + " needs a name";
         s.name = tail(w);
+        if (s.action == "key" && !isKeyName(s.name)) return "no key is named \"" + s.name + "\"";
     } else if (s.action == "hold") {
         if (w.size() != 4 || !number(w[3], s.seconds) || s.seconds < 0)
             return "expected hold BUTTON SECONDS";
         s.name = w[2];
+        if (!isButton(s.name)) return "no input button is named \"" + s.name + "\"";
     } else if (s.action == "look") {
         double dx = 0, dy = 0;
-        if (w.size() != 4 || !number(w[2], dx) || !number(w[3], dy)) return "expected look DX DY";
+        constexpr double kMost = std::numeric_limits<float>::max();  // the axes are floats
+        if (w.size() != 4 || !number(w[2], dx) || !number(w[3], dy) || std::abs(dx) > kMost ||
+            std::abs(dy) > kMost)
+            return "expected look DX DY";
         s.dx = static_cast<float>(dx);
         s.dy = static_cast<float>(dy);
     } else {
@@ -80,11 +97,26 @@ std::optional<std::string> InputScript::parse(const std::string& text, const std
 }
 
 std::optional<std::string> InputScript::load(const std::string& file, InputScript& out) {
-    std::ifstream in(file);
+    // Only a regular file of a script's size: a device or a pipe could be read forever.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec) return "cannot read the input script " + file + ": " + ec.message();
+    if (status.type() == std::filesystem::file_type::directory)
+        return "the input script " + file + " is a folder, not a file";
+    if (status.type() != std::filesystem::file_type::regular)
+        return "the input script " + file + " is not a regular file";
+    const auto bytes = std::filesystem::file_size(file, ec);
+    if (ec) return "cannot read the input script " + file + ": " + ec.message();
+    if (bytes > kMostScriptBytes)
+        return "the input script " + file + " is larger than " +
+               std::to_string(kMostScriptBytes >> 20) + " MB";
+    std::ifstream in(file, std::ios::binary);
     if (!in) return "cannot read the input script " + file;
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file, out);
+    std::string text(static_cast<size_t>(bytes), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return "cannot read the input script " + file;
+    text.resize(static_cast<size_t>(in.gcount()));
+    return parse(text, file, out);
 }
 
 InputScriptRunner::InputScriptRunner(Engine& engine, InputScript script, std::string file)

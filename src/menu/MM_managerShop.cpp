@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "state/CarriedGuns.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 
@@ -148,9 +149,6 @@ void hideShortOfVariants(const Ref<Object>& dialog) {
 int levelOf(const PreferenceStore& prefs, const std::string& key) {
     return std::clamp(prefs.getInt(key), 0, kMaxLevel);
 }
-bool owns(const PreferenceStore& prefs, int gun) {
-    return prefs.getInt(keys::isGunBuyed(gun)) == 1;
-}
 }  // namespace
 
 void MM_manager::Open_Waapon() {
@@ -194,7 +192,7 @@ void MM_manager::Open_Waapon() {
         int gun = static_cast<int>(n);
         setShown(WPrimary[n], gun == PlayerPref::primarygun);
         setShown(WSeconary[n], gun == PlayerPref::secondarygun);
-        bool owned = owns(prefs, gun);
+        bool owned = ownsGun(prefs, gun);
         setShown(WLock[n], !owned);
         setShown(WPrice[n], !owned);
         if (owned) setShown(w.Buy, false);
@@ -241,7 +239,7 @@ void MM_manager::SelectGun(int Gunno) {
     setShown(w.CSliders, true);
 
     int level = levelOf(prefs, keys::upgrade(g));
-    bool owned = owns(prefs, g);
+    bool owned = ownsGun(prefs, g);
     setShown(w.Buy, !owned);
     setShown(w.upgrade, owned && level < kMaxLevel);
     setShown(w.primary ? &w.primary->object() : nullptr, owned);

@@ -11,6 +11,7 @@
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
+#include "state/CarriedGuns.h"
 #include "state/MissionEvents.h"
 #include "state/PlayerPref.h"
 
@@ -42,9 +43,12 @@ WeaponBehavior* PlayerWeapons::weaponAt(int index) const {
 // ---- Scene start --------------------------------------------------------------------------
 
 void PlayerWeapons::start() {
-    firstWeapon = PlayerPref::primarygun + 2;
+    // Only guns the save owns: a fresh save's stored choice names one it has not bought.
+    CarriedGuns carried =
+        carriedGuns(engine().prefs(), PlayerPref::primarygun, PlayerPref::secondarygun);
+    firstWeapon = carried.primary + 2;
     PlayerPref::CurrentGunIndex = firstWeapon;
-    for (int shopGun : {firstWeapon, PlayerPref::secondarygun + 2})
+    for (int shopGun : {firstWeapon, carried.secondary + 2})
         if (WeaponBehavior* w = weaponAt(shopGun)) w->haveWeapon = true;
     if (Object* player = playerObj.get()) {
         InputComponent = player->getComponent<InputControl>();
@@ -65,6 +69,7 @@ void PlayerWeapons::start() {
         GrenadeWeaponBehaviorComponent = grenadeOrder[0]->getComponent<WeaponBehavior>();
     if (GrenadeWeaponBehaviorComponent)
         grenadeWeapon = GrenadeWeaponBehaviorComponent->weaponNumber;
+    matchOwnedGrenades();
     SelectWeapon(firstWeapon);
     if (WeaponBehavior* backup = weaponAt(backupWeapon))
         backup->droppable = backup->addsToTotalWeaps = false;
@@ -214,6 +219,7 @@ void PlayerWeapons::GiveAllWeaponsAndAmmo() {
 // ---- Every frame --------------------------------------------------------------------------
 
 void PlayerWeapons::update() {
+    matchOwnedGrenades();
     // The return from an offhand throw, also while paused.
     if (grenadeThrownState) {
         SelectWeapon(prevWepToGrenIndex, false, true);
@@ -221,6 +227,16 @@ void PlayerWeapons::update() {
     }
     if (inputsAllowed()) handleInputs();
     timersAndPause();
+}
+
+// The grenade in hand carries the grenades the player owns, whatever bought or earned them.
+// A throw spends one from the save as it begins and the grenade weapon its own as it
+// launches, so the count is left alone while a grenade is out and agrees again once the gun
+// is back in hand.
+void PlayerWeapons::matchOwnedGrenades() {
+    WeaponBehavior* grenade = GrenadeWeaponBehaviorComponent.get();
+    if (!grenade || offhandThrowActive || currentWeapon == grenadeWeapon) return;
+    grenade->ammo = PlayerPref::TotalGrenade;
 }
 
 void PlayerWeapons::lateUpdate() {

@@ -92,6 +92,7 @@ private:
     void draw(int index, bool endOffhandThrow);
     bool inputsAllowed() const;
     void handleInputs();
+    void matchOwnedGrenades();
     void grenadeDisplay();
     void offhandThrow();
     void dropInput();

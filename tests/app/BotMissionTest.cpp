@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -49,6 +50,7 @@ TEST(BotMissionTest, TheBotCompletesTheFirstMissionAndTheSaveHoldsItsReward) {
 /// scripted threats (2's snowman, 3's hostage, 4's bombers, 6's stragglers, 7's screamer, 8's
 /// zombie car, 9's zombies at the fence); the objectives and hazards (2 cleared a stretch at a
 /// time, 4's bomb against its clock, 5's fires, 7's steam and pit, 8's mines, 10's computers).
+/// The save has bought the MP5 and carries it beside the sniper.
 class BotScriptedMissionTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(BotScriptedMissionTest, TheBotCompletesTheMission) {
@@ -56,6 +58,15 @@ TEST_P(BotScriptedMissionTest, TheBotCompletesTheMission) {
     test::LogCapture logs;
     test::TempDir dir;
     PlayerPref::resetToInitial();
+    {
+        constexpr int kMP5 = 2;
+        std::filesystem::create_directories(dir / "data");
+        auto opened = PreferenceStore::open(dir / "data" / "prefs.db");
+        ASSERT_TRUE(opened.store) << opened.error;
+        opened.store->setInt(keys::isGunBuyed(kMP5), 1);
+        opened.store->setInt(keys::kPrimary, 0);
+        opened.store->setInt(keys::kSecandary, kMP5);
+    }
     testing::internal::CaptureStdout();
     // Ten simulated minutes at most.
     int rc =

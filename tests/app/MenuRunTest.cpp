@@ -60,10 +60,38 @@ TEST(InputScriptTest, ParsesTheFourActionsInTimeOrderAndNamesTheBadLine) {
     EXPECT_DOUBLE_EQ(script.steps[2].seconds, 0.5);
     EXPECT_FLOAT_EQ(script.steps[3].dx, -3);
     for (const char* bad : {"soon tap Play", "1 jump", "1 tap", "1 hold Fire", "1 look 2",
-                            "-1 key A", "1 hold Fire long"}) {
+                            "-1 key A", "1 hold Fire long", "nan key A", "inf key A",
+                            "1 hold Fire nan", "1 look nan 0", "1 hold NoSuchButton 1",
+                            "1 key NoSuchKey", "1 key Left Shoe", "1 look 1e60 0"}) {
         auto error = InputScript::parse(std::string("1 key A\n") + bad, "s.txt", script);
         ASSERT_TRUE(error) << bad;
         EXPECT_EQ(error->rfind("s.txt:2: ", 0), 0u) << *error;
+    }
+}
+
+// Written on Windows: the line ends do not stick to the names.
+TEST(InputScriptTest, ReadsCrlfLinesAndOnlyRegularFilesOfAScriptsSize) {
+    test::TempDir dir;
+    writeFile(dir / "crlf.txt", "1 key Escape\r\n2 tap NO, THANKS\r\n3 hold Fire 1\r\n");
+    InputScript script;
+    ASSERT_FALSE(InputScript::load((dir / "crlf.txt").string(), script));
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].name, "Escape");
+    EXPECT_EQ(script.steps[1].name, "NO, THANKS");
+    EXPECT_EQ(script.steps[2].name, "Fire");
+
+    writeFile(dir / "huge.txt", std::string(2 << 20, '#'));
+    const std::pair<std::string, const char*> bad[] = {
+        {"/dev/zero", "is not a regular file"},  // would be read until memory runs out
+        {dir.path().string(), "is a folder"},
+        {(dir / "huge.txt").string(), "is larger than"},
+        {(dir / "none.txt").string(), "cannot read"},
+    };
+    for (const auto& [file, expected] : bad) {
+        auto error = InputScript::load(file, script);
+        ASSERT_TRUE(error) << file;
+        EXPECT_NE(error->find(file), std::string::npos) << *error;
+        EXPECT_NE(error->find(expected), std::string::npos) << *error;
     }
 }
 

@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -107,6 +112,31 @@ TEST(SettingsTest, HostileFilesAreReportedAndTheDefaultsUsed) {
         EXPECT_EQ(s.window.width, 1280) << c.what;
         EXPECT_FLOAT_EQ(s.ads.fillRate, 1.0f) << c.what;
     }
+}
+
+TEST(SettingsTest, AKeyNoKeyHasIsNamedAndTheActionKeepsItsDefault) {
+    test::TempDir dir;
+    fs::path file = dir / "settings.json";
+    writeFile(file, R"({"keyBindings": {"Fire": "Mouse Left, Blorp", "Jump": "space",
+                                        "Crouch": "", "Sprint": "left shift, Mouse Right"}})");
+    std::vector<Settings::Problem> problems;
+    Settings s = Settings::load(file, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].message.find("keyBindings.Fire"), std::string::npos);
+    EXPECT_NE(problems[0].message.find("\"Blorp\""), std::string::npos) << problems[0].message;
+    EXPECT_FALSE(s.keyBindings.contains("Fire"));
+    EXPECT_EQ(s.keyBindings.at("Jump"), "space");
+    EXPECT_EQ(s.keyBindings.at("Crouch"), "");  // unbound on purpose
+    EXPECT_EQ(s.keyBindings.at("Sprint"), "left shift, Mouse Right");
+}
+
+TEST(SettingsTest, ANamedFileThatIsMissingIsReported) {
+    test::TempDir dir;
+    std::vector<Settings::Problem> problems;
+    Settings::load(dir / "typo.json", problems, true);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].message.find("typo.json: does not exist"), std::string::npos);
+    EXPECT_FALSE(problems[0].fatal);
 }
 
 TEST(CliTest, ParsesFlagsAndRejectsBadValues) {
@@ -261,6 +291,88 @@ TEST(GameTest, EveryMissionMustHaveItsLevelFileAtStart) {
     EXPECT_EQ(runHeadless(dir, {"--mission", "21", "--frames", "1"}), 2);
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("21.json: does not exist; mission 21"), std::string::npos) << err;
+}
+
+/// Runs the game in a child process that, even as root, may not pass what the file modes
+/// forbid; returns its exit code and what it wrote to stderr.
+int runWithoutPrivileges(const test::TempDir& dir, std::vector<std::string> args,
+                         std::string& err) {
+    fs::path errFile = dir / "stderr.txt";
+    pid_t child = fork();
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2]{};
+        syscall(SYS_capget, &header, caps);
+        caps[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, caps);
+        int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        args.insert(args.end(), {"--headless", "--frames", "1", "--log-level", "warn"});
+        _exit(runGame(args));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    err = readFile(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// What the filesystem refuses ends the run with exit 2 and one line naming the path, never
+// with an uncaught exception.
+TEST(GameTest, PathsTheFilesystemRefusesStopTheRunWithALineNamingThem) {
+    test::TempDir dir;
+    GameDataCopy data(dir);
+    const fs::path levels = data.path() / "levels";
+    const std::string data1 = (dir / "data").string();
+    fs::create_directory_symlink(dir / "loop", dir / "loop");
+    fs::create_directories(dir / "home" / ".config" / "velkrin");
+    fs::permissions(dir / "home", fs::perms::none);
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", (dir / "home").c_str(), 1);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::function<void()> make, undo;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"a loop as --config", {"--data-dir", data1, "--config", (dir / "loop").string()},
+         nullptr, nullptr, (dir / "loop").string()},
+        {"a settings folder that may not be read", {"--data-dir", data1}, nullptr, nullptr,
+         (dir / "home").string()},
+        {"a loop as a level file", {"--data-dir", data1, "--config", (dir / "no.json").string()},
+         [&] {
+             fs::rename(levels / "02.json", levels / "02.kept");
+             fs::create_symlink("02.json", levels / "02.json");
+         },
+         [&] {
+             fs::remove(levels / "02.json");
+             fs::rename(levels / "02.kept", levels / "02.json");
+         },
+         (levels / "02.json").string()},
+        {"a level folder that may not be read",
+         {"--data-dir", data1, "--config", (dir / "no.json").string()},
+         [&] { fs::permissions(levels, fs::perms::none); },
+         [&] { fs::permissions(levels, fs::perms::owner_all); }, (levels / "01.json").string()},
+    };
+    for (const Case& c : cases) {
+        if (c.make) c.make();
+        std::string err;
+        EXPECT_EQ(runWithoutPrivileges(dir, c.args, err), 2) << c.what << ": " << err;
+        EXPECT_NE(err.find(c.named), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(err.find("terminate"), std::string::npos) << c.what << ": " << err;
+        if (c.undo) c.undo();
+    }
+    fs::permissions(dir / "home", fs::perms::owner_all);
+    setenv("HOME", home.c_str(), 1);
+}
+
+TEST(GameTest, AConfigFileThatIsNamedButMissingIsAWarning) {
+    test::LogCapture logs;
+    test::TempDir dir;
+    EXPECT_EQ(runHeadless(dir, {"--frames", "1"}), 0);
+    EXPECT_TRUE(logs.contains((dir / "none.json").string() + ": does not exist"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +27,23 @@ protected:
         }
         frames(1);
         return crowd;
+    }
+
+    /// Hunters of the given kinds in single file straight ahead of the player, 1.2 m apart.
+    std::vector<AI*> file(std::initializer_list<const char*> kinds) {
+        std::vector<AI*> line;
+        float ahead = 4;
+        for (const char* kind : kinds) {
+            Object* o = engine->instantiate(kind, kPlayerSpot + Vec3(0, 0, ahead),
+                                            math::fromEuler({0, 180, 0}));
+            AI* ai = o->getComponent<AI>();
+            ai->huntPlayer = true;
+            ai->reactionDelay = 0;
+            line.push_back(ai);
+            ahead += 1.2f;
+        }
+        frames(1);
+        return line;
     }
 };
 
@@ -82,6 +100,42 @@ TEST_F(ZombieCrowdTest, ACrowdSetsOffOutOfStepKeepsApartAndItsFeetDoNotSlide) {
         for (size_t j = i + 1; j < crowd.size(); ++j)
             EXPECT_GT(flatDistance(&crowd[i]->object(), &crowd[j]->object()), 0.45f)
                 << "zombies " << i << " and " << j << " overlap";
+}
+
+// The ones behind the first have room round the player: they walk round those in front
+// and bite, instead of standing in the queue just out of reach.
+TEST_F(ZombieCrowdTest, EveryHunterInSingleFileWalksRoundToThePlayerAndBites) {
+    const char* rotter = "Enemy_Rotter";
+    const char* brute = "Enemy_Brute";
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> kinds;
+    };
+    for (Case c : {Case{"three rotters", {rotter, rotter, rotter}},
+                   Case{"rotter-brute-rotter-brute", {rotter, brute, rotter, brute}}}) {
+        SCOPED_TRACE(c.name);
+        fps->invulnerable = true;  // the bites go on as long as the test likes
+        std::vector<AI*> line = file(c.kinds);
+        std::vector<int> attacks(line.size(), 0);
+        std::vector<float> lastAttack;
+        for (AI* ai : line) lastAttack.push_back(ai->attackTime);
+        auto count = [&] {
+            for (size_t i = 0; i < line.size(); ++i)
+                if (line[i]->attackTime > lastAttack[i] + 0.5f) {
+                    lastAttack[i] = line[i]->attackTime;
+                    ++attacks[i];
+                }
+            return std::find(attacks.begin(), attacks.end(), 0) == attacks.end();
+        };
+        bool allBit = runUntil(count, 12);
+        for (size_t i = 0; i < line.size(); ++i)
+            EXPECT_GT(attacks[i], 0) << "hunter " << i << " never attacked; it stands "
+                                     << flatDistance(&line[i]->object(), player)
+                                     << " m away, reach " << line[i]->shootRange;
+        EXPECT_TRUE(allBit);
+        for (AI* ai : line) engine->destroy(&ai->object());
+        frames(1);
+    }
 }
 
 }  // namespace

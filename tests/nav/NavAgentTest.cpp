@@ -127,6 +127,27 @@ TEST_F(NavAgentTest, AWalkerWaitsBehindARingStandingAtItsGoalAndWalksInWhenOneGo
     EXPECT_LT(flatDistance(walker->transform().position(), goal), 0.3f);
 }
 
+// Two in single file behind one halted at their goal (a zombie biting the player) have room
+// round it: they walk round it instead of queueing behind it.
+TEST_F(NavAgentTest, WalkersInFileBehindOneStandingAtTheirGoalWalkRoundIt) {
+    const Vec3 goal(4, 0, 0);
+    NavAgent* front = agent(goal - Vec3(1.5f, 0, 0), 3);
+    front->setRadius(0.35f);
+    front->setDestination(goal);
+    front->stop();
+    std::vector<NavAgent*> file;
+    for (float x : {-1.0f, -2.5f}) {
+        NavAgent* w = agent(Vec3(x, 0, 0.02f), 3);
+        w->setRadius(0.35f);
+        w->setStoppingDistance(1.5f);
+        w->setDestination(goal);
+        file.push_back(w);
+    }
+    run(10);
+    for (NavAgent* w : file)
+        EXPECT_LT(flatDistance(w->transform().position(), goal), 1.8f) << "by the goal";
+}
+
 TEST_F(NavAgentTest, TwoAgentsStandingOnTheSamePointPartInsteadOfStayingAsOne) {
     NavAgent* a = agent(Vec3(2, 0, 2), 3);
     NavAgent* b = agent(Vec3(2, 0, 2), 3);

@@ -1,6 +1,11 @@
+#include <recastnavigation/DetourNavMesh.h>
+
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "NavFixture.h"
+#include "platform/data/CacheFile.h"
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -96,6 +101,39 @@ TEST_F(NavMeshCacheTest, ADamagedOrCutShortFileIsIgnoredAndBakedAnew) {
         EXPECT_EQ(pathAround(), baked) << d.what;
         EXPECT_EQ(fs::file_size(file), size) << d.what << ": the file is written whole again";
     }
+}
+
+// A kept file whose checksum agrees but whose tile Detour would read past its end: made by
+// hand, or by a build with a bug. It is baked anew instead of trusted.
+TEST_F(NavMeshCacheTest, AKeptTileWithAnIndexOutOfRangeIsBakedAnew) {
+    bake();
+    const std::vector<Vec3> baked = pathAround();
+    const fs::path file = keptFiles().at(0);
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t payload = std::string("VELKRIN navmesh").size() + 12;
+    size_t at = payload + 4;  // past the tile count, at the first tile's size
+    int32_t tileBytes = 0;
+    for (; std::memcpy(&tileBytes, &bytes[at], 4), tileBytes == 0; at += 4) {}
+    dtMeshHeader header;
+    std::memcpy(&header, &bytes[at + 4], sizeof header);
+    auto align = [](size_t n) { return (n + 3) & ~size_t{3}; };
+    const size_t firstVertex = at + 4 + align(sizeof header) + align(12 * header.vertCount) + 4;
+    const uint16_t outOfRange = 0xfffe;
+    std::memcpy(&bytes[firstVertex], &outOfRange, 2);
+    Hash64 sum;
+    sum.add(bytes.data() + payload, bytes.size() - payload - 8);
+    const uint64_t checksum = sum.value();
+    std::memcpy(&bytes[bytes.size() - 8], &checksum, 8);
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    LogCapture logs;
+    bake();
+    EXPECT_TRUE(logs.contains("not one Detour can take"));
+    EXPECT_EQ(pathAround(), baked);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "PlayerRig.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/CarriedGuns.h"
+#include "state/PrefKeys.h"
 
 namespace velkrin::test {
 namespace {
@@ -18,6 +21,7 @@ protected:
 };
 
 TEST_F(InventoryTest, TheShopsPrimaryIsInHandAtOnceAndTheSecondaryIsHeld) {
+    engine.prefs().setInt(keys::isGunBuyed(3), 1);
     PlayerPref::primarygun = 3;
     PlayerPref::secondarygun = 1;
     frames(1);
@@ -29,6 +33,32 @@ TEST_F(InventoryTest, TheShopsPrimaryIsInHandAtOnceAndTheSecondaryIsHeld) {
     EXPECT_EQ(PlayerPref::CurrentWeaponName, "Weapon5");
     EXPECT_EQ(inventory->totalWeapons, 2) << "the backup weapon does not count";
     EXPECT_FALSE(weapons[1]->droppable);
+}
+
+// A fresh save's stored choice names gun 2 as the secondary, which it has not bought.
+TEST_F(InventoryTest, AFreshSaveCarriesTheStartingPairAndLeavesTheChoiceAsStored) {
+    frames(1);
+    EXPECT_EQ(inHand(), 2);
+    EXPECT_TRUE(weapons[3]->haveWeapon) << "the M1911 beside the sniper";
+    EXPECT_FALSE(weapons[4]->haveWeapon) << "gun 2 is not owned";
+    EXPECT_EQ(inventory->totalWeapons, 2);
+    EXPECT_EQ(PlayerPref::secondarygun, 2);
+    EXPECT_FALSE(engine.prefs().hasKey(keys::kSecandary));
+}
+
+TEST_F(InventoryTest, AChosenGunTheSaveDoesNotOwnGivesWayToAStartingGun) {
+    engine.prefs().setInt(keys::isGunBuyed(3), 1);
+    engine.prefs().setInt(keys::isGunBuyed(4), 1);
+    struct Case {
+        int primary, secondary;
+        int carriedPrimary, carriedSecondary;
+    };
+    for (Case c : {Case{0, 2, 0, 1}, Case{3, 2, 3, 1}, Case{2, 4, 0, 4}, Case{1, 2, 1, 0},
+                   Case{5, 0, 1, 0}, Case{3, 4, 3, 4}, Case{5, 6, 0, 1}}) {
+        CarriedGuns carried = carriedGuns(engine.prefs(), c.primary, c.secondary);
+        EXPECT_EQ(carried.primary, c.carriedPrimary) << c.primary << "/" << c.secondary;
+        EXPECT_EQ(carried.secondary, c.carriedSecondary) << c.primary << "/" << c.secondary;
+    }
 }
 
 TEST_F(InventoryTest, CyclingWrapsRoundTheHeldGuns) {

@@ -2,12 +2,15 @@
 
 #include "enemies/AI_For_Zombie.h"
 #include "mission/ExtraItemADs.h"
+#include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/events/EventHub.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
+#include "scenery/GrenadeObject.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -94,6 +97,47 @@ TEST_F(MissionPlayerTest, TheHudsGunButtonCyclesThroughTheGunsInHand) {
         ++presses;
     }
     EXPECT_EQ(inventory->currentWeapon, primary) << "the cycle comes back round";
+}
+
+// Ten bought grenades are ten throws, each one spent from the save as it goes and shown on
+// the HUD; a grenade earned during the mission can be thrown too.
+TEST_F(MissionPlayerTest, EveryGrenadeOwnedCanBeThrownAndEachThrowSpendsOne) {
+    engine->prefs().setInt(keys::kTotalGarnade, 10);
+    PlayerPref::TotalGrenade = 10;
+    auto* gp = engine->find("GP_Manager")->getComponent<GP_manager>();
+    const int primary = inventory->currentWeapon;
+    float lastLaunch = -1;
+    int launches = 0;
+    auto countLaunches = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            auto* live = engine->findObjectOfType<GrenadeObject>();
+            if (live && live->startTime > lastLaunch) {
+                lastLaunch = live->startTime;
+                ++launches;
+            }
+            run(1.0 / 60);
+        }
+    };
+    for (int throwNo = 1; throwNo <= 6; ++throwNo) {
+        tap("G");
+        EXPECT_TRUE(inventory->offhandThrowActive) << "throw " << throwNo;
+        countLaunches(4);
+        EXPECT_EQ(launches, throwNo);
+        EXPECT_EQ(inventory->currentWeapon, primary);
+        EXPECT_EQ(engine->prefs().getInt(keys::kTotalGarnade), 10 - throwNo);
+        EXPECT_EQ(gp->GPMain.TxtGarnade->text, std::to_string(10 - throwNo));
+    }
+    PlayerPref::TotalGrenade = 0;
+    engine->prefs().setInt(keys::kTotalGarnade, 0);
+    run(0.1);
+    tap("G");
+    EXPECT_FALSE(inventory->offhandThrowActive) << "none left";
+    PlayerPref::TotalGrenade = 1;  // as a video reward gives one
+    engine->prefs().setInt(keys::kTotalGarnade, 1);
+    tap("G");
+    countLaunches(4);
+    EXPECT_EQ(launches, 7);
+    EXPECT_EQ(engine->prefs().getInt(keys::kTotalGarnade), 0);
 }
 
 TEST_F(MissionPlayerTest, WithoutGrenadesTheThrowInputDoesNothing) {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <vector>
 
 namespace velkrin::test {
@@ -53,6 +54,17 @@ CannedHttpServer::~CannedHttpServer() {
     ::close(listener_);
 }
 
+void CannedHttpServer::trickle(int fd, const std::string& head) {
+    const auto pause = std::chrono::duration<double>(answer_.secondsPerByte);
+    for (size_t at = 0; at < head.size() && !stopping_; ++at) {
+        if (::send(fd, &head[at], 1, MSG_NOSIGNAL) != 1) return;  // the client gave up
+        for (auto waited = std::chrono::duration<double>(0); waited < pause && !stopping_;
+             waited += std::chrono::milliseconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!stopping_) sendAll(fd, answer_.body);
+}
+
 void CannedHttpServer::serve() {
     std::vector<int> held;  // a silent server keeps its connections open until it stops
     pollfd p{listener_, POLLIN, 0};
@@ -68,8 +80,11 @@ void CannedHttpServer::serve() {
         std::string length = answer_.declareLength
                                  ? "Content-Length: " + std::to_string(answer_.body.size()) + "\r\n"
                                  : "";
-        sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n" +
-                        length + "\r\n" + answer_.body);
+        std::string head = "HTTP/1.1 " + std::to_string(answer_.status) +
+                           " Canned\r\nContent-Type: text/plain\r\nConnection: close\r\n" +
+                           length + "\r\n";
+        if (answer_.secondsPerByte > 0) trickle(fd, head);
+        else sendAll(fd, head + answer_.body);
         ::close(fd);
     }
     for (int fd : held) ::close(fd);

@@ -24,8 +24,18 @@ Shared& shared() {
     return s;
 }
 
+void keep(const CacheFile& file, const Image& image) {
+    std::unique_ptr<CacheWriter> out = file.create();
+    out->write(static_cast<int32_t>(image.width));
+    out->write(static_cast<int32_t>(image.height));
+    out->put(image.rgba.data(), image.rgba.size());
+    out->commit();
+}
+
+}  // namespace
+
 // The payload: width, height, then the RGBA rows.
-std::shared_ptr<Image> readBack(CacheReader& in, int size) {
+std::shared_ptr<Image> TextureCache::readBack(CacheReader& in, int size) {
     int32_t width = 0, height = 0;
     if (!in.read(width) || !in.read(height) || width != size || height != size) {
         in.finish();
@@ -37,16 +47,6 @@ std::shared_ptr<Image> readBack(CacheReader& in, int size) {
     image->version = 1;
     return image;
 }
-
-void keep(const CacheFile& file, const Image& image) {
-    std::unique_ptr<CacheWriter> out = file.create();
-    out->write(static_cast<int32_t>(image.width));
-    out->write(static_cast<int32_t>(image.height));
-    out->put(image.rgba.data(), image.rgba.size());
-    out->commit();
-}
-
-}  // namespace
 
 void TextureCache::keepIn(std::filesystem::path folder) {
     std::lock_guard guard(shared().lock);

@@ -6,6 +6,10 @@
 
 #include "platform/image/Image.h"
 
+namespace velkrin {
+class CacheReader;
+}
+
 namespace velkrin::art {
 
 /// Procedural textures made once: one picture per recipe shared by every kit while any
@@ -21,6 +25,8 @@ public:
     /// memory nor the folder holds it.
     static std::shared_ptr<const Image> get(const std::string& recipe, int size,
                                             const std::function<std::shared_ptr<Image>()>& paint);
+    /// A kept picture of `size` pixels square, or null when the payload is not one whole.
+    static std::shared_ptr<Image> readBack(CacheReader& in, int size);
 };
 
 }  // namespace velkrin::art

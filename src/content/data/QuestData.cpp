@@ -18,7 +18,10 @@ int within(const DataNode& n, int min, int max) {
 }  // namespace
 
 QuestTable loadQuestTable(const std::filesystem::path& file) {
-    DataFile data = DataFile::load(file);
+    return readQuestTable(DataFile::load(file));
+}
+
+QuestTable readQuestTable(const DataFile& data) {
     DataNode quests = data.root()["quests"];
     if (quests.size() != static_cast<size_t>(kQuestCount))
         quests.fail("needs exactly " + std::to_string(kQuestCount) + " quests");

@@ -386,7 +386,10 @@ int registerLevels(Engine& engine) {
     for (int mission = 1; mission <= table.missionCount(); ++mission) {
         std::string name = levelTemplateName(mission);
         auto path = gameDataDir() / "levels" / (name.substr(5) + ".json");
-        if (!std::filesystem::exists(path))
+        // Any other trouble (a loop of links, a folder that may not be read) is the
+        // reader's to name.
+        std::error_code ec;
+        if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found)
             throw DataError(path.string() + ": does not exist; mission " + std::to_string(mission) +
                             " of " + missionTableFile().string() + " is played in it");
         registerLevel(engine, name, path);

@@ -89,7 +89,7 @@ SoundLibrary::SoundLibrary() {
         std::optional<CacheFile> lengths;
         if (key) lengths.emplace(cacheFolder(), "sound-lengths", kCacheFormat, key, "all");
         std::unique_ptr<CacheReader> kept = lengths ? lengths->open() : nullptr;
-        if (!kept || !readBackLengths(*kept)) {
+        if (!kept || !readBackLengths(*kept, clips_)) {
             makeWithSamples(key);
             dropSamples();
             if (lengths) saveLengths(*lengths->create());
@@ -106,7 +106,7 @@ bool SoundLibrary::makeWithSamples(uint64_t key) {
     std::optional<CacheFile> cache;
     if (key) cache.emplace(cacheFolder(), "sounds", kCacheFormat, key, "all");
     std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr;
-    if (kept && readBack(*kept)) return true;
+    if (kept && readBack(*kept, clips_)) return true;
     synthesise();
     if (cache) save(*cache->create());
     return false;
@@ -146,16 +146,16 @@ void SoundLibrary::save(CacheWriter& out) const {
     out.commit();
 }
 
-bool SoundLibrary::readBack(CacheReader& in) {
+bool SoundLibrary::readBack(CacheReader& in, Clips& out) {
     uint32_t count = 0;
     bool ok = in.read(count);
     for (uint32_t i = 0; ok && i < count; ++i) {
         ClipRef clip = takeClip(in);
         ok = clip != nullptr;
-        if (ok) clips_[clip->name()] = std::move(clip);
+        if (ok) out[clip->name()] = std::move(clip);
     }
     if (in.finish() && ok) return true;
-    clips_.clear();
+    out.clear();
     return false;
 }
 
@@ -169,7 +169,7 @@ void SoundLibrary::saveLengths(CacheWriter& out) const {
     out.commit();
 }
 
-bool SoundLibrary::readBackLengths(CacheReader& in) {
+bool SoundLibrary::readBackLengths(CacheReader& in, Clips& out) {
     uint32_t count = 0;
     bool ok = in.read(count);
     for (uint32_t i = 0; ok && i < count; ++i) {
@@ -177,10 +177,10 @@ bool SoundLibrary::readBackLengths(CacheReader& in) {
         int64_t frames = 0;
         std::string name;
         ok = takeHead(in, name, channels, rate) && in.read(frames) && frames >= 0;
-        if (ok) clips_[name] = std::make_shared<AudioClip>(name, channels, rate, frames);
+        if (ok) out[name] = std::make_shared<AudioClip>(name, channels, rate, frames);
     }
     if (in.finish() && ok) return true;
-    clips_.clear();
+    out.clear();
     return false;
 }
 

@@ -63,17 +63,21 @@ public:
 
     void add(std::string name, const SoundBuffer& buffer);
 
+    using Clips = std::map<std::string, ClipRef, std::less<>>;
+    /// A kept set of whole clips, or of their lengths only; false, with `out` empty, when
+    /// the payload is not one whole.
+    static bool readBack(CacheReader& in, Clips& out);
+    static bool readBackLengths(CacheReader& in, Clips& out);
+
 private:
     struct Empty {};
     explicit SoundLibrary(Empty) {}
     void synthesise();
-    bool readBack(CacheReader& in);
     void save(CacheWriter& out) const;
     bool makeWithSamples(uint64_t key);
-    bool readBackLengths(CacheReader& in);
     void saveLengths(CacheWriter& out) const;
     void dropSamples();
-    std::map<std::string, ClipRef, std::less<>> clips_;
+    Clips clips_;
 };
 
 // The sets of recipes, one file each.

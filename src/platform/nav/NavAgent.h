@@ -77,6 +77,8 @@ private:
     bool moving_ = false;   // has a target it has not reached
     bool arrived_ = false;  // came to its last destination and stands there
     int waitsBehind_ = -1;  // the crowd slot of one standing at its goal it waits behind
+    bool walksRound_ = false;  // on its way round those standing at its goal to a free place
+    Vec3 roundTo_{0};          // that place
     bool offMeshReported_ = false;
 };
 

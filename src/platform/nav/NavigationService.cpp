@@ -92,6 +92,20 @@ Vec3 obstaclePosition(const NavObstacle& o) {
     return {c.x, c.y - 0.5f * o.size().y * o.transform().lossyScale().y, c.z};
 }
 
+constexpr float kAtGoal = 3;  // halted this close to its goal, an agent stands at it
+constexpr float kPi = 3.14159265f, kTwoPi = 2 * kPi;
+
+}  // namespace
+
+// Arrived, or halted on its way close to its goal (a zombie biting the player).
+bool NavigationService::standsAtGoal(const NavAgent& a) const {
+    if (!a.arrived_ && !(a.moving_ && a.stopped_)) return false;
+    const float* at = crowd_->crowd->getAgent(a.crowdIndex_)->npos;
+    return math::groundDistance(Vec3(at[0], at[1], at[2]), a.destination_) <= kAtGoal;
+}
+
+namespace {
+
 float remainingAlong(const dtCrowdAgent& ag) {
     float d = 0;
     const float* from = ag.npos;
@@ -181,7 +195,10 @@ void NavigationService::onSceneUnloading(Scene& scene) {
 // ---- the crowd ------------------------------------------------------------------------
 
 void NavigationService::rebuildCrowd() {
-    for (NavAgent* a : agents_) a->crowdIndex_ = a->waitsBehind_ = -1;
+    for (NavAgent* a : agents_) {
+        a->crowdIndex_ = a->waitsBehind_ = -1;
+        a->walksRound_ = false;
+    }
     for (NavObstacle* o : obstacles_) o->crowdIndex_ = -1;
     crowd_->crowd.reset();
     if (navMesh_.empty()) return;
@@ -220,6 +237,7 @@ void NavigationService::removeFromCrowd(NavAgent& a) {
     if (a.crowdIndex_ >= 0 && crowd_->crowd) crowd_->crowd->removeAgent(a.crowdIndex_);
     a.crowdIndex_ = -1;
     a.waitsBehind_ = -1;
+    a.walksRound_ = false;
 }
 
 void NavigationService::agentEnabled(NavAgent& a) {
@@ -250,17 +268,15 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
                   "\" cannot walk: it is not on a navmesh");
         return false;
     }
-    // One waiting behind others at its goal keeps its path while the goal stays put: asked
-    // again (a hunter asks every few tenths of a second) it would only be planned anew.
-    if (a.waitsBehind_ >= 0 && glm::distance(target, a.destination_) <= kSameGoal) return true;
-    auto& native = navMesh_.native();
-    dtPolyRef ref = 0;
-    Vec3 spot;
-    Vec3 extents = destinationExtents(a);
-    native.query->findNearestPoly(&target.x, &extents.x, &native.filter, &ref, &spot.x);
-    if (!ref) return false;
-    crowd_->crowd->requestMoveTarget(a.crowdIndex_, ref, &spot.x);
-    a.destination_ = spot;
+    // One waiting behind others at its goal, or walking round them, keeps its path while the
+    // goal stays put: asked again (a hunter asks every few tenths of a second) it would only
+    // be planned anew.
+    bool queued = a.waitsBehind_ >= 0 || a.walksRound_;
+    if (queued && glm::distance(target, a.destination_) <= kSameGoal) return true;
+    auto spot = requestTarget(a, target);
+    if (!spot) return false;
+    a.destination_ = *spot;
+    a.walksRound_ = false;
     a.arrived_ = false;
     setWalking(a, true);
     a.pathPending_ = true;
@@ -269,8 +285,21 @@ bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
     return true;
 }
 
+// The crowd walks the agent to the point of the navmesh nearest `target`; that point.
+std::optional<Vec3> NavigationService::requestTarget(NavAgent& a, const Vec3& target) {
+    auto& native = navMesh_.native();
+    dtPolyRef ref = 0;
+    Vec3 spot;
+    Vec3 extents = destinationExtents(a);
+    native.query->findNearestPoly(&target.x, &extents.x, &native.filter, &ref, &spot.x);
+    if (!ref) return std::nullopt;
+    crowd_->crowd->requestMoveTarget(a.crowdIndex_, ref, &spot.x);
+    return spot;
+}
+
 void NavigationService::resetPath(NavAgent& a) {
     if (a.crowdIndex_ >= 0) crowd_->crowd->resetMoveTarget(a.crowdIndex_);
+    a.walksRound_ = false;
     setWalking(a, false);
     a.pathPending_ = a.hasPath_ = a.arrived_ = false;
 }
@@ -353,31 +382,153 @@ void NavigationService::updateCrowd(float dt) {
 }
 
 // An agent that has walked up against one standing at the same goal (or queueing for it)
-// waits behind it rather than pressing on: a throng round a standing player fills in from
-// the front and stands, instead of every one of its agents pushing and steering each frame.
-// It walks on once nothing standing bars its way (the one in front walked off or fell).
-// One halted farther out on its way is steered round as before.
+// waits behind it rather than pressing on, as long as those standing round the goal leave
+// no gap it fits through: a throng round a standing player fills in from the front and
+// stands, instead of every one of its agents pushing and steering each frame, while one in
+// single file behind another walks round it to the player. It walks on once nothing
+// standing bars its way (the one in front walked off or fell) or a gap opens. One halted
+// farther out on its way is steered round as before.
 void NavigationService::queueBehindStanding() {
-    constexpr float kAtGoal = 3;  // halted this close to its goal, an agent stands at it
-    dtCrowd& crowd = *crowd_->crowd;
     std::vector<StandingGoal>& standing = standingScratch_;
     standing.assign(nav_detail::kMaxCrowdAgents, StandingGoal{});
-    auto standsAtGoal = [&](const NavAgent& a) {
-        if (a.waitsBehind_ >= 0) return true;
-        if (!a.arrived_ && !(a.moving_ && a.stopped_)) return false;
-        const float* at = crowd.getAgent(a.crowdIndex_)->npos;
-        return math::groundDistance(Vec3(at[0], at[1], at[2]), a.destination_) <= kAtGoal;
-    };
     for (NavAgent* a : agents_)
-        if (a->crowdIndex_ >= 0 && standsAtGoal(*a))
+        if (a->crowdIndex_ >= 0 && (a->waitsBehind_ >= 0 || standsAtGoal(*a)))
             standing[a->crowdIndex_] = {true, a->destination_};
+    measureRooms();
     for (NavAgent* a : agents_) {
         if (a->crowdIndex_ < 0) continue;
         int behind = a->moving_ && !a->stopped_ ? whoBars(*a) : -1;
+        if (behind >= 0 && walkRound(*a, behind)) behind = -1;
+        if (behind >= 0 && a->walksRound_) headForGoal(*a);
         bool changed = (behind >= 0) != (a->waitsBehind_ >= 0);
         a->waitsBehind_ = behind;
         if (changed) agentChanged(*a);
     }
+}
+
+// Gathers the front rank round each goal and finds the widest gap between neighbours of the
+// rank whose middle lies on the navmesh (a rank against a wall leaves none there): the room
+// an agent finds there is that gap less the two neighbours' radii. An agent walks in through
+// room a little wider than itself, so a rank packed as tightly as agents keep apart has none.
+void NavigationService::measureRooms() {
+    dtCrowd& crowd = *crowd_->crowd;
+    for (size_t i = 0; i < rankCount_; ++i) ranks_[i].members.clear();
+    rankCount_ = 0;
+    for (NavAgent* a : agents_) {
+        if (a->crowdIndex_ < 0 || a->waitsBehind_ >= 0 || !standsAtGoal(*a)) continue;
+        size_t r = 0;
+        while (r < rankCount_ && glm::distance(ranks_[r].goal, a->destination_) > kSameGoal) ++r;
+        if (r == rankCount_) {
+            if (rankCount_ == ranks_.size()) ranks_.emplace_back();
+            ranks_[rankCount_++].goal = a->destination_;
+        }
+        const float* at = crowd.getAgent(a->crowdIndex_)->npos;
+        float dx = at[0] - ranks_[r].goal.x, dz = at[2] - ranks_[r].goal.z;
+        ranks_[r].members.push_back(
+            {std::atan2(dz, dx), std::sqrt(dx * dx + dz * dz), a->radius()});
+    }
+    for (size_t r = 0; r < rankCount_; ++r) {
+        FrontRank& rank = ranks_[r];
+        std::vector<RankMember>& m = rank.members;
+        std::sort(m.begin(), m.end(),
+                  [](const RankMember& a, const RankMember& b) { return a.angle < b.angle; });
+        rank.room = 0;
+        float narrowest = m[0].radius;  // the room one as wide as its narrowest member needs
+        for (const RankMember& member : m) narrowest = std::min(narrowest, member.radius);
+        const float needed = 2 * (narrowest + kContactGap);
+        for (size_t i = 0; i < m.size(); ++i) {
+            const RankMember& from = m[i];
+            const RankMember& to = m[(i + 1) % m.size()];
+            float spread = arcAfter(m, i);
+            float across = 0.5f * (from.distance + to.distance);
+            float chord = spread >= kPi ? 2 * across : 2 * across * std::sin(0.5f * spread);
+            float room = chord - from.radius - to.radius;
+            if (room < needed || room <= rank.room) continue;
+            float middle = from.angle + 0.5f * spread;
+            Vec3 spot = rank.goal + Vec3(across * std::cos(middle), 0, across * std::sin(middle));
+            float reach = std::max(from.radius, to.radius);
+            auto onMesh = navMesh_.nearestPoint(spot, Vec3(reach, kAtGoal, reach));
+            if (onMesh && math::groundDistance(*onMesh, spot) < reach) rank.room = room;
+        }
+    }
+}
+
+// The angle from member `i` of a rank (sorted by bearing) round to the next one.
+float NavigationService::arcAfter(const std::vector<RankMember>& rank, size_t i) {
+    return i + 1 == rank.size() ? rank[0].angle + kTwoPi - rank[i].angle
+                                : rank[i + 1].angle - rank[i].angle;
+}
+
+const NavigationService::FrontRank* NavigationService::rankAt(const Vec3& goal) const {
+    for (size_t r = 0; r < rankCount_; ++r)
+        if (glm::distance(ranks_[r].goal, goal) <= kSameGoal) return &ranks_[r];
+    return nullptr;
+}
+
+// One barred on its way (by the one in crowd slot `barrier`) by those standing at its goal,
+// while their front rank leaves room for it, walks round them to the free place of the rank
+// nearest to it (straight at the goal its steering would only creep along the rank); one
+// already on its way round looks for another place only once its own is taken. False when
+// there is no room: it waits.
+bool NavigationService::walkRound(NavAgent& a, int barrier) {
+    const FrontRank* rank = rankAt(a.destination_);
+    if (!rank) return true;  // nobody stands at the goal any more: it walks on
+    if (rank->room < 2 * (a.radius() + kContactGap)) return false;
+    if (a.walksRound_) {
+        const dtCrowdAgent& other = *crowd_->crowd->getAgent(barrier);
+        float taken = other.params.radius + a.radius() + kContactGap;
+        Vec3 at(other.npos[0], other.npos[1], other.npos[2]);
+        if (math::groundDistance(at, a.roundTo_) > taken) return true;
+    }
+    auto place = freePlace(*rank, a);
+    if (!place || (a.walksRound_ && math::groundDistance(*place, a.roundTo_) < kSameGoal))
+        return true;
+    if (auto spot = requestTarget(a, *place)) {
+        a.roundTo_ = *spot;
+        a.walksRound_ = true;
+    }
+    return true;
+}
+
+// The point of the rank's free arcs, on the navmesh, nearest to the agent: where it stands
+// among them with a little room to either side.
+std::optional<Vec3> NavigationService::freePlace(const FrontRank& rank, const NavAgent& a) const {
+    const float* at = crowd_->crowd->getAgent(a.crowdIndex_)->npos;
+    const Vec3 from3(at[0], at[1], at[2]);
+    const float own = std::atan2(at[2] - rank.goal.z, at[0] - rank.goal.x);
+    const std::vector<RankMember>& m = rank.members;
+    std::optional<Vec3> best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < m.size(); ++i) {
+        const RankMember& left = m[i];
+        const RankMember& right = m[(i + 1) % m.size()];
+        float across = std::max(0.5f * (left.distance + right.distance), 2 * a.radius());
+        if (a.stoppingDistance_ > 0) across = std::min(across, a.stoppingDistance_);
+        float first = left.angle + (left.radius + a.radius() + kContactGap) / across;
+        float last =
+            left.angle + arcAfter(m, i) - (right.radius + a.radius() + kContactGap) / across;
+        if (last < first) continue;  // no room between these two
+        // Its own bearing where that lies on the arc, else the nearer end of the arc.
+        float offset = std::fmod(own - first + 2 * kTwoPi, kTwoPi), span = last - first;
+        float angle = offset <= span                    ? first + offset
+                      : kTwoPi - offset < offset - span ? first
+                                                        : last;
+        Vec3 place = rank.goal + Vec3(across * std::cos(angle), 0, across * std::sin(angle));
+        float distance = math::groundDistance(place, from3);
+        if (distance >= bestDistance) continue;
+        auto onMesh = navMesh_.nearestPoint(place, Vec3(a.radius(), kAtGoal, a.radius()));
+        if (!onMesh || math::groundDistance(*onMesh, place) >= a.radius()) continue;
+        best = *onMesh;
+        bestDistance = distance;
+    }
+    return best;
+}
+
+// One walking round that has to wait after all, or has come to its place, makes for the
+// goal itself again.
+void NavigationService::headForGoal(NavAgent& a) {
+    a.walksRound_ = false;
+    requestTarget(a, a.destination_);
 }
 
 // One waiting keeps to the one it waits behind while that one stands in its way; one that
@@ -539,6 +690,18 @@ void NavigationService::track(NavAgent& a) {
     if (!a.moving_) return;
     a.hasPath_ = true;
     a.remainingDistance_ = remainingAlong(ag);
+    if (a.walksRound_) {
+        // On its way round to its place: there once within its stopping distance of the goal.
+        float toGoal =
+            math::groundDistance(Vec3(ag.npos[0], ag.npos[1], ag.npos[2]), a.destination_);
+        if (toGoal > std::max(a.stoppingDistance_, kArrivalDistance)) {
+            if (a.remainingDistance_ <= kArrivalDistance) headForGoal(a);  // still short of it
+            a.remainingDistance_ += math::groundDistance(a.roundTo_, a.destination_);
+            return;
+        }
+        a.walksRound_ = false;
+        a.remainingDistance_ = toGoal;
+    }
     if (a.remainingDistance_ <= std::max(a.stoppingDistance_, kArrivalDistance)) {
         crowd_->crowd->resetMoveTarget(a.crowdIndex_);
         a.hasPath_ = false;

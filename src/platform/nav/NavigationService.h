@@ -63,7 +63,17 @@ public:
     void separateCoincident();
 
 private:
+    bool standsAtGoal(const NavAgent& agent) const;
     void queueBehindStanding();
+    void measureRooms();
+    struct FrontRank;
+    struct RankMember;
+    static float arcAfter(const std::vector<RankMember>& rank, size_t i);
+    const FrontRank* rankAt(const Vec3& goal) const;
+    bool walkRound(NavAgent& agent, int barrier);
+    std::optional<Vec3> freePlace(const FrontRank& rank, const NavAgent& agent) const;
+    void headForGoal(NavAgent& agent);
+    std::optional<Vec3> requestTarget(NavAgent& agent, const Vec3& target);
     int whoBars(const NavAgent& agent) const;
     bool bars(const dtCrowdAgent& agent, const float* ahead, int slot, const Vec3& goal,
               float gap) const;
@@ -96,6 +106,18 @@ private:
     // Who stood at which goal as the frame began, by crowd slot: the crowd names neighbours
     // by slot, and agents decide on the same picture whatever their order.
     std::vector<StandingGoal> standingScratch_;
+    // The front rank round each goal agents stand at (those standing there, not waiting),
+    // and the widest gap it leaves on the navmesh: how wide an agent may walk in through it.
+    struct RankMember {
+        float angle, distance, radius;
+    };
+    struct FrontRank {
+        Vec3 goal{0};
+        std::vector<RankMember> members;
+        float room = 0;
+    };
+    std::vector<FrontRank> ranks_;  // the first `rankCount_` are this frame's
+    size_t rankCount_ = 0;
     std::filesystem::path cacheFolder_;
     const Scene* bakedFor_ = nullptr;  // the scene whose level the mesh was baked from
     bool carvesDirty_ = false;

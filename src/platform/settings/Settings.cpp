@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/data/JsonText.h"
+#include "platform/input/KeyNames.h"
 
 namespace velkrin {
 namespace {
@@ -80,14 +81,42 @@ private:
     std::string file_;
     std::vector<Settings::Problem>& problems_;
 };
+
+/// The first name of a comma-separated list of keys that no key has, else "".
+std::string unknownKey(std::string_view keys) {
+    while (!keys.empty()) {
+        size_t comma = keys.find(',');
+        std::string_view key = keys.substr(0, comma);
+        size_t first = key.find_first_not_of(" \t");
+        if (first != std::string_view::npos) {
+            key = key.substr(first, key.find_last_not_of(" \t") - first + 1);
+            if (!isKeyName(key)) return std::string(key);
+        }
+        keys = comma == std::string_view::npos ? std::string_view{} : keys.substr(comma + 1);
+    }
+    return {};
+}
 }  // namespace
 
-Settings Settings::load(const std::filesystem::path& file, std::vector<Problem>& problems) {
+Settings Settings::load(const std::filesystem::path& file, std::vector<Problem>& problems,
+                        bool named) {
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(file, ec).type();
+    if (type == std::filesystem::file_type::not_found) {
+        // A link to nothing is a mistake worth a word too.
+        bool dangling = std::filesystem::is_symlink(file, ec);
+        if (named || dangling)
+            problems.push_back({file.string() + ": does not exist; all defaults are used"});
+        return Settings{};
+    }
+    if (ec) {
+        problems.push_back({file.string() + ": cannot be read: " + ec.message(), true});
+        return Settings{};
+    }
     std::string error;
     std::optional<std::string> text = jsontext::readFile(file, error);
     if (text) return parse(*text, file, problems);
-    if (std::filesystem::exists(file) || std::filesystem::is_symlink(file))
-        problems.push_back({file.string() + ": " + error + "; all defaults are used"});
+    problems.push_back({file.string() + ": " + error + "; all defaults are used"});
     return Settings{};
 }
 
@@ -136,10 +165,13 @@ Settings Settings::parse(std::string_view text, const std::filesystem::path& fil
     }
     if (const json* keys = r.section(root, "keyBindings", "keyBindings")) {
         for (auto it = keys->begin(); it != keys->end(); ++it) {
-            if (it->is_string())
-                s.keyBindings[it.key()] = it->get<std::string>();
-            else
+            if (!it->is_string()) {
                 r.problem("keyBindings." + it.key(), "expected a key name as a string");
+            } else if (std::string unknown = unknownKey(it->get<std::string>()); !unknown.empty()) {
+                r.problem("keyBindings." + it.key(), "no key is named \"" + unknown + "\"");
+            } else {
+                s.keyBindings[it.key()] = it->get<std::string>();
+            }
         }
     }
     return s;

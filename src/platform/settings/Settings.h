@@ -33,13 +33,18 @@ struct Settings {
     std::map<std::string, std::string> keyBindings;
 
     /// One problem found while reading a file: a message naming the file and the line or
-    /// field. A problem never stops the game: the affected value keeps its default.
+    /// field. The affected value keeps its default, and the game goes on unless the problem
+    /// is `fatal`: the file cannot even be looked for (a loop of links, a folder the player
+    /// may not read), so whether the player has settings at all is unknown.
     struct Problem {
         std::string message;
+        bool fatal = false;
     };
-    /// Reads `file` over the defaults. A missing file is no problem; a folder, a pipe or a
-    /// device in its place is one (only regular files are read).
-    static Settings load(const std::filesystem::path& file, std::vector<Problem>& problems);
+    /// Reads `file` over the defaults. A missing file is no problem unless the player
+    /// `named` it; a folder, a pipe or a device in its place is one (only regular files are
+    /// read).
+    static Settings load(const std::filesystem::path& file, std::vector<Problem>& problems,
+                         bool named = false);
     /// Reads the text of a settings file; `file` names it in the messages.
     static Settings parse(std::string_view text, const std::filesystem::path& file,
                           std::vector<Problem>& problems);

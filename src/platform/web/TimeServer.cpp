@@ -1,10 +1,17 @@
 #include "platform/web/TimeServer.h"
 
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+
+#include "platform/web/ConnectionGate.h"
 
 namespace velkrin {
 namespace {
@@ -113,12 +120,110 @@ std::string formatClockReading(const ClockReading& r) {
     return line;
 }
 
+namespace {
+
+/// One request's head as httplib reads it, and the answer it writes, in memory: the gate
+/// has read the head already and sends the answer itself.
+class HeadStream : public httplib::Stream {
+public:
+    HeadStream(std::string_view head, std::string peer) : head_(head), peer_(std::move(peer)) {}
+    bool is_readable() const override { return at_ < head_.size(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* out, size_t size) override {
+        size_t n = std::min(size, head_.size() - at_);
+        std::memcpy(out, head_.data() + at_, n);
+        at_ += n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t write(const char* data, size_t size) override {
+        written.append(data, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = peer_;
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string written;
+
+private:
+    std::string_view head_;
+    size_t at_ = 0;
+    std::string peer_;
+};
+
+/// httplib's routing and answers without its sockets and threads.
+class Router : public httplib::Server {
+public:
+    std::string respond(std::string_view head, const std::string& peer) {
+        HeadStream stream(head, peer);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        return std::move(stream.written);
+    }
+};
+
+/// A listening socket on `bind`:`port` (0: any free port), or -1.
+int listenOn(const std::string& bind, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(bind.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+        return -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (fd >= 0 && (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 128) != 0)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(found);
+    return fd;
+}
+
+int boundPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.ss_family == AF_INET6
+                     ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                     : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+}  // namespace
+
 struct TimeServer::Http {
-    httplib::Server server;
+    Router router;
+    std::unique_ptr<ConnectionGate> gate;
 };
 
 TimeServer::TimeServer(TimeServerOptions options)
-    : options_(std::move(options)), http_(std::make_unique<Http>()) {}
+    : options_(std::move(options)), http_(std::make_unique<Http>()) {
+    httplib::Server& router = http_->router;
+    router.Get(kTimePath, [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(answer() + "\n", "text/plain");
+    });
+    router.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        if (!options_.requestLog) return;
+        std::string line = req.remote_addr + " " + req.method + " " + req.path + " " +
+                           std::to_string(res.status);
+        if (res.status == 200) line.append(" ").append(res.body, 0, 19);
+        options_.requestLog(line);
+    });
+    router.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        res.set_content("not found\n", "text/plain");
+    });
+}
 
 TimeServer::~TimeServer() { stop(); }
 
@@ -147,45 +252,26 @@ void TimeServer::setFixed(std::optional<ClockReading> fixed) {
     options_.fixed = fixed;
 }
 
+std::string TimeServer::respond(std::string_view head, const std::string& peer) {
+    return http_->router.respond(head, peer);
+}
+
 bool TimeServer::start(std::string& error) {
-    if (thread_.joinable()) return true;
-    httplib::Server& server = http_->server;
-    // Two threads serve plenty: an answer is one short line.
-    server.new_task_queue = [] { return new httplib::ThreadPool(2); };
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.Get(kTimePath, [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(answer() + "\n", "text/plain");
-    });
-    server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        if (!options_.requestLog) return;
-        std::string line = req.remote_addr + " " + req.method + " " + req.path + " " +
-                           std::to_string(res.status);
-        if (res.status == 200) line.append(" ").append(res.body, 0, 19);
-        options_.requestLog(line);
-    });
-    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        res.set_content("not found\n", "text/plain");
-    });
-    port_ = options_.port == 0 ? server.bind_to_any_port(options_.bind)
-                               : (server.bind_to_port(options_.bind, options_.port)
-                                      ? options_.port
-                                      : -1);
-    if (port_ <= 0) {
+    if (http_->gate) return true;
+    int listener = listenOn(options_.bind, options_.port);
+    if (listener < 0) {
         error = "cannot listen on " + options_.bind + ":" + std::to_string(options_.port);
-        port_ = 0;
         return false;
     }
-    thread_ = std::thread([this] { http_->server.listen_after_bind(); });
-    // stop() only takes effect once the accept loop runs.
-    while (!server.is_running()) std::this_thread::yield();
+    port_ = boundPort(listener);
+    http_->gate = std::make_unique<ConnectionGate>(
+        listener, GateLimits{},
+        [this](const std::string& head, const std::string& peer) { return respond(head, peer); });
     return true;
 }
 
 void TimeServer::stop() {
-    if (!thread_.joinable()) return;
-    http_->server.stop();
-    thread_.join();
+    http_->gate.reset();
 }
 
 std::string TimeServer::url() const {

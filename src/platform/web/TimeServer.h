@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <string_view>
 
 namespace velkrin {
 
@@ -38,8 +38,9 @@ struct TimeServerOptions {
 
 /// The game's time server: GET "/time/getTime.php" answers one line "YYYY-MM-DD/HH:MM:SS"
 /// of its clock; every other path or method gets 404. It serves on threads of its own
-/// until it is stopped. `velkrin-timeserver` runs it as a program; the game runs it in its
-/// own process when no time server is configured.
+/// until it is stopped, one request per connection, behind a `ConnectionGate` so that idle
+/// or slow clients cannot keep others from their answer. `velkrin-timeserver` runs it as a
+/// program; the game runs it in its own process when no time server is configured.
 class TimeServer {
 public:
     explicit TimeServer(TimeServerOptions options);
@@ -58,6 +59,9 @@ public:
     /// Pins the answer to a reading (or back to the clock with nullopt), while serving.
     void setFixed(std::optional<ClockReading> fixed);
 
+    /// The bytes answered to one request's head (through its blank line) from `peer`.
+    std::string respond(std::string_view head, const std::string& peer);
+
     /// Parses the zone option; false when it is none of the accepted forms.
     static bool validZone(const std::string& zone);
 
@@ -66,7 +70,6 @@ private:
     TimeServerOptions options_;
     mutable std::mutex mutex_;  // guards options_.fixed
     std::unique_ptr<Http> http_;
-    std::thread thread_;
     int port_ = 0;
 };
 

@@ -12,6 +12,7 @@ namespace velkrin {
 struct WebRequestOptions {
     double connectTimeout = 3.0;   // seconds to open the connection
     double readTimeout = 5.0;      // seconds of silence while waiting for the answer
+    double deadline = 5.0;         // seconds for all of it, however the server trickles
     size_t maxAnswerBytes = 64 * 1024;
 };
 
@@ -26,7 +27,7 @@ public:
     bool isDone() const { return done_; }
     /// Empty when the request succeeded; otherwise why it did not.
     const std::string& error() const { return error_; }
-    /// The answer's body (also when the server answered with an error status).
+    /// The answer's body; empty unless the server answered 200 (OK).
     const std::string& text() const { return text_; }
     /// The HTTP status, 0 when no answer came.
     int status() const { return status_; }

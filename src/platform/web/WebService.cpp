@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/core/Engine.h"
@@ -39,6 +40,8 @@ bool isLoopback(const std::string& url) {
     return host == "localhost" || host.rfind("127.", 0) == 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
 std::chrono::microseconds micros(double seconds) {
     return std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
 }
@@ -53,7 +56,77 @@ bool WebService::httpsAvailable() {
 #endif
 }
 
-WebAnswer fetch(const std::string& url, const WebRequestOptions& options) {
+/// Ends fetches that run past their deadline or are cancelled, by stopping their clients
+/// (again every 20 ms until they end: a client still connecting has no socket to stop
+/// yet). One thread for every fetch of the process, so that a fetch costs no thread of its
+/// own; it lives as long as the process, as a fetch may still end while the game exits.
+class FetchWatch {
+public:
+    static FetchWatch& shared() {
+        static FetchWatch* watch = new FetchWatch;
+        return *watch;
+    }
+
+    /// Watches `client` until `forget(id)`; true from `stopped(id)` once it was stopped.
+    int watch(httplib::Client& client, const FetchCancel* cancel, Clock::time_point until) {
+        std::lock_guard lock(mutex_);
+        watched_.push_back({++lastId_, &client, cancel, until, false});
+        changed_.notify_one();
+        return lastId_;
+    }
+    bool forget(int id) {
+        std::lock_guard lock(mutex_);
+        auto it = std::find_if(watched_.begin(), watched_.end(),
+                               [id](const Watched& w) { return w.id == id; });
+        bool stopped = it->stopped;
+        watched_.erase(it);
+        return stopped;
+    }
+    void wake() { changed_.notify_one(); }
+
+private:
+    struct Watched {
+        int id;
+        httplib::Client* client;
+        const FetchCancel* cancel;
+        Clock::time_point until;
+        bool stopped;
+    };
+
+    FetchWatch() {
+        std::thread([this] { run(); }).detach();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            const Clock::time_point now = Clock::now();
+            Clock::time_point next = now + std::chrono::hours(1);
+            for (Watched& w : watched_) {
+                if (w.stopped || now >= w.until || (w.cancel && w.cancel->cancelled())) {
+                    w.stopped = true;
+                    w.client->stop();
+                    next = std::min(next, now + std::chrono::milliseconds(20));
+                } else {
+                    next = std::min(next, w.until);
+                }
+            }
+            changed_.wait_until(lock, next);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Watched> watched_;
+    int lastId_ = 0;
+};
+
+void FetchCancel::cancel() {
+    cancelled_ = true;
+    FetchWatch::shared().wake();
+}
+
+WebAnswer fetch(const std::string& url, const WebRequestOptions& options, FetchCancel* cancel) {
     SplitUrl parts = splitUrl(url);
     if (parts.origin.empty()) return {"not an http or https address: " + url, "", 0};
     if (parts.origin.rfind("https", 0) == 0 && !WebService::httpsAvailable())
@@ -69,10 +142,14 @@ WebAnswer fetch(const std::string& url, const WebRequestOptions& options) {
 
     WebAnswer answer;
     bool tooLong = false;
+    FetchWatch& watch = FetchWatch::shared();
+    const int watched = watch.watch(client, cancel, Clock::now() + micros(options.deadline));
     auto result = client.Get(
         parts.path,
         [&](const httplib::Response& head) {
             answer.status = head.status;
+            // Only an answer that says it is one is read: an error page may hold anything.
+            if (head.status != 200) return false;
             if (!head.has_header("Content-Length")) return true;
             // A declared length over the cap ends the request before anything is read.
             tooLong = head.get_header_value<uint64_t>("Content-Length") > options.maxAnswerBytes;
@@ -86,16 +163,18 @@ WebAnswer fetch(const std::string& url, const WebRequestOptions& options) {
             answer.text.append(data, length);
             return true;
         });
-    if (tooLong) {
+    const bool stopped = watch.forget(watched);
+    if (answer.status != 0 && answer.status != 200) {
+        answer.error = "HTTP " + std::to_string(answer.status);
+        answer.text.clear();
+    } else if (tooLong) {
         answer.text.clear();
         answer.error =
             "the answer is longer than " + std::to_string(options.maxAnswerBytes) + " bytes";
     } else if (!result) {
-        answer.error = httplib::to_string(result.error());
+        answer.error = stopped ? "no whole answer within the deadline, or cancelled"
+                                       : httplib::to_string(result.error());
         answer.text.clear();
-    } else if (result->status != 200) {
-        answer.error = "HTTP " + std::to_string(result->status);
-        if (answer.text.empty()) answer.text = result->body.substr(0, options.maxAnswerBytes);
     }
     return answer;
 }
@@ -104,39 +183,50 @@ WebService::WebService(Engine& engine, std::string timeServerUrl)
     : EngineService(engine), configuredTimeServer_(std::move(timeServerUrl)) {}
 
 WebService::~WebService() {
-    // Every worker ends by itself within its timeouts.
-    for (Worker& w : workers_) w.thread.join();
+    for (Worker& w : workers_) w.cancel->cancel();
+    // A cancelled request ends at once unless it is still connecting; a little while is
+    // given, then those left end on their own with nothing of this service in use.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    for (Worker& w : workers_) {
+        while (!w.finished->load() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (w.finished->load())
+            w.thread.join();
+        else
+            w.thread.detach();
+    }
 }
 
 std::shared_ptr<WebRequest> WebService::get(const std::string& url,
                                             const WebRequestOptions& options) {
     auto request = std::make_shared<WebRequest>(url);
     if (script_) {
-        finish(request, script_(url));
+        finish(*inbox_, request, script_(url));
     } else if (Network::mode() == Network::Mode::Offline ||
                (!isLoopback(url) && !Network::reachable())) {
-        finish(request, {"the network is not reachable", "", 0});
+        finish(*inbox_, request, {"the network is not reachable", "", 0});
     } else {
         auto finished = std::make_shared<std::atomic<bool>>(false);
-        std::thread worker([this, request, url, options, finished] {
-            finish(request, fetch(url, options));
+        auto cancel = std::make_shared<FetchCancel>();
+        std::thread worker([inbox = inbox_, request, url, options, finished, cancel] {
+            finish(*inbox, request, fetch(url, options, cancel.get()));
             finished->store(true);
         });
-        workers_.push_back({std::move(worker), finished});
+        workers_.push_back({std::move(worker), finished, cancel});
     }
     return request;
 }
 
-void WebService::finish(std::shared_ptr<WebRequest> request, WebAnswer answer) {
-    std::lock_guard lock(mutex_);
-    finished_.push_back({std::move(request), std::move(answer)});
+void WebService::finish(Inbox& inbox, std::shared_ptr<WebRequest> request, WebAnswer answer) {
+    std::lock_guard lock(inbox.mutex);
+    inbox.finished.push_back({std::move(request), std::move(answer)});
 }
 
 void WebService::onEvents() {
     std::vector<Finished> done;
     {
-        std::lock_guard lock(mutex_);
-        done.swap(finished_);
+        std::lock_guard lock(inbox_->mutex);
+        done.swap(inbox_->finished);
     }
     for (Finished& f : done) {
         f.request->error_ = std::move(f.answer.error);

@@ -14,9 +14,21 @@ namespace velkrin {
 
 class TimeServer;
 
+/// Lets another thread end a `fetch` early (the game's exit): the fetch then ends with an
+/// error at once, or within its connect timeout while it is still opening the connection.
+class FetchCancel {
+public:
+    void cancel();
+    bool cancelled() const { return cancelled_; }
+
+private:
+    std::atomic<bool> cancelled_{false};
+};
+
 /// The game's only way onto the network: asynchronous GETs over http (and https where the
 /// build has OpenSSL), each on a worker thread of its own, completed on the main thread in
-/// the event step. With the network unreachable (`Network`), a request fails in the next
+/// the event step. At the game's exit every request still out is cancelled; one that does
+/// not end at once is left to end on its own, so that leaving never waits on a server. With the network unreachable (`Network`), a request fails in the next
 /// frame without opening a socket; this machine's own addresses stay reachable unless the
 /// network is switched off ("offline"). Tests can script the answers instead, so that no socket
 /// opens at all.
@@ -50,22 +62,32 @@ private:
         std::shared_ptr<WebRequest> request;
         WebAnswer answer;
     };
-    void finish(std::shared_ptr<WebRequest> request, WebAnswer answer);
+    struct Inbox;
+    static void finish(Inbox& inbox, std::shared_ptr<WebRequest> request, WebAnswer answer);
+
+    /// What the workers hand back; shared with them, so that one left running at exit
+    /// outlives nothing it uses.
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<Finished> finished;  // filled by workers, emptied by onEvents
+    };
 
     Script script_;
-    std::mutex mutex_;
-    std::vector<Finished> finished_;  // filled by workers, emptied by onEvents
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> finished;
+        std::shared_ptr<FetchCancel> cancel;
     };
     std::vector<Worker> workers_;
     std::string configuredTimeServer_;
     std::unique_ptr<TimeServer> embeddedTimeServer_;
 };
 
-/// Runs one GET to its end on the calling thread: what a worker does. Tools and tests that
-/// may block call it directly.
-WebAnswer fetch(const std::string& url, const WebRequestOptions& options);
+/// Runs one GET to its end on the calling thread, within the options' deadline: what a
+/// worker does. Tools and tests that may block call it directly. Only a 200 answer's body
+/// is kept; any other status is an error ("HTTP 500").
+WebAnswer fetch(const std::string& url, const WebRequestOptions& options,
+                FetchCancel* cancel = nullptr);
 
 }  // namespace velkrin

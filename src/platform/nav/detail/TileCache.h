@@ -16,6 +16,9 @@ public:
 
     /// The tiles of this recipe (Detour data the caller then owns), or nothing.
     std::optional<std::vector<TileData>> load() const;
+    /// The `tileCount` tiles of a kept payload, or nothing when it is damaged or a tile is
+    /// not one Detour can take.
+    static std::optional<std::vector<TileData>> read(CacheReader& in, int tileCount);
     void save(const std::vector<TileData>& tiles) const;
 
 private:
