@@ -432,7 +432,9 @@ Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const cha
 Object* buildDeadBody(Engine& e, ArtKit& kit, const std::shared_ptr<Random>& falls) {
     Object* root = e.createObject(kEnemyDeadBody);
     Object* model = zombieBody(e, kit, kEnemies[kBrute], "Model", root);
-    addBones(model, false);
+    // The falling bones touch what they fall on, as a limp body's would: a mine goes off.
+    for (auto& bone : addBones(model, false)->bodies())
+        if (bone) bone->setQueryOnlyWhileKinematic(false);
     auto* animator = model->addComponent<Animator>();
     animator->addState("Die forward", art::makeHumanoidClip("death_2", true));
     animator->addState("Die backwards", art::makeHumanoidClip("death_1", true));
