@@ -45,6 +45,17 @@ constexpr float kBlockedAsk = 0.5f;      // degrees asked that a turning view wo
 constexpr float kFewestDegrees = 0.2f, kMostDegrees = 20;  // per unit, the range it believes
 constexpr float kGiveUpTurning = 0.5f;                     // seconds the view may stay blocked
 constexpr double kOutOfReachFor = 3;  // seconds before it tries that enemy again
+// Out of rounds: the other guns it draws before it counts them all empty, the seconds a
+// drawn gun takes to show its rounds, and how long it then trusts they are all empty.
+constexpr int kGunsToTry = 2;
+constexpr double kGunSwitchSettles = 1.0;
+constexpr double kRecheckGunsAfter = 30;
+constexpr float kBoxNear = 15;    // metres: a box this near goes before buying rounds
+constexpr int kRoundsPrice = 100;  // of the HUD's ammunition purchase
+// An enemy shot at for this long from beyond this far is walked toward until this near.
+constexpr double kShootFarFor = 20;
+constexpr float kCloseInBeyond = 25, kCloseInTo = 18;
+constexpr float kComesNearer = 3;  // metres nearer it must come meanwhile not to be walked to
 
 float yawOf(const Vec3& v) {
     return math::degrees(std::atan2(v.x, v.z));
@@ -63,11 +74,12 @@ void AutoplayBot::releaseMovement() {
     for (const char* b : {"Forward", "Back", "Left", "Right", "Sprint"}) press(b, false);
 }
 
-void AutoplayBot::tap(Object& button) {
+bool AutoplayBot::tap(Object& button) {
     auto* rect = button.getComponent<ui::RectTransform>();
-    if (!rect || sinceTap_ < kFramesBetweenTaps) return;
+    if (!rect || sinceTap_ < kFramesBetweenTaps) return false;
     sinceTap_ = 0;
     tapUi(engine(), button, (rect->screenMin() + rect->screenMax()) * 0.5f);
+    return true;
 }
 
 void AutoplayBot::onSceneUnloading(Scene&) {
@@ -76,7 +88,13 @@ void AutoplayBot::onSceneUnloading(Scene&) {
     path_ = {};
     sincePath_ = 1000;
     outOfReachUntil_.clear();
-    aimingAt_ = fetching_ = nullptr;
+    aimingAt_ = fetching_ = engaged_ = nullptr;
+    doing_ = "";
+    gunsTried_ = 0;
+    everyGunEmptyUntil_ = 0;
+    closing_ = false;
+    lastGunSwitch_ = -kGunSwitchSettles;
+    boughtInWindow_ = false;
 }
 
 void AutoplayBot::LookCalibration::learn(float degrees, float units) {
@@ -218,6 +236,7 @@ bool AutoplayBot::explore(Transform& eye) {
 /// Reloads; an enemy near enough to strike before the gun is ready is kept in view and
 /// backed away from meanwhile.
 void AutoplayBot::reload(Transform& eye, const Sighting* threat) {
+    doing("reload");
     press("Fire", false);
     press("Reload", engine().time().frameCount % 2 == 0);
     releaseMovement();
@@ -236,6 +255,7 @@ void AutoplayBot::zoom(Transform& eye, bool wanted) {
 }
 
 void AutoplayBot::fight(Transform& eye, const Sighting& target) {
+    doing("fight");
     // Long shots are aimed: through the scope, or down the sights of a gun without one.
     zoom(eye, target.distance > kHipFireRange);
     bool zoomed = senses_.zoomedIn(eye.object());
@@ -261,6 +281,7 @@ void AutoplayBot::fight(Transform& eye, const Sighting& target) {
 
 void AutoplayBot::pursue(Transform& eye, const BotObjectiveSense::Job& job) {
     using Kind = BotObjectiveSense::Job::Kind;
+    doing("objective");
     if (engine().time().frameCount % 60 == 0)
         log::debug("bot: objective ", static_cast<int>(job.kind), " ",
                    job.object ? job.object->name() : std::string("none"), " d=", job.distance);
@@ -279,20 +300,26 @@ void AutoplayBot::noteReach(const Object& target) {
         outOfReachUntil_[&target] = engine().time().time + kOutOfReachFor;
 }
 
-/// The nearest enemy in sight and within the view's reach; the one it is aiming at keeps
-/// its place unless another is much nearer, so the aim does not swing between two.
-const Sighting* AutoplayBot::reachable(const std::vector<Sighting>& enemies) {
+/// The nearest enemy in sight and within the view's reach whose line of fire spares the
+/// hostages; the one it is aiming at keeps its place unless another is much nearer, so the
+/// aim does not swing between two. When every such line passes a hostage, the nearest of
+/// them, for the fight to step aside from.
+const Sighting* AutoplayBot::reachable(const Vec3& eye, const std::vector<Sighting>& enemies) {
     if (const Sighting* bomber = botThreats::urgentBomber(enemies)) return bomber;
     double now = engine().time().time;
-    const Sighting* nearest = nullptr;
+    const Sighting *nearest = nullptr, *overHostage = nullptr;
     for (const Sighting& s : enemies) {
         if (!s.visible) break;
         auto it = outOfReachUntil_.find(s.body);
         if (it != outOfReachUntil_.end() && it->second >= now) continue;
+        if (botThreats::hostageInLineOfFire(engine(), eye, s.chest)) {
+            if (!overHostage) overHostage = &s;
+            continue;
+        }
         if (!nearest) nearest = &s;
         if (s.body == aimingAt_ && s.distance < nearest->distance * kStickiness) return &s;
     }
-    return nearest;
+    return nearest ? nearest : overHostage;
 }
 
 /// Once a second, at debug level: what the bot sees and does, to tell why a run went wrong.
@@ -304,46 +331,148 @@ void AutoplayBot::report(Transform& eye, int rounds, int spare,
                spare, " enemies=", enemies.size(),
                " target=", target ? target->body->name() : std::string("none"),
                " d=", target ? target->distance : 0.0f, " zoomed=", senses_.zoomedIn(eye.object()),
-               " health=", senses_.health());
+               " health=", senses_.health(), " doing=", doing_);
 }
 
 void AutoplayBot::play(Transform& eye) {
     int rounds = senses_.roundsInMagazine();
     int spare = senses_.spareRounds();
     const std::vector<Sighting>& enemies = senses_.enemies(eye.position());
-    const Sighting* target = reachable(enemies);
+    const Sighting* target = reachable(eye.position(), enemies);
     report(eye, rounds, spare, enemies, target);
+    if (rounds > 0 || spare > 0) gunsTried_ = 0;
 
     if (rounds == 0 && spare > 0) return reload(eye, target);
     press("Reload", false);
-    if (rounds == 0 && spare == 0) {
-        // Out of rounds: fetch a box if one lies about, else lower the scope and take the
-        // other gun.
-        press("Fire", false);
-        if (collect(eye, "Ammo")) return;
-        zoom(eye, false);
-        if (!senses_.zoomedIn(eye.object()))
-            if (Object* button = senses_.switchGunButton()) tap(*button);
-        if (target) turnToward(eye, target->chest);
-        return;
+    if (rounds == 0 && spare == 0) return outOfRounds(eye, target);
+    if (auto out = objectives_.hazard(eye.position())) {
+        doing("leave a hazard");
+        return walkToward(eye, out->point);
     }
-    if (auto out = objectives_.hazard(eye.position())) return walkToward(eye, out->point);
+    if (target && closeIn(eye, *target, enemies)) return;
     if (target) return fight(eye, *target);
-    if (senses_.health() < kLowHealth && collect(eye, "Health")) return;
+    if (senses_.health() < kLowHealth && collect(eye, "Health")) return doing("fetch first aid");
     press("Fire", false);
     zoom(eye, false);
     if (rounds > 0 && rounds <= 2 && spare > 0) return reload(eye, nullptr);
     if (auto job = objectives_.next(eye.position())) return pursue(eye, *job);
-    if (!enemies.empty()) return walkToward(eye, enemies.front().body->transform().position());
-    if (explore(eye)) return;
+    if (!enemies.empty()) {
+        doing("hunt an enemy out of sight");
+        return walkToward(eye, enemies.front().body->transform().position());
+    }
+    if (explore(eye)) return doing("explore");
+    doing("nothing to do: no enemy, objective or lure left");
     releaseMovement();
+}
+
+/// The gun in hand is empty: a player lowers the sights and draws the other gun; with every
+/// gun empty, fetches a box lying near, else buys rounds with the HUD's AMMO button while the
+/// cash lasts, else walks to the nearest box anywhere. With none of these, it backs away.
+void AutoplayBot::outOfRounds(Transform& eye, const Sighting* target) {
+    press("Fire", false);
+    zoom(eye, false);
+    double now = engine().time().time;
+    if (now > everyGunEmptyUntil_ && gunsTried_ >= kGunsToTry) {
+        everyGunEmptyUntil_ = now + kRecheckGunsAfter;
+        gunsTried_ = 0;
+    }
+    bool threatened = target && target->distance < kTooCloseToReload;
+    Object* switchGun = senses_.switchGunButton();
+    if (now > everyGunEmptyUntil_ && switchGun) {
+        doing("switch gun");
+        releaseMovement();
+        if (threatened) {
+            turnToward(eye, target->chest);
+            press("Back", true);
+        }
+        // A drawn gun shows its rounds after a moment; the sights come down first.
+        if (now - lastGunSwitch_ > kGunSwitchSettles && !senses_.zoomedIn(eye.object())) {
+            if (tap(*switchGun)) {
+                lastGunSwitch_ = now;
+                ++gunsTried_;
+            }
+        }
+        return;
+    }
+    std::vector<Object*> boxes = senses_.pickups(eye.position(), "Ammo");
+    bool boxNear = !boxes.empty() &&
+                   math::groundDistance(boxes.front()->transform().position(), eye.position()) <
+                       kBoxNear;
+    if (boxNear && !threatened && collect(eye, "Ammo")) return doing("fetch ammunition");
+    if (senses_.cash() >= kRoundsPrice) {
+        if (Object* button = senses_.ammoShopButton()) {
+            doing("buy ammunition");
+            releaseMovement();
+            tap(*button);
+            return;
+        }
+    }
+    if (collect(eye, "Ammo")) return doing("fetch ammunition");
+    doing("nothing to do: out of rounds, no cash, no ammunition box");
+    releaseMovement();
+    if (!target) return;
+    turnToward(eye, target->chest);
+    press("Back", threatened);
+}
+
+/// The ammunition window freezes the game while it is open: one purchase, then it closes;
+/// a not-enough-cash answer is closed as well.
+bool AutoplayBot::shop() {
+    Object* buy = senses_.ammoOfferBuy();
+    Object* next = senses_.lackOfCashClose();
+    if (!next && buy) next = boughtInWindow_ ? senses_.ammoOfferClose() : buy;
+    if (!buy) boughtInWindow_ = false;
+    if (!next) return false;
+    if (tap(*next) && next == buy) boughtInWindow_ = true;
+    return true;
+}
+
+/// An enemy it has long shot at from afar that comes no nearer (at the fog's edge, or out
+/// of the gun's reach) is walked toward, while no other enemy comes near, until it is within
+/// a sure shot, as a player would go after it.
+bool AutoplayBot::closeIn(Transform& eye, const Sighting& target,
+                          const std::vector<Sighting>& enemies) {
+    double now = engine().time().time;
+    if (target.body != engaged_) {
+        engaged_ = target.body;
+        engagedSince_ = now;
+        engagedAt_ = target.distance;
+        closing_ = false;
+    }
+    bool otherNear = std::any_of(enemies.begin(), enemies.end(), [&](const Sighting& s) {
+        return s.body != target.body && s.distance < kCloseInBeyond;
+    });
+    bool comesNoNearer = target.distance > engagedAt_ - kComesNearer;
+    if (!closing_ && !otherNear && comesNoNearer && now - engagedSince_ > kShootFarFor &&
+        target.distance > kCloseInBeyond)
+        closing_ = true;
+    if (closing_ && (otherNear || target.distance < kCloseInTo)) {
+        closing_ = false;
+        engagedSince_ = now;
+        engagedAt_ = target.distance;
+    }
+    if (!closing_) return false;
+    doing("close in on a far enemy");
+    press("Fire", false);
+    zoom(eye, false);
+    walkToward(eye, target.body->transform().position());
+    return true;
+}
+
+void AutoplayBot::doing(std::string_view what) {
+    if (what != doing_ && what.starts_with("nothing to do")) log::debug("bot: ", what);
+    doing_ = what;
 }
 
 void AutoplayBot::onEvents() {
     ++sinceTap_;
     if (!engine().scenes().active() || engine().scenes().activeName() != "mission") return;
-    if (Object* skip = senses_.skipButton()) return tap(*skip);
+    if (Object* skip = senses_.skipButton()) {
+        tap(*skip);
+        return;
+    }
     if (senses_.briefingShown()) return;  // the briefing is being typed
+    if (shop()) return;
     Object* eye = senses_.eye();
     if (!eye || !engine().service<InputService>()) return;
     play(eye->transform());

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,13 @@ private:
     /// Turns the view toward `point`; returns the angle still off, in degrees.
     float turnToward(Transform& eye, const Vec3& point);
     void reload(Transform& eye, const Sighting* threat);
+    void outOfRounds(Transform& eye, const Sighting* target);
+    /// Works the ammunition window while it is open; true then.
+    bool shop();
+    /// Walks toward a far enemy it has long shot at in vain; true while it does.
+    bool closeIn(Transform& eye, const Sighting& target, const std::vector<Sighting>& enemies);
+    /// What it is about, for the debug line; "nothing to do" ones are also logged at once.
+    void doing(std::string_view what);
     bool collect(Transform& eye, const char* kind);
     /// Walks to where enemies still lie in wait (a trigger, a trapped item); false when none.
     bool explore(Transform& eye);
@@ -46,10 +54,11 @@ private:
     void report(Transform& eye, int rounds, int spare, const std::vector<Sighting>& enemies,
                 const Sighting* target);
     void noteReach(const Object& target);
-    const Sighting* reachable(const std::vector<Sighting>& enemies);
+    const Sighting* reachable(const Vec3& eye, const std::vector<Sighting>& enemies);
     void press(const char* button, bool held);
     void releaseMovement();
-    void tap(Object& button);
+    /// Taps a button, at most every few frames; true when it did.
+    bool tap(Object& button);
     bool stuck(const Vec3& position);
 
     BotSenses senses_;
@@ -84,6 +93,17 @@ private:
     std::unordered_map<const Object*, double> outOfReachUntil_;
     const Object* aimingAt_ = nullptr;
     float blockedFor_ = 0;
+    std::string_view doing_;  // always a literal
+    // Out of rounds: the guns drawn since it last saw rounds, and until when it takes them
+    // all for empty.
+    int gunsTried_ = 0;
+    double lastGunSwitch_ = -1000, everyGunEmptyUntil_ = 0;
+    bool boughtInWindow_ = false;
+    // The enemy it is fighting, since when, and whether it walks toward it.
+    const Object* engaged_ = nullptr;
+    double engagedSince_ = 0;
+    bool closing_ = false;
+    float engagedAt_ = 0;  // metres off when the fight began
 };
 
 }  // namespace velkrin

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimation.h"
 #include "platform/ui/Text.h"
 #include "state/GameLayers.h"
 
@@ -68,6 +69,10 @@ void BotSenses::lookAtHud() {
     scope_ = engine_.findIncludingInactive("Zoomimage");
     healthBar_ = engine_.findIncludingInactive("powerbar");
     switchGun_ = engine_.findIncludingInactive("SwitchGun");
+    ammoShop_ = engine_.findIncludingInactive("AmmoButton");
+    ammoOffer_ = engine_.findIncludingInactive("bullets");
+    lackOfCash_ = engine_.findIncludingInactive("Lackofcash");
+    cashText_ = engine_.findIncludingInactive("TxtCash");
 }
 
 Object* BotSenses::skipButton() {
@@ -78,6 +83,48 @@ Object* BotSenses::skipButton() {
 Object* BotSenses::switchGunButton() {
     lookAtHud();
     return switchGun_.get();
+}
+
+Object* BotSenses::ammoShopButton() {
+    lookAtHud();
+    return shown(ammoShop_) ? ammoShop_.get() : nullptr;
+}
+
+namespace {
+/// A window slid out stays active off the screen: it is open while its panel is in or
+/// coming in.
+bool open(const Ref<Object>& window) {
+    if (!shown(window)) return false;
+    auto* motion = window->getComponentInChildren<ui::PanelAnimation>();
+    using State = ui::PanelAnimation::State;
+    return !motion || motion->state() == State::In || motion->state() == State::MovingIn;
+}
+
+Object* shownButton(const Ref<Object>& window, const char* path) {
+    Object* button = open(window) ? window->find(path) : nullptr;
+    return button && button->activeInHierarchy() ? button : nullptr;
+}
+}  // namespace
+
+Object* BotSenses::ammoOfferBuy() {
+    lookAtHud();
+    return shownButton(ammoOffer_, "Panel/Buy");
+}
+
+Object* BotSenses::ammoOfferClose() {
+    lookAtHud();
+    return shownButton(ammoOffer_, "Panel/Close");
+}
+
+Object* BotSenses::lackOfCashClose() {
+    lookAtHud();
+    return shownButton(lackOfCash_, "Panel/Close");
+}
+
+int BotSenses::cash() {
+    lookAtHud();
+    auto* t = cashText_ ? cashText_->getComponent<ui::Text>() : nullptr;
+    return t ? std::atoi(t->text.c_str()) : 0;
 }
 
 Object* BotSenses::eye() {

@@ -42,6 +42,15 @@ public:
     Object* skipButton();
     /// The HUD's gun-switch button, else null.
     Object* switchGunButton();
+    /// The HUD's AMMO button while it shows, else null.
+    Object* ammoShopButton();
+    /// The ammunition window's buy and close buttons while it is open, else null.
+    Object* ammoOfferBuy();
+    Object* ammoOfferClose();
+    /// The not-enough-cash window's close button while it is open, else null.
+    Object* lackOfCashClose();
+    /// The cash the HUD's counter shows.
+    int cash();
     /// The player's camera: the bot's eye.
     Object* eye();
     bool briefingShown();
@@ -66,6 +75,7 @@ private:
     Engine& engine_;
     bool hudFound_ = false;
     Ref<Object> skipButton_, briefing_, ammoText_, scope_, healthBar_, switchGun_, eye_;
+    Ref<Object> ammoShop_, ammoOffer_, lackOfCash_, cashText_;
     float widestView_ = 0;
     struct Bones {
         Ref<Object> body, torso, head;  // `body` tells a new object at a freed address apart

@@ -13,16 +13,19 @@ namespace {
 constexpr float kBodyLow = 0.4f;
 constexpr float kBodyHigh = 1.3f;
 
-/// The least distance between the segment [a, b] and the vertical segment through `feet`
-/// from kBodyLow to kBodyHigh, approximated at a few heights.
-float clearance(const Vec3& a, const Vec3& b, const Vec3& feet) {
-    Vec3 ab = b - a;
-    float length2 = glm::dot(ab, ab);
+/// The least distance between the ray from `eye` through `aim` and the vertical segment
+/// through `feet` from kBodyLow to kBodyHigh, approximated at a few heights. Only the part of
+/// the ray ahead of the eye counts: a shot that misses its target carries on past it.
+float clearance(const Vec3& eye, const Vec3& aim, const Vec3& feet) {
+    Vec3 way = aim - eye;
+    float length = glm::length(way);
+    if (length < 1e-4f) return glm::distance(eye, feet);
+    way /= length;
     float least = 1e9f;
     for (float h = kBodyLow; h <= kBodyHigh + 1e-3f; h += 0.3f) {
         Vec3 p = feet + Vec3(0, h, 0);
-        float t = length2 > 0 ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0;
-        least = std::min(least, glm::distance(a + t * ab, p));
+        float t = std::max(0.0f, glm::dot(p - eye, way));
+        least = std::min(least, glm::distance(eye + t * way, p));
     }
     return least;
 }
@@ -52,10 +55,7 @@ bool hostageInLineOfFire(Engine& engine, const Vec3& eye, const Vec3& aim) {
     for (auto& o : scene->objects()) {
         auto* hostage = o->getComponent<Hostage>();
         if (!hostage || hostage->isDead || !o->activeInHierarchy()) continue;
-        Vec3 feet = o->transform().position();
-        // Only a hostage before the target is in the way; past it, the shot has stopped.
-        bool before = glm::distance(eye, feet) < glm::distance(eye, aim) + kHostageClearance;
-        if (before && clearance(eye, aim, feet) < kHostageClearance) return true;
+        if (clearance(eye, aim, o->transform().position()) < kHostageClearance) return true;
     }
     return false;
 }

@@ -23,8 +23,9 @@ bool bomberAlive(const Object& o);
 const Sighting* urgentBomber(const std::vector<Sighting>& enemies);
 inline constexpr float kUrgentRange = 30;
 
-/// Whether a living hostage stands on or near the line from `eye` to `aim`, before it: a
-/// shot there could hit the hostage.
+/// Whether a living hostage stands on or near the line of fire from `eye` through `aim`,
+/// before the aim point or behind it (a shot that misses carries on): a shot there could
+/// hit the hostage.
 bool hostageInLineOfFire(Engine& engine, const Vec3& eye, const Vec3& aim);
 /// How far from the line of fire a hostage's body must stay, in metres.
 inline constexpr float kHostageClearance = 1.0f;

@@ -219,7 +219,8 @@ bool CampaignBot::claimQuests() {
 }
 
 /// On the level map: the open card of the highest number. A page whose last card is open
-/// sends it on to the next page once; a page with no open card back to the one before.
+/// sends it on to the next page; a page with no open card back to the one before, and from
+/// then on it stays.
 bool CampaignBot::playHighestOpen() {
     stepSince_ = now();  // the map's pages take as long as they take
     std::vector<UiElement> ui = visibleUi(engine());
@@ -237,7 +238,7 @@ bool CampaignBot::playHighestOpen() {
     if (highestOpen && highestOpen == lastCard && !turnedPage_) turn = find(ui, "NextPage");
     if (!highestOpen) turn = find(ui, "PrevPage");
     if (turn) {
-        turnedPage_ = turnedPage_ || turn->object->name() == "NextPage";
+        turnedPage_ = turnedPage_ || turn->object->name() == "PrevPage";
         tap(*turn);
         lastAct_ = now();
         return false;

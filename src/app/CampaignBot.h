@@ -82,7 +82,7 @@ private:
     std::string gunOnShow_ = "Gun0";  // the shop's gun last tapped
     std::string primary_ = "Gun0";    // the gun last set as primary  // the quest list's position before the last scroll
     int menuVisits_ = 0;
-    bool turnedPage_ = false;  // it went on to the map's next page to find an open card
+    bool turnedPage_ = false;  // it turned back a page: the highest open card is on this one
     bool resultSeen_ = false;
     bool retried_ = false;             // the mission just lost has had its second try
     std::string resultButton_ = "Home";  // what it taps on the result panel

@@ -1,6 +1,7 @@
 #include "app/UiDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/core/Engine.h"
@@ -39,6 +40,37 @@ void glyphBounds(ui::UiService& service, const ui::Text& text, float scale, Vec2
                                                             : box.y - size.y;
     min += Vec2(x, y);
     max = min + size;
+}
+
+float luminance(const Color& c) {
+    auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+/// Fills a text's colours as seen at the least readable of three points along the middle of
+/// its glyphs.
+void describeLook(const Walk& w, const ui::Text& text, Vec2 min, Vec2 max, UiElement& e) {
+    float alpha = text.object().getComponent<ui::RectTransform>()->effectiveAlpha();
+    Color ink = text.drawColor(text.color, alpha);
+    float middle = (min.y + max.y) * 0.5f;
+    float worst = 1e9f;
+    for (float f : {0.25f, 0.5f, 0.75f}) {
+        Vec2 at(min.x + (max.x - min.x) * f, middle);
+        // An outline rings every glyph, so the eye reads the ink against it.
+        Color ring = text.outline ? text.drawColor(text.outlineColor, alpha) : Color::clear();
+        ui::UiService::SeenColours seen = w.service.seenAt(text, at, ink, kSceneBehindUi, ring);
+        float ratio = contrastRatio(seen.ink, seen.behind);
+        if (ratio < worst) {
+            worst = ratio;
+            e.color = seen.ink;
+            e.background = seen.behind;
+            e.hidden = seen.hidden;
+        }
+    }
+    e.fontSize = text.fontSize;
+    e.bold = text.style == FontStyle::Bold;
 }
 
 std::string captionOf(const Object& o) {
@@ -90,8 +122,10 @@ void visit(const Walk& w, Object& o, const std::string& parentPath) {
         e.path = path;
         e.centre = (min + max) * 0.5f;
         describe(w, o, *rt, e);
-        if (auto* text = o.getComponent<ui::Text>(); text && e.kind == "text")
+        if (auto* text = o.getComponent<ui::Text>(); text && e.kind == "text") {
             glyphBounds(w.service, *text, scale, min, max);
+            describeLook(w, *text, min, max, e);
+        }
         e.x = min.x / scale;
         e.y = min.y / scale;
         e.width = (max.x - min.x) / scale;
@@ -101,6 +135,11 @@ void visit(const Walk& w, Object& o, const std::string& parentPath) {
     for (int i = 0; i < o.childCount(); ++i) visit(w, *o.child(i), path);
 }
 }  // namespace
+
+float contrastRatio(const Color& a, const Color& b) {
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 std::vector<UiElement> visibleUi(Engine& engine) {
     std::vector<UiElement> out;
@@ -126,6 +165,17 @@ std::string uiToJson(const std::vector<UiElement>& elements) {
         j["value"] = e.value ? DataValue{double(*e.value)} : DataValue{nullptr};
         j["rect"] =
             DataValue{DataArray{number(e.x), number(e.y), number(e.width), number(e.height)}};
+        auto colour = [&](const Color& c) {
+            auto fine = [](float v) { return DataValue{double(std::round(v * 1000) / 1000)}; };
+            return DataValue{DataArray{fine(c.r), fine(c.g), fine(c.b), fine(c.a)}};
+        };
+        if (e.color) {
+            j["color"] = colour(*e.color);
+            j["background"] = colour(*e.background);
+            j["hidden"] = DataValue{e.hidden};
+            j["fontSize"] = number(e.fontSize);
+            j["bold"] = DataValue{e.bold};
+        }
         all.push_back(DataValue{std::move(j)});
     }
     return writeJson(DataValue{std::move(all)});

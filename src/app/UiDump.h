@@ -21,7 +21,23 @@ struct UiElement {
     float x = 0, y = 0, width = 0, height = 0;
     /// Its centre in window pixels, where a tap lands.
     Vec2 centre{0, 0};
+    /// A text's look: its colour and the colour it is read against as they are seen, both
+    /// opaque, at the least contrasting of a few points along its middle (an outline counts
+    /// as the colour behind); whether a dialog's shade, an opaque image or a list's edge hides it; its
+    /// size in reference pixels.
+    std::optional<Color> color;
+    std::optional<Color> background;
+    bool hidden = false;
+    float fontSize = 0;
+    bool bold = false;
 };
+
+/// What lies behind the UI where no panel covers the 3D view: a scene can be light or dark
+/// there, so a text straight over it is read against a middle grey.
+inline constexpr Color kSceneBehindUi{0.5f, 0.5f, 0.5f, 1};
+
+/// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black and white).
+float contrastRatio(const Color& a, const Color& b);
 
 /// The visible UI of the active scenes, canvases in drawing order, elements in tree order.
 std::vector<UiElement> visibleUi(Engine& engine);

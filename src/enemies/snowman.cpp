@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
@@ -49,6 +50,17 @@ void snowman::update() {
         behaviour = "hidden";
         hide(true);
     }
+    if (behaviour != "hidden") feelForWheels();
+}
+
+/// A car's wheels are triggers on an object without a body, as the trap is: the physics
+/// world pairs neither with the other, so the trap looks for a wheel inside it each frame.
+void snowman::feelForWheels() {
+    auto* physics = engine().service<PhysicsWorld>();
+    if (!physics) return;
+    Vec3 trap = transform().transformPoint(kTrapCentre);
+    for (Collider* c : physics->overlapSphere(trap, kTrapRadius, layers::kAll, QueryTriggers::Collide))
+        if (c->object().name() == kWheelName) return onTriggerEnter(*c);
 }
 
 void snowman::faceTarget() {

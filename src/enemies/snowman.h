@@ -24,6 +24,9 @@ public:
 
     static constexpr float kTurnRate = 5;
     static constexpr const char* kWheelName = "colSuspension";
+    /// The trap a wheel sets off: around this point of the snowman, this far across.
+    static constexpr Vec3 kTrapCentre{0, 0.5f, 0};
+    static constexpr float kTrapRadius = 0.8f;
 
     void start() override;
     void update() override;
@@ -35,6 +38,7 @@ public:
 private:
     bool onScreen() const;
     void hide(bool hidden);
+    void feelForWheels();
 };
 
 }  // namespace velkrin

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PanelAnimation.h"
 #include "platform/ui/UiAnimationService.h"
 
 namespace velkrin {
@@ -32,6 +33,11 @@ void MM_Animation::update() {
 
 void MM_Animation::BackKey() {
     if (backKeyTaken && backKeyTaken()) return;
+    for (auto it = PopUps.rbegin(); it != PopUps.rend(); ++it)
+        if (Object* popUp = it->get(); popUp && popUp->activeInHierarchy()) {
+            HideWindow(popUp);
+            return;
+        }
     if (status == "Menu") {
         Object* exit = Exit_window.get();
         if (exit && exit->activeSelf())
@@ -61,6 +67,7 @@ void MM_Animation::leaveMenu(const char* next, const Ref<Object>& panel) {
     if (!service) return;
     if (Object* menu = MainMenu.get()) service->moveOut(*menu);
     if (Object* p = panel.get()) service->moveIn(*p);
+    inFront_ = panel;
 }
 
 void MM_Animation::backToMenu(const Ref<Object>& panel) {
@@ -68,12 +75,24 @@ void MM_Animation::backToMenu(const Ref<Object>& panel) {
     auto* service = animations(engine());
     if (!service) return;
     if (Object* menu = MainMenu.get()) service->moveIn(*menu);
-    if (Object* p = panel.get()) service->moveOut(*p);
+    inFront_ = {};
+    // Slid out, the panel is put away, so nothing of it (the shop's stand and its camera)
+    // stays behind the menu; unless it has been opened again meanwhile.
+    if (Object* p = panel.get())
+        service->moveOut(*p, true, [self = Ref<MM_Animation>(this), gone = Ref<Object>(p)] {
+            Object* o = gone.get();
+            if (o && self && self->inFront_.get() != o) o->setActive(false);
+        });
 }
 
 void MM_Animation::pop(const Ref<Object>& element) {
     auto* service = animations(engine());
-    if (Object* e = element.get(); e && service) service->moveIn(*e, false);
+    Object* e = element.get();
+    if (!e || !service) return;
+    // A pop still under way plays on: started again it would vanish for a frame.
+    auto* animation = e->getComponent<ui::PanelAnimation>();
+    if (animation && animation->state() == ui::PanelAnimation::State::MovingIn) return;
+    service->moveIn(*e, false);
 }
 
 void MM_Animation::showFire() {

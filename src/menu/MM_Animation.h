@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -49,10 +50,14 @@ public:
     /// away again; `status` stays as it is.
     void ShowWindow(Object* window);
     void HideWindow(Object* window);
-    /// Acts on the back key as the panel in front asks.
+    /// Acts on the back key as the panel in front asks; a pop-up open over it is closed first.
     void BackKey();
+    /// The windows and dialogs that pop up over the panels, the one drawn last last.
+    std::vector<Ref<Object>> PopUps;
 
 private:
+    /// The panel the menu last moved in front of itself; none while the menu is in front.
+    Ref<Object> inFront_;
     void leaveMenu(const char* next, const Ref<Object>& panel);
     void backToMenu(const Ref<Object>& panel);
     void pop(const Ref<Object>& element);

@@ -90,12 +90,15 @@ void MM_manager::prepareLevelCards() {
             map.LoadingSlder[i] = slider->getComponent<ui::Slider>();
             slider->setActive(false);
         }
+        // "Star " + index keeps the value every first start wrote; the card shows the stars
+        // wins have earned, which a game saved before they were kept has none of.
         if (!prefs.hasKey(keys::star(index))) prefs.setInt(keys::star(index), 2);
         bool open = index < total_level_unlock;
+        int earned = open ? std::clamp(prefs.getInt(keys::starsEarned(index)), 0, 3) : 0;
         setShown(card->find("Lock"), !open);
+        setShown(card->find("Cleared"), earned > 0);
         if (Object* stars = card->find("Stars"))
-            stars->getComponent<ui::Image>()->sprite =
-                starSprite(open ? prefs.getInt(keys::star(index)) : 0);
+            stars->getComponent<ui::Image>()->sprite = starSprite(earned);
     }
 }
 
@@ -139,8 +142,9 @@ void MM_manager::openurl(const std::string& url) {
         log::warn("not opening \"", url, "\": only http and https addresses are opened");
         return;
     }
-    if (!engine().service<DesktopService>()->openInBrowser(url))
-        log::info("not opening ", url, ": no browser here");
+    if (engine().service<DesktopService>()->openInBrowser(url)) return;
+    log::info("not opening ", url, ": no browser here");
+    showNotice("No browser opened: visit " + url);
 }
 
 void MM_manager::ShareLink(const std::string& body) {
@@ -302,7 +306,7 @@ void MM_manager::QuestTaskComplete(Object* gm) {
     show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
     prefs.setInt(keys::tempPercentage(n), n * QuestItem::kClaimed);
     PlayerPref::TotalQuest = std::max(0, PlayerPref::TotalQuest - 1);
-    if (ui::Text* badge = TextTotalQuest.get()) badge->text = questBadge(PlayerPref::TotalQuest);
+    showQuestBadge(TextTotalQuest.get(), PlayerPref::TotalQuest);
     if (velkrin::Quest* list = OBQuest.QuestList.get()) list->resetQuest();
 }
 

@@ -195,6 +195,16 @@ public:
     /// Whether the shop's video offers can play now.
     bool shopVideoAvailable() const;
 
+    /// What an action of the shop costs for what is on show, as its purchase check tests it.
+    struct ShopCost {
+        int amount = 0;
+        bool cash = true;  // false: medals
+    };
+    ShopCost gunPurchaseCost() const;
+    ShopCost gunUpgradeCost() const;
+    ShopCost itemPurchaseCost() const;
+    ShopCost itemUpgradeCost() const;
+
     /// Seconds the share notice stays up.
     static constexpr float kNoticeSeconds = 2.0f;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "state/CarriedGuns.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -73,7 +74,12 @@ bool MM_manager::shopVideoAvailable() const {
 }
 
 void MM_manager::ShopVideoOffer() {
-    if (shopVideoAvailable()) showShopVideo();
+    if (!shopVideoAvailable()) return;
+    // The video's reward window comes next, alone: the dialog that offered it closes.
+    for (const Ref<Object>& dialog : {OBWeapon.LOfMondy, OBWeapon.SWantoBuyGun,
+                                      OBWeapon.SWantoUpgradeItem})
+        setShown(dialog, false);
+    showShopVideo();
 }
 
 int MM_manager::upgragevalue(int up, int org) {
@@ -294,7 +300,7 @@ void MM_manager::Buy_Gun() {
     if (!offer) return;
     bool playable = shopVideoAvailable();
     if (auto* image = offer->getComponent<ui::Image>())
-        image->color = playable ? Color::white() : ColorDark;
+        image->color = playable ? ui::palette::kOlive : ColorDark;
     if (auto* button = offer->getComponent<ui::Button>()) button->interactable = playable;
     for (const char* faded : {"icon", "Text"}) {
         Object* part = offer->find(faded);
@@ -541,6 +547,24 @@ void MM_manager::YesBuyOtherItem() {
         TotalArmor = wallet.earn(Balance::Armor, 1);
         setNumber(w.TxtTotalArmor, TotalArmor);
     }
+}
+
+MM_manager::ShopCost MM_manager::gunPurchaseCost() const {
+    return {entryOf(OBWeapon.GunPrice, Gun_Num), entryOf(OBWeapon.IsBuyedByDoller, Gun_Num)};
+}
+
+MM_manager::ShopCost MM_manager::gunUpgradeCost() const {
+    int level = levelOf(engine().prefs(), keys::upgrade(Gun_Num));
+    return {entryOf(OBWeapon.upgradePrice, level), true};
+}
+
+MM_manager::ShopCost MM_manager::itemPurchaseCost() const {
+    return {otheritemtype == "armor" ? OBWeapon.ArmorPrice : OBWeapon.grenadePrice, true};
+}
+
+MM_manager::ShopCost MM_manager::itemUpgradeCost() const {
+    int level = levelOf(engine().prefs(), itemLevelKey(itemtype));
+    return {entryOf(OBWeapon.OtherItemPrice, level), false};
 }
 
 }  // namespace velkrin

@@ -19,6 +19,9 @@ void playSound(const Ref<AudioSource>& source) {
 }  // namespace
 
 void MenuS::start() {
+    // The saved sound choice holds from the first growl, whichever starts first: the
+    // settings or the actors.
+    if (engine().prefs().getInt(keys::kSound, 1) == 0) soundoff();
     StartDReaction();
     later("Scream", kFirstScream, &MenuS::Scream);
     later("ZombieIdle", kFirstCarAttack, &MenuS::ZombieIdle);

@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiService.h"
 #include "player/CameraControl.h"
 #include "player/FPSPlayer.h"
 #include "player/WeaponEffects.h"
@@ -66,6 +67,8 @@ void showQuestsReady(Engine& engine, const QuestTable& quests, const Ref<ui::Tex
 }
 }  // namespace
 
+std::string GP_manager::countText(int count) { return twoDigits(count); }
+
 std::string GP_manager::clockText(float minutes, float seconds) {
     int shownSeconds = static_cast<int>(std::floor(seconds + 0.5f));
     return std::to_string(static_cast<int>(minutes)) + ":" + twoDigits(shownSeconds);
@@ -84,6 +87,7 @@ void GP_manager::start() {
     PlayerPref::Fov = 15;
     PlayerPref::Health = 100;
     PlayerPref::KillEnemy = 0;
+    headShots_ = 0;
     PlayerPref::IsGameOver = false;
     PlayerPref::IsGamePause = false;
     PlayerPref::isMinesTextShow = false;
@@ -161,6 +165,7 @@ void GP_manager::CheckMissionCompleteCondition() {
     }
     if (missionWon_) return;  // kills past the target change nothing
     missionWon_ = true;
+    winClock_ = timer;
     lastKillPoint = pointInView();
     log::info(GPMissionInfo.IsExtraItemPick ? "level completed if condition" : "level completed");
     invoke("myafterlevel", 2.0f, [this] { myafterlevel(); });
@@ -221,6 +226,7 @@ void GP_manager::GameCompleted() {
     PlayerPref::IsGameOver = true;
     PreferenceStore::Batch missionEnd(engine().prefs());  // time played and reward together
     addMissionTimeToStatistics();
+    keepStars();
     show(GPGameCompleted.Gamecompleted, true);
     show(GPMain.Menu, false);
     show(GPMain.FPSMenu, false);
@@ -304,6 +310,23 @@ void GP_manager::payReward(const Ref<ui::Text>& rewardText) {
     setText(rewardText, std::to_string(reward).insert(0, 1, '+'));
     if (auto* fanfare = object().getComponent<ResultFanfare>())
         fanfare->present(result.completed, reward, rewardText.get());
+}
+
+void GP_manager::keepStars() {
+    int stars = starsFor(PlayerPref::Health, winClock_, GPMissionInfo.ParSeconds);
+    PreferenceStore& prefs = engine().prefs();
+    std::string key = keys::starsEarned(PlayerPref::MissionNo - 1);
+    if (prefs.getInt(key) < stars) prefs.setInt(key, stars);
+    if (ui::Image* image = GPGameCompleted.Stars.get())
+        if (auto* service = engine().service<ui::UiService>())
+            image->sprite = service->sprites().get("stars_" + std::to_string(stars));
+    setText(GPGameCompleted.TxtKills, std::to_string(PlayerPref::KillEnemy));
+    setText(GPGameCompleted.TxtHeadshots, std::to_string(headShots_));
+    setText(GPGameCompleted.TxtClock,
+            clockText(std::floor(winClock_ / 60), std::fmod(winClock_, 60.0f)));
+    bool last = info && PlayerPref::MissionNo >= info->missionCount();
+    show(GPGameCompleted.Next, !last);
+    show(GPGameCompleted.CampaignDone, last);
 }
 
 void GP_manager::addMissionTimeToStatistics() {
@@ -395,8 +418,9 @@ void GP_manager::Home() {
 void GP_manager::settleWinBeforeLeaving() {
     if (!missionWon_ || result.ended) return;
     result.completed = true;
-    PreferenceStore::Batch missionEnd(engine().prefs());  // time, reward and unlock together
+    PreferenceStore::Batch missionEnd(engine().prefs());  // time, stars, reward and unlock together
     addMissionTimeToStatistics();
+    keepStars();
     payReward(GPGameCompleted.TxtCash1);
     saveLevelUnlock();
 }
@@ -571,8 +595,9 @@ void GP_manager::SaveTotalHeadShoot(const std::string& shottype) {
     PreferenceStore& prefs = engine().prefs();
     std::string key = keys::totalShotArea(shottype);
     prefs.setInt(key, prefs.getInt(key) + 1);
-    if (shottype == "HeadShot")
-        if (auto* extras = object().getComponent<ExtraItemADs>()) extras->headshoot_in();
+    if (shottype != "HeadShot") return;
+    ++headShots_;
+    if (auto* extras = object().getComponent<ExtraItemADs>()) extras->headshoot_in();
 }
 
 void GP_manager::healthTextanimate() {

@@ -37,6 +37,11 @@ public:
     struct GP_GameComplete {
         Ref<ui::Text> TxtCash1, TxtQuest, Hint;
         Ref<Object> Gamecompleted;
+        /// What the win earned: its stars, kills, head shots and clock.
+        Ref<ui::Image> Stars;
+        Ref<ui::Text> TxtKills, TxtHeadshots, TxtClock;
+        /// After the last mission the campaign line takes the next-mission button's place.
+        Ref<Object> Next, CampaignDone;
     };
     struct GP_GamePause {
         Ref<ui::Text> hint;
@@ -51,11 +56,13 @@ public:
         int TotalExtraItemTime = 0;
         bool IsExtraItemPick = false;
         int TotalExtraItemPick = 0;
+        /// The clock a win must beat for its third star; 0: none.
+        int ParSeconds = 0;
         /// The rules of a mission of the table: timed or with extra objectives (an untimed
         /// mission with extra objectives keeps its clock counting up).
         static GP_MissionInfo of(const MissionRules& rules) {
             return {rules.timeLimitMinutes, rules.timeLimitMinutes > 0 || rules.extraTasks > 0,
-                    rules.extraTasks};
+                    rules.extraTasks, rules.parSeconds};
         }
     };
 
@@ -98,6 +105,13 @@ public:
 
     /// Mission reward paid on completion and on failure alike.
     static int missionReward(int kills) { return 2 * kills + 12; }
+    /// The stars of a win: one for the win, one for finishing above half health and one
+    /// for a clock within the par (when the mission has one).
+    static int starsFor(int health, float clockSeconds, int parSeconds) {
+        return 1 + (health > 50) + (parSeconds > 0 && clockSeconds <= parSeconds);
+    }
+    /// A HUD count as the armor readout shows it, two digits at least: "01".
+    static std::string countText(int count);
     /// "m:ss" with the seconds rounded, halves up (so 4:60 can show for half a second).
     static std::string clockText(float minutes, float seconds);
 
@@ -160,6 +174,9 @@ private:
     bool clockRunning_ = false;
     bool timeCounted_ = false;
     bool blastShown_ = false;
+    int headShots_ = 0;
+    /// The clock when the win came; the end cut-scene that follows is not billed to it.
+    float winClock_ = 0;
 
     /// The mission has a time limit: its clock counts down.
     bool timeLimited() const;
@@ -181,6 +198,8 @@ private:
     const std::string& randomHint();
     void addMissionTimeToStatistics();
     void payReward(const Ref<ui::Text>& rewardText);
+    /// Keeps the best stars the mission has earned, and shows this win's on the result.
+    void keepStars();
     void UpdateArmor(float value);
     void armorend();
     Routine SetLayerOnAll(int layer, float delay);

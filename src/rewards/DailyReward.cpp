@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "rewards/TimeAnswer.h"
 #include "rewards/mTimeManager.h"
 #include "state/PlayerPref.h"
@@ -84,7 +85,7 @@ void DailyReward::claimReward(int x) {
     auto* tweens = engine().service<TweenService>();
     Ref<ui::Text> label = rewardLabel;
     auto show = [label](float v) {
-        if (label) label->text = "+$" + std::to_string(static_cast<int>(v + 0.5f));
+        if (label) label->text = "CLAIMED  +$" + std::to_string(static_cast<int>(v + 0.5f));
     };
     if (!tweens) return show(static_cast<float>(x));
     TweenSpec spec;
@@ -98,6 +99,7 @@ void DailyReward::claimReward(int x) {
 void DailyReward::enableButton() {
     if (dailybouns) dailybouns->setActive(true);
     if (timerButton) timerButton->interactable = true;
+    paintButton(ui::palette::kAccent);
     setCaption("CLAIM REWARD");
     showNextReward();
     if (countdownLabel) countdownLabel->text.clear();
@@ -105,7 +107,18 @@ void DailyReward::enableButton() {
 
 void DailyReward::disableButton() {
     if (timerButton) timerButton->interactable = false;
+    // Waiting looks like waiting: a grey button, and the panel says the reward was taken.
+    paintButton(ui::palette::kPanelRaised);
     setCaption("NOT READY");
+    if (rewardLabel && !engine().prefs().getString(keys::kTimer).empty())
+        rewardLabel->text = "CLAIMED TODAY";
+}
+
+void DailyReward::paintButton(const Color& fill) {
+    ui::Button* button = timerButton.get();
+    if (!button) return;
+    if (auto* image = button->object().getComponent<ui::Image>()) image->color = fill;
+    if (timeLabel) timeLabel->color = ui::UiBuilder::captionColourFor(fill);
 }
 
 Routine DailyReward::CheckTime() {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 
 namespace velkrin {
 namespace ui {
@@ -53,6 +54,7 @@ public:
     void claimReward(int x);
     void enableButton();
     void disableButton();
+    void paintButton(const Color& fill);
     void updateTime();
     void _configTimerSettings();
     void setProgressWhereWeLeftOff();

@@ -190,8 +190,8 @@ void FortuneWheelManager::showPrize(const FortuneWheelSector& sector) {
         case Balance::Cash: break;
     }
     _currentCoinsAmount = Wallet(engine().prefs()).balance(Balance::Cash);
+    // The change beside the balance is the announcement: the prize is not said twice.
     showDelta(amountText("+", n));
-    announce(amountText("+$", n));
     if (!object().activeInHierarchy()) {
         _previousCoinsAmount = _currentCoinsAmount;
         return;

@@ -107,7 +107,7 @@ void Quest::drawRow(Object& row, const QuestItem& item) {
 }
 
 void Quest::showBadge() {
-    if (ui::Text* badge = TextTotalQuest.get()) badge->text = questBadge(PlayerPref::TotalQuest);
+    showQuestBadge(TextTotalQuest.get(), PlayerPref::TotalQuest);
 }
 
 }  // namespace velkrin

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/core/Object.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 
 namespace velkrin {
@@ -173,6 +175,12 @@ std::string questBadge(int count) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", count);
     return buf;
+}
+
+void showQuestBadge(ui::Text* badge, int count) {
+    if (!badge) return;
+    badge->text = questBadge(count);
+    if (Object* holder = badge->object().parent()) holder->setActive(count > 0);
 }
 
 }  // namespace velkrin

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace velkrin::ui {
+class Text;
+}
+
 namespace velkrin {
 
 class PreferenceStore;
@@ -44,5 +48,8 @@ int countReadyQuests(const PreferenceStore& prefs, const std::vector<int>& targe
 
 /// A count shown with at least two digits: "00", "07", "12".
 std::string questBadge(int count);
+/// Writes the count into the menu's badge text and shows the badge (the text's parent)
+/// only while some quest is ready.
+void showQuestBadge(ui::Text* badge, int count);
 
 }  // namespace velkrin

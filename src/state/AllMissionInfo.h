@@ -10,6 +10,7 @@ namespace velkrin {
 struct MissionRules {
     int extraTasks = 0;        // objectives to complete (a bomb, computers)
     int timeLimitMinutes = 0;  // 0: no time limit
+    int parSeconds = 0;        // the clock a win must beat for its third star; 0: none
 };
 
 /// The mission table: five parallel lists indexed by mission number - 1, on the object

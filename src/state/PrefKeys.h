@@ -14,6 +14,9 @@ inline constexpr const char* kTotalArmor = "TotalArmor";
 // Mission progress.
 inline constexpr const char* kTotalUnlockLevels = "Total_unlock_levels";
 inline std::string star(int levelIndex) { return "Star " + std::to_string(levelIndex); }
+/// The most stars a win of the mission has earned (0-3); "Star " + index keeps its
+/// first-start value and is not shown.
+inline std::string starsEarned(int levelIndex) { return "Stars earned " + std::to_string(levelIndex); }
 inline std::string totalEnemyInMission(int mission) {
     return "Total Enemy In Mission " + std::to_string(mission);
 }

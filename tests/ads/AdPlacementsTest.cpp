@@ -207,7 +207,7 @@ TEST_F(AdPlacementsTest, MissionVideosHealArmRefillAndShowTheirNotices) {
     frames(1);
     EXPECT_EQ(PlayerPref::TotalArmor, 1);
     EXPECT_EQ(prefs().getInt(keys::kTotalArmor), 1);
-    EXPECT_EQ(textOf("GameCanvas/Menu/Armor/TxtArmor"), "1");
+    EXPECT_EQ(textOf("GameCanvas/Menu/Armor/TxtArmor"), "01");  // as the HUD shows it at start
     EXPECT_FALSE(shown("GameCanvas/Menu/ArmorAds")) << "armor in hand: no armor offer";
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AutoplayBot.h"
 #include "mission/EndCutSceneCamera.h"
 #include "mission/GP_manager.h"
@@ -51,10 +53,15 @@ TEST_F(AutoplayBotTest, TheBotsLastKillPlaysTheVictoryThenPaysOnce) {
 
     auto* view = engine->findObjectOfType<EndCutSceneCamera>();
     auto distance = [&] { return glm::distance(view->transform().position(), view->pivot()); };
-    float near = distance();
-    run(5);  // the end cut-scene lasts 5 s
+    float near = distance(), farthest = near;
+    // The view circles as it pulls away, so a house may stop it for a while: it must get
+    // well away at some point of the circle. The end cut-scene lasts 5 s.
+    for (double t = 0; t < 5; t += 0.25) {
+        run(0.25);
+        farthest = std::max(farthest, distance());
+    }
     ASSERT_TRUE(shown("GameCanvas/Gamecompleted"));
-    EXPECT_GT(distance(), near + 3) << "the view pulls away over the street";
+    EXPECT_GT(farthest, near + 3) << "the view pulls away over the street";
 
     int kills = PlayerPref::KillEnemy;
     PreferenceStore& prefs = engine->prefs();

@@ -33,7 +33,9 @@ TEST_F(BotThreatSenseTest, ABomberWithinRangeGoesBeforeANearerZombie) {
     }
 }
 
-TEST_F(BotThreatSenseTest, NoShotPassesNearAHostageBeforeTheTarget) {
+/// A shot that misses carries on along its line, so a hostage behind the target is as much
+/// in the way as one before it.
+TEST_F(BotThreatSenseTest, NoShotPassesNearAHostageBeforeOrBehindTheTarget) {
     Object* o = engine->instantiate(content::kHostage, {0, 0, 10});
     frames(1);
     const Vec3 eye{0, 1.6f, 0};
@@ -46,7 +48,10 @@ TEST_F(BotThreatSenseTest, NoShotPassesNearAHostageBeforeTheTarget) {
         {{0, 1.2f, 20}, true, "the hostage kneels on the line"},
         {{0.6f, 1.2f, 20}, true, "the line grazes it"},
         {{4, 1.2f, 20}, false, "well to the side"},
-        {{0, 1.2f, 5}, false, "the target is nearer than the hostage"},
+        {{0, 1.2f, 5}, true, "the hostage kneels behind the target"},
+        {{0, 1.2f, 8.7f}, true, "a shambler 1.3 m before the hostage"},
+        {{3, 1.2f, 5}, false, "behind the target but well off the line"},
+        {{0, 1.2f, -5}, false, "the shot goes the other way"},
         {{-0.4f, 1.2f, 10.5f}, true, "the target stands at its shoulder"},
     };
     for (const auto& c : cases)

@@ -103,14 +103,14 @@ TEST(MenuRunTest, ABadScriptLineStopsTheRunWithExitTwo) {
               2);
 }
 
-TEST(MenuRunTest, TheLevelMapShowsTenCardsAPageWithNamesTasksAndLocks) {
+TEST(MenuRunTest, TheLevelMapShowsSixCardsAPageWithNamesTasksAndLocks) {
     test::TempDir dir;
     auto dump = runScript(dir, "3 tap Yes\n5.5 tap Close\n6 tap Play\n", 450);
     auto names = under(dump, "/LevelName");
     auto tasks = under(dump, "/TargetTask");
-    ASSERT_EQ(names.size(), 10u);
-    ASSERT_EQ(tasks.size(), 10u);
-    for (size_t i = 0; i < 10; ++i) {
+    ASSERT_EQ(names.size(), 6u);
+    ASSERT_EQ(tasks.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
         EXPECT_FALSE(names[i]["text"].get<std::string>().empty());
         EXPECT_FALSE(tasks[i]["text"].get<std::string>().empty());
         auto rect = names[i]["rect"];
@@ -120,7 +120,7 @@ TEST(MenuRunTest, TheLevelMapShowsTenCardsAPageWithNamesTasksAndLocks) {
     auto locks = under(dump, "/Lock");
     int shownLocks = 0;
     for (const auto& l : locks) shownLocks += l["name"] == "Lock" && l["kind"] == "button";
-    EXPECT_EQ(shownLocks, 9);
+    EXPECT_EQ(shownLocks, 5);
     auto first = under(dump, "Map/Page1/Level1");
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first[0]["interactable"].get<bool>());
@@ -132,19 +132,59 @@ TEST(MenuRunTest, TheLevelMapShowsTenCardsAPageWithNamesTasksAndLocks) {
     EXPECT_TRUE(under(dump, "Content/PrevPage").empty());
 }
 
-TEST(MenuRunTest, TheLevelMapsArrowTurnsToTheSecondTenMissionsAndBack) {
+TEST(MenuRunTest, TheLevelMapsArrowTurnsToTheSecondSixMissionsAndBack) {
     test::TempDir dir;
     auto second = runScript(dir, "3 tap Yes\n5.5 tap Close\n6 tap Play\n7 tap NextPage\n", 480);
     auto names = under(second, "Map/Page2/");
     int cards = 0;
     for (const auto& e : names) cards += e["name"] == "LevelName";
-    EXPECT_EQ(cards, 10);
+    EXPECT_EQ(cards, 6);
     EXPECT_TRUE(under(second, "Map/Page1").empty());
-    EXPECT_FALSE(under(second, "Map/Page2/Level11")[0]["interactable"].get<bool>());  // locked
-    EXPECT_TRUE(under(second, "Content/NextPage").empty());
+    EXPECT_FALSE(under(second, "Map/Page2/Level7")[0]["interactable"].get<bool>());  // locked
+    EXPECT_FALSE(under(second, "Content/PrevPage").empty());
     auto back = runScript(dir, "3.5 tap Close\n4 tap Play\n5 tap NextPage\n5.5 tap PrevPage\n", 400);
     EXPECT_FALSE(under(back, "Map/Page1/Level1").empty());
     EXPECT_TRUE(under(back, "Map/Page2").empty());
+}
+
+/// Whether two dump rectangles [x, y, width, height] share any area.
+bool overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    auto v = [](const nlohmann::json& r, int i) { return r[i].get<float>(); };
+    return v(a, 0) < v(b, 0) + v(b, 2) && v(b, 0) < v(a, 0) + v(a, 2) &&
+           v(a, 1) < v(b, 1) + v(b, 3) && v(b, 1) < v(a, 1) + v(a, 3);
+}
+
+TEST(MenuRunTest, OnEveryMapPageTheArrowsAndLockPlatesCoverNoCardText) {
+    test::TempDir dir;
+    std::string script = "3 tap Yes\n5.5 tap Close\n6 tap Play\n";
+    for (int page = 1; page <= 4; ++page) {
+        auto dump = runScript(dir, script, 400 + 40 * page);
+        std::vector<nlohmann::json> arrows, plates, texts;
+        for (const auto& e : dump) {
+            std::string path = e["path"];
+            if (path.find("Content/NextPage") != std::string::npos ||
+                path.find("Content/PrevPage") != std::string::npos)
+                arrows.push_back(e);
+            else if (e["name"] == "Plate")
+                plates.push_back(e);
+            else if (path.find("/Map/Page") != std::string::npos && e["kind"] == "text" &&
+                     e["name"] != "Text" && path.find("/Lock/") == std::string::npos)
+                texts.push_back(e);
+        }
+        ASSERT_FALSE(texts.empty()) << page;
+        for (const auto& t : texts) {
+            for (const auto& a : arrows)
+                EXPECT_FALSE(overlap(t["rect"], a["rect"])) << t["path"] << " under an arrow";
+            for (const auto& p : plates)
+                EXPECT_FALSE(overlap(t["rect"], p["rect"])) << t["path"] << " under a lock";
+        }
+        // The stars are images; the arrows keep clear of them too.
+        for (const auto& e : dump) {
+            if (e["name"] != "Stars") continue;
+            for (const auto& a : arrows) EXPECT_FALSE(overlap(e["rect"], a["rect"])) << e["path"];
+        }
+        script += std::to_string(6 + page) + " tap NextPage\n";
+    }
 }
 
 TEST(MenuRunTest, SplashConsentMenuMissionAndHomeBackToTheMenu) {

@@ -17,6 +17,7 @@ TEST(MissionTableTest, TheShippedTableHasTwentyMissionsWithRisingTargets) {
     EXPECT_EQ(table.MissionName.size(), 20u);
     EXPECT_EQ(table.MissionLocation.size(), 20u);
     for (int i = 1; i < 20; ++i) EXPECT_GT(table.TotalKillInMission[i], table.TotalKillInMission[i - 1]);
+    for (const MissionRules& rules : table.Rules) EXPECT_GT(rules.parSeconds, 0);
     EXPECT_TRUE(table.hasMission(20));
     EXPECT_FALSE(table.hasMission(21));
 }
@@ -40,6 +41,9 @@ TEST(MissionTableTest, MalformedFilesNameTheFileAndTheFieldAndChangeNothing) {
         {R"({"missions": [{"name": "A", "task": "t", "date": "d", "location": "l", "kills": 3,
              "timeLimit": 1e9}]})",
          "field \"missions[0].timeLimit\""},
+        {R"({"missions": [{"name": "A", "task": "t", "date": "d", "location": "l", "kills": 3,
+             "par": 0}]})",
+         "field \"missions[0].par\""},
         {"{\"missions\": [", "not valid JSON"},
     };
     test::TempDir dir;

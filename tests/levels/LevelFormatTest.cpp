@@ -62,7 +62,8 @@ const char* const kLevel = R"({
  "sounds": [{"name": "Scream", "clip": "zombie.scream", "position": [0, 1, 8], "enabled": false,
              "group": "Doctor"}],
  "pickups": [{"template": "Test_Medkit", "name": "Medkit", "position": [2, 0, -6]}],
- "props": [{"template": "Test_Barrel", "position": [1, 0, 0], "yaw": 90, "group": "Yard"}],
+ "props": [{"template": "Test_Barrel", "position": [1, 0, 0], "yaw": 90, "group": "Yard",
+            "tag": "mcar"}],
  "waypoints": {"Fence": [[10, 0, 10], [10, 0, 20]]},
  "enemies": [{"template": "Zombie_Shambler", "position": [0, 0, 12]},
              {"template": "Enemy_Soldier", "name": "Guard", "position": [10, 0, 12],
@@ -84,7 +85,7 @@ const char* const kLevel = R"({
               {"item": "Medkit", "enemies": ["Lurker2"]}],
  "threats": [{"template": "Hostage", "name": "Nurse", "position": [2, 0, 10], "runTo": [0, 0, -8],
               "captors": ["Guard", "Lurker"], "rescueAfterKills": 1},
-             {"template": "ZombieCar", "position": [-10, 0, 10],
+             {"template": "ZombieCar", "position": [-10, 0, 10], "tag": "mcar",
               "points": [[-10, 0, 0], [-8, 0, -4]]},
              {"template": "ZombieSpawnerPoints", "name": "Stragglers", "position": [0, 0, 24],
               "points": [[-2, 0, 24], [2, 0, 24]], "templates": ["Zombie_Shambler"],
@@ -138,6 +139,7 @@ TEST_F(LevelFormatTest, PlacesGroupsPickupsPropsAndRoutesWhereTheFileSays) {
     ASSERT_NE(barrel, nullptr);
     EXPECT_NEAR(glm::distance(barrel->transform().position(), Vec3(1, 0, 0)), 0, 1e-4);
     EXPECT_NEAR(barrel->transform().eulerAngles().y, 90, 0.1);
+    EXPECT_EQ(barrel->tag(), "mcar") << "a parked car the zombies turn on";
     EXPECT_NE(below("Content/otherobject/Doctor/Coat"), nullptr);
     EXPECT_NE(below("World/Bonfire")->getComponentInChildren<Light>(), nullptr);
     EXPECT_EQ(below("World/Horde")->tag(), "L0");
@@ -229,6 +231,7 @@ TEST_F(LevelFormatTest, TheThreatsTakeTheirSettings) {
     for (const char* captor : {"Enemies/Guard", "Enemies/Lurker"})
         EXPECT_EQ(below(captor)->getComponent<CharacterDamage>()->Hostage.get(), nurse) << captor;
 
+    EXPECT_EQ(below("World/ZombieCar")->tag(), "mcar");
     auto* car = below("World/ZombieCar")->getComponent<CarMovement>();
     EXPECT_EQ(car->P1->transform().position(), Vec3(-10, 0, 0));
     EXPECT_EQ(car->P2->transform().position(), Vec3(-8, 0, -4));

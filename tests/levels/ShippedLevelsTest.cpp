@@ -129,6 +129,7 @@ TEST_P(ShippedLevelsTest, ItsAmbienceLoopsAllRoundThePlayerUnderTheMusic) {
 }
 
 class FinalZombieTest : public ShippedLevelsTest {};
+using ShippedThreatsTest = ShippedLevelsTest;
 
 TEST_F(FinalZombieTest, OnceReleasedItComesToThePlayer) {
     playMission(6);
@@ -144,6 +145,20 @@ TEST_F(FinalZombieTest, OnceReleasedItComesToThePlayer) {
     EXPECT_LT(flatDistance(last->transform().position(), player->transform().position()),
               away - 20)
         << "it hunts the player rather than standing guard " << away << " m away";
+}
+
+/// On the frozen lake the snowman by the bus shows itself to the player at once, and the car
+/// of zombies racing off the ice runs over it: its charge goes off under the wheel.
+TEST_F(ShippedThreatsTest, TheLakeCarSetsTheSnowmansChargeOff) {
+    playMission(15);
+    skipIntro();
+    Ref<Object> snowman = engine->find("LakeSnowman");
+    ASSERT_TRUE(snowman);
+    Object* car = engine->find("LakeCar");
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->tag(), "mcar") << "the zombies it meets turn on it";
+    for (int step = 0; step < 40 && snowman; ++step) run(0.5);
+    EXPECT_FALSE(snowman) << "still standing after 20 s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ShippedLevelsTest, ::testing::Range(1, 21));

@@ -18,6 +18,7 @@ class ControlsTest : public test::GameFixture {
 protected:
     void SetUp() override {
         load("menu");
+        at("MenuCanvas/DailyReward")->setActive(false);  // the first visit's reward stays shut
         press("MenuCanvas/MainMenu/Buttons/Settings");
         run(0.5);
         press("MenuCanvas/Setting/Content/ControlsTab");

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "content/cameras/OrbitCamera.h"
+#include "menu/MM_Animation.h"
 #include "menu/MM_Setting.h"
 #include "menu/MenuS.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
 
@@ -61,6 +64,49 @@ protected:
     std::map<int, std::deque<int>> answers;
     std::vector<std::pair<double, int>> draws;
 };
+
+/// The actors alone in a scene, with no settings panel to silence them.
+class MenuActorsAloneTest : public test::GameFixture {};
+
+TEST_F(MenuActorsAloneTest, WithTheSoundSwitchedOffTheirFirstSoundsAreSilentFromTheStart) {
+    for (int sound : {0, 1}) {
+        engine->prefs().setInt(keys::kSound, sound);
+        AudioSource* growl = nullptr;
+        std::string scene = "actors" + std::to_string(sound);
+        engine->scenes().add(scene, [&growl](SceneBuild& b) {
+            Object* o = b.engine().createObject("Actors");
+            growl = o->addComponent<AudioSource>();
+            o->addComponent<MenuS>()->AS_DogIdle = growl;
+        });
+        load(scene);
+        ASSERT_NE(growl, nullptr);
+        EXPECT_FLOAT_EQ(growl->volume, sound == 0 ? 0.0f : 1.0f) << sound;
+    }
+}
+
+TEST_F(MenuBackdropTest, BackFromTheShopTheStreetIsTheBackdropAgain) {
+    auto* shopCamera = at("ShopStand/ShopCamera")->getComponent<Camera>();
+    auto* animation = at("MenuCanvas")->getComponent<MM_Animation>();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        animation->MenuToShop();
+        run(1);
+        EXPECT_TRUE(shopCamera->enabled());
+        animation->ShopToMenu();
+        run(1);
+        EXPECT_FALSE(shopCamera->enabled()) << "the stand's dark room would cover the street";
+        EXPECT_FALSE(at("MenuCanvas/Shop")->activeSelf());
+    }
+    // Opened again before its exit has ended, the shop stays.
+    animation->MenuToShop();
+    run(1);
+    animation->ShopToMenu();
+    frames(2);
+    animation->MenuToShop();
+    run(1);
+    EXPECT_TRUE(shown("MenuCanvas/Shop"));
+    EXPECT_TRUE(shopCamera->enabled());
+}
 
 TEST_F(MenuBackdropTest, TheTimersPlayTheirActorsInTurn) {
     answers[5] = {3};    // the scream's next attack after 3 s

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "menu/LevelSelection.h"
 #include "menu/MM_Animation.h"
 #include "menu/MM_manager.h"
@@ -12,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiService.h"
+#include "platform/ui/RectTransform.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -26,8 +31,8 @@ protected:
     MM_manager& manager() { return *at("MenuCanvas")->getComponent<MM_manager>(); }
     MM_Animation& animation() { return *at("MenuCanvas")->getComponent<MM_Animation>(); }
     std::string card(int mission, const std::string& child = "") {
-        // Ten cards a page.
-        return kCards + std::string("Page") + std::to_string((mission + 9) / 10) + "/Level" +
+        // Six cards a page.
+        return kCards + std::string("Page") + std::to_string((mission + 5) / 6) + "/Level" +
                std::to_string(mission) +
                (child.empty() ? "" : "/" + child);
     }
@@ -74,7 +79,8 @@ TEST_F(MenuTest, FreshInstallWritesTheStartKeysAndOpensOnlyTheFirstMission) {
     for (int m = 1; m <= 20; ++m) {
         EXPECT_EQ(prefs.getInt(keys::star(m - 1)), 2) << m;
         EXPECT_EQ(at(card(m, "Lock"))->activeSelf(), m > 1) << m;
-        EXPECT_TRUE(sameSprite(starsOf(m), stars[m == 1 ? 2 : 0])) << m;
+        EXPECT_TRUE(sameSprite(starsOf(m), stars[0])) << m;  // nothing earned yet
+        EXPECT_FALSE(at(card(m, "Cleared"))->activeSelf()) << m;
         EXPECT_FALSE(textOf(card(m, "LevelName")).empty());
         EXPECT_FALSE(textOf(card(m, "TargetTask")).empty());
         EXPECT_FALSE(at(card(m, "Slider"))->activeSelf());
@@ -89,6 +95,24 @@ TEST_F(MenuTest, FourUnlockedMissionsOpenTheirCardsAndASecondStartKeepsUpgrades)
     load("menu");
     EXPECT_EQ(engine->prefs().getInt(keys::upgrade(1)), 3);
     for (int m = 1; m <= 20; ++m) EXPECT_EQ(at(card(m, "Lock"))->activeSelf(), m > 4) << m;
+}
+
+TEST_F(MenuTest, ACardShowsTheStarsItsWinsEarnedAndAWonMissionIsMarkedCleared) {
+    PreferenceStore& prefs = engine->prefs();
+    prefs.setInt(keys::kTotalUnlockLevels, 5);
+    // A game saved before stars were earned: every "Star " key holds its first-start 2.
+    for (int i = 0; i < 20; ++i) prefs.setInt(keys::star(i), 2);
+    prefs.setInt(keys::starsEarned(0), 3);
+    prefs.setInt(keys::starsEarned(1), 1);
+    prefs.setInt(keys::starsEarned(6), 2);  // earned once, but the card is locked now
+    load("menu");
+    const auto& stars = manager().OBLevelselection.Star;
+    const int shown[] = {3, 1, 0, 0, 0, 0, 0};
+    for (int m = 1; m <= 7; ++m) {
+        EXPECT_TRUE(sameSprite(starsOf(m), stars[shown[m - 1]])) << m;
+        EXPECT_EQ(at(card(m, "Cleared"))->activeSelf(), shown[m - 1] > 0) << m;
+    }
+    EXPECT_EQ(prefs.getInt(keys::star(0)), 2);  // the saved key is left as it was
 }
 
 TEST_F(MenuTest, OpenLevelMarksTheMissionAndShowsItsCardsProgress) {
@@ -121,8 +145,48 @@ TEST_F(MenuTest, CountingTakesItsTimeAndShowsWholeNumbers) {
     EXPECT_EQ(textOf("MenuCanvas/Quest/Medal/Value"), "-2");
 }
 
+TEST_F(MenuTest, BackKeyClosesAPopUpBeforeActingForThePanelBehindIt) {
+    load("menu");
+    at("MenuCanvas/DailyReward")->setActive(false);
+    animation().ShowWindow(at("MenuCanvas/FortuneWheel"));
+    run(0.5);
+    backKey();
+    run(0.5);
+    EXPECT_FALSE(at("MenuCanvas/FortuneWheel")->activeSelf());
+    EXPECT_FALSE(shown("MenuCanvas/Exit_window")) << "the quit question waits for the next press";
+
+    press("MenuCanvas/MainMenu/Buttons/Shop");
+    run(0.5);
+    PlayerPref::TotalDoller = 0;
+    engine->prefs().setInt(keys::kTotalDoller, 0);
+    manager().SelectGun(2);
+    manager().Buy_Gun();
+    ASSERT_TRUE(shown("MenuCanvas/Shop/LOfMondy"));
+    backKey();
+    run(0.5);
+    EXPECT_FALSE(shown("MenuCanvas/Shop/LOfMondy"));
+    EXPECT_EQ(animation().status, "Shop");
+    backKey();
+    EXPECT_EQ(animation().status, "Menu");
+}
+
+TEST_F(MenuTest, ABalanceIconKeepsPoppingWhileItsNumberCountsAndNeverVanishes) {
+    load("menu");
+    press("MenuCanvas/MainMenu/Buttons/Shop");
+    run(0.5);
+    auto* icon = at("MenuCanvas/Shop/Cash/Icon")->getComponent<ui::RectTransform>();
+    float smallest = 1;
+    for (int step = 0; step < 60; ++step) {  // a step of the count every frame for a second
+        manager().shopCashAnaimation(float(step));
+        frames(1);
+        if (step > 0) smallest = std::min(smallest, icon->animationScale);
+    }
+    EXPECT_GT(smallest, 0.2f);
+}
+
 TEST_F(MenuTest, BackKeyActsByThePanelInFront) {
     load("menu");
+    at("MenuCanvas/DailyReward")->setActive(false);  // the first visit's reward stays shut
     backKey();
     EXPECT_TRUE(shown("MenuCanvas/Exit_window"));
     backKey();
@@ -209,14 +273,38 @@ TEST_F(MenuTest, TheExitWindowQuitsOnYesAndClosesOnNo) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
-TEST_F(MenuTest, ShareSaysWhatHappenedForAMoment) {
+TEST_F(MenuTest, ShareAndRateSayWhatHappenedForAMomentCoveringNoButton) {
     load("menu");
-    manager().ShareLink("come and play");
-    frames(1);
-    EXPECT_TRUE(shown("MenuCanvas/MainMenu/ShareNotice"));
-    EXPECT_EQ(textOf("MenuCanvas/MainMenu/ShareNotice/Text"), "Sharing is not available here");
-    run(MM_manager::kNoticeSeconds + 0.1);
-    EXPECT_FALSE(shown("MenuCanvas/MainMenu/ShareNotice"));
+    struct Case {
+        std::function<void()> act;
+        const char* said;
+    };
+    const Case cases[] = {
+        {[this] { manager().ShareLink("come and play"); }, "Sharing is not available here"},
+        {[this] { manager().openurl("https://velkrin.example.com/rate"); },
+         "No browser opened: visit https://velkrin.example.com/rate"},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        frames(1);
+        EXPECT_TRUE(shown("MenuCanvas/MainMenu/ShareNotice"));
+        EXPECT_EQ(textOf("MenuCanvas/MainMenu/ShareNotice/Text"), c.said);
+        auto* ui = engine->service<ui::UiService>();
+        ui->layout();
+        auto* notice = at("MenuCanvas/MainMenu/ShareNotice")->getComponent<ui::RectTransform>();
+        for (const char* button : {"Buttons/Settings", "Buttons/Score", "Extras/Rate",
+                                   "Extras/Share", "Extras/Exit"}) {
+            auto* rect = at(std::string("MenuCanvas/MainMenu/") + button)
+                             ->getComponent<ui::RectTransform>();
+            bool apart = notice->screenMax().x <= rect->screenMin().x ||
+                         rect->screenMax().x <= notice->screenMin().x ||
+                         notice->screenMax().y <= rect->screenMin().y ||
+                         rect->screenMax().y <= notice->screenMin().y;
+            EXPECT_TRUE(apart) << button;
+        }
+        run(MM_manager::kNoticeSeconds + 0.1);
+        EXPECT_FALSE(shown("MenuCanvas/MainMenu/ShareNotice"));
+    }
 }
 
 TEST(WebAddressTest, OnlyHttpAndHttpsAddressesAreOpened) {
@@ -240,6 +328,14 @@ protected:
     }
     LevelSelection& screen() { return *at("GarageCanvas")->getComponent<LevelSelection>(); }
 };
+
+TEST_F(GarageTest, TheMenuOffersNoGarageButItStaysAScene) {
+    load("menu");
+    EXPECT_TRUE(at("MenuCanvas/MainMenu/Extras/Wheel"));
+    EXPECT_EQ(at("MenuCanvas/MainMenu/Extras/Garage"), nullptr);
+    load("garage");
+    EXPECT_TRUE(shown("GarageCanvas"));
+}
 
 TEST_F(GarageTest, PagesLabelTheirLevelsLockTheClosedOnesAndStopAtBothEnds) {
     engine->prefs().setInt(keys::kTotalUnlockLevels, 25);

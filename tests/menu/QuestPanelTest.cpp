@@ -74,11 +74,13 @@ TEST_F(QuestPanelTest, AClaimPaysItsMedalsOnceEvenPressedAgain) {
     openPanel();
     ASSERT_EQ(textOf(row(1, "Task")), "Kill 10 Zombies");
     EXPECT_EQ(textOf("MenuCanvas/MainMenu/Buttons/Quests/Badge/Count"), "01");
+    EXPECT_TRUE(at("MenuCanvas/MainMenu/Buttons/Quests/Badge")->activeSelf());
     press(row(1, "Claim"));
     EXPECT_EQ(prefs().getInt(keys::kTotalMedal), 42);
     EXPECT_EQ(PlayerPref::TotalMedal, 42);
     EXPECT_EQ(prefs().getInt(keys::taskCompleted(0)), 1);
-    EXPECT_EQ(textOf("MenuCanvas/MainMenu/Buttons/Quests/Badge/Count"), "00");
+    EXPECT_FALSE(at("MenuCanvas/MainMenu/Buttons/Quests/Badge")->activeSelf())
+        << "no badge while nothing is ready";
     // Redrawn at once: the claimed quest is last, marked done, and row 1 holds another quest.
     EXPECT_EQ(textOf(row(100, "Task")), "Kill 10 Zombies");
     EXPECT_TRUE(at(row(100, "GOOD"))->activeSelf());

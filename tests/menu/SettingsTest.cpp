@@ -59,6 +59,24 @@ TEST_F(SettingsTest, AFreshInstallSwitchesEverythingOnWithTheFireQuiet) {
     EXPECT_EQ(engine->service<Renderer>()->qualityLevel(), gamesettings::kLowQualityLevel);
 }
 
+TEST_F(SettingsTest, ThePrivacyButtonAsksTheConsentQuestionAgainAndKeepsTheNewAnswer) {
+    engine->prefs().setInt(keys::kUserConsent, 1);
+    engine->prefs().setInt(keys::kTermsShown, 1);
+    load("menu");
+      at("MenuCanvas")->getComponent<MM_Animation>()->MenuToSetting();
+    run(0.5);
+    EXPECT_FALSE(shown("MenuCanvas/TermsPanel"));
+    press("MenuCanvas/Setting/Content/Game/Privacy");
+    frames(2);
+    ASSERT_TRUE(shown("MenuCanvas/TermsPanel"));
+    press("MenuCanvas/TermsPanel/Panel/No");
+    frames(2);
+    EXPECT_FALSE(shown("MenuCanvas/TermsPanel"));
+    EXPECT_EQ(engine->prefs().getInt(keys::kUserConsent, -1), 0);
+    run(1);
+    EXPECT_EQ(engine->scenes().activeName(), "menu");  // the menu stays; only the answer changed
+}
+
 TEST_F(SettingsTest, MusicSwitchedOffAndOnGoesOnWhereItStopped) {
     load("menu");
     AudioSource& music = source("Music");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/menu/ShopShortfall.h"
 #include "content/menu/ShopTurntable.h"
 #include "content/menu/StandTurner.h"
 #include "menu/MM_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
 #include "support/GameFixture.h"
@@ -250,7 +252,7 @@ TEST_F(ShopTest, TheBuyDialogsVideoOfferIsGreyedOutAndDeadWhenNoVideoCanPlay) {
         bool playable = c.online && c.adsReady;
         EXPECT_EQ(button->interactable, playable);
         const Color& tint = offer->getComponent<ui::Image>()->color;
-        EXPECT_FLOAT_EQ(tint.r, playable ? 1.0f : shop().ColorDark.r);
+        EXPECT_FLOAT_EQ(tint.r, playable ? ui::palette::kOlive.r : shop().ColorDark.r);
         const Color& icon = offer->find("icon")->getComponent<ui::Image>()->color;
         EXPECT_FLOAT_EQ(icon.a, playable ? 1.0f : shop().ColorLowAlpha.a);
         EXPECT_EQ(button->acceptsPointer(), playable);
@@ -437,6 +439,83 @@ TEST_F(ShopTest, GrenadesAndArmorCostTheirOwnPriceAndCountUpAtOnce) {
     shop().YesBuyOtherItem();
     EXPECT_EQ(prefs().getInt(keys::kTotalArmor), 1);
     EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 0);
+}
+
+TEST_F(ShopTest, AnActionOutOfReachIsDimmedWithWhatIsMissingAndStillOpensTheShortDialog) {
+    struct Case {
+        const char* button;  // under the shop's "Content/"
+        std::function<void()> show;
+        std::function<MM_manager::ShopCost()> cost;
+        const char* shortOf;
+    };
+    auto items = [this](const char* item) {
+        return [this, item] {
+            press(std::string(kShop) + "Content/List/ItemsTab");
+            press(std::string(kShop) + "Content/List/Items/" + item);
+        };
+    };
+    const Case cases[] = {
+        {"Stats/CSliders/Buy", [this] { shop().SelectGun(kCashGun); },
+         [this] { return shop().gunPurchaseCost(); }, "Cash"},
+        {"Stats/CSliders/Buy", [this] { shop().SelectGun(kMedalGun); },
+         [this] { return shop().gunPurchaseCost(); }, "Medal"},
+        {"Stats/CSliders/Upgrade", [this] { shop().SelectGun(0); },
+         [this] { return shop().gunUpgradeCost(); }, "Cash"},
+        {"ItemActions/BuyItem", items("Armor"), [this] { return shop().itemPurchaseCost(); },
+         "Armor"},
+        {"ItemActions/ItemUpgrade", items("Grenade"), [this] { return shop().itemUpgradeCost(); },
+         "Medal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " short of " + c.shortOf);
+        press(std::string(kShop) + "Content/List/GunsTab");
+        c.show();
+        MM_manager::ShopCost cost = c.cost();
+        ASSERT_GT(cost.amount, 7);
+        int cash = cost.cash ? cost.amount - 7 : 100000, medals = cost.cash ? 0 : cost.amount - 7;
+        setBalances(cash, medals);
+        frames(2);
+        std::string path = std::string(kShop) + "Content/" + c.button;
+        auto* image = at(path)->getComponent<ui::Image>();
+        EXPECT_EQ(image->color, content::ShopShortfall::kDimmed);
+        EXPECT_TRUE(shown(path + "/Short"));
+        EXPECT_EQ(textOf(path + "/Short"), "NEED 7");
+        press(path);
+        EXPECT_EQ(shortOfShown(), c.shortOf);
+        data().LOfMondy->setActive(false);
+
+        setBalances(cost.cash ? cost.amount : 0, cost.cash ? 0 : cost.amount);
+        frames(2);
+        EXPECT_NE(image->color, content::ShopShortfall::kDimmed);
+        EXPECT_FALSE(shown(path + "/Short"));
+    }
+}
+
+TEST_F(ShopTest, TheRowOfTheGunOnShowStandsOutInTheList) {
+    auto rowColour = [this](int gun) {
+        return at(std::string(kShop) + "Content/List/Guns/Gun" + std::to_string(gun))
+            ->getComponent<ui::Image>()
+            ->color;
+    };
+    for (int gun : {0, kMedalGun, 1}) {
+        press(std::string(kShop) + "Content/List/Guns/Gun" + std::to_string(gun));
+        frames(1);
+        for (int other = 0; other < 7; ++other) {
+            if (other == gun) continue;
+            EXPECT_NE(rowColour(gun), rowColour(other)) << gun << " " << other;
+        }
+        EXPECT_EQ(rowColour((gun + 1) % 7), rowColour((gun + 2) % 7));
+    }
+}
+
+TEST_F(ShopTest, TakingTheVideoOfferClosesTheDialogSoItsRewardShowsAlone) {
+    setBalances(0, 0);
+    shop().SelectGun(kCashGun);
+    shop().Buy_Gun();
+    ASSERT_EQ(shortOfShown(), "Cash");
+    press(std::string(kShop) + "LOfMondy/Panel/Cash/WatchVideo");
+    EXPECT_EQ(videos, 1);
+    EXPECT_FALSE(up(data().LOfMondy));
 }
 
 TEST_F(ShopTest, TheMedalBuyButtonTestsMedalsWhateverTheGunsCurrency) {

@@ -3,6 +3,8 @@
 #include "mission/GP_manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/events/EventHub.h"
+#include "platform/input/InputService.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -67,6 +69,27 @@ TEST_F(DesktopControlsTest, AClickOnAHudButtonFiresAndTheButtonsAnswerTheirKeys)
     EXPECT_TRUE(shown("GameCanvas/Menu/HealthShop/HealthButton/KeyHint"));
     key("H");
     EXPECT_TRUE(shown("GameCanvas/health")) << "the first aid key opens the first aid offer";
+}
+
+TEST_F(DesktopControlsTest, EveryKeyHintReadsTheKeyAsBoundNow) {
+    PlayerPref::IsComeFromMenu = false;
+    load("mission");
+    frames(1);
+    skipIntro();
+    auto hint = [this](const char* button) {
+        return textOf(std::string("GameCanvas/Menu/") + button + "/KeyHint/Key");
+    };
+    EXPECT_EQ(hint("MainMenu/PauseButton"), "Esc");
+    EXPECT_EQ(hint("garnade/GrenadeButton"), "G");
+    KeyBindings& bindings = engine->service<InputService>()->bindings();
+    bindings.rebind("Throw Grenade", "F");
+    bindings.rebind("First Aid", "Mouse Right");
+    bindings.rebind("Armor", "");
+    frames(1);
+    EXPECT_EQ(hint("garnade/GrenadeButton"), "F");
+    EXPECT_EQ(hint("HealthShop/HealthButton"), "MR");
+    EXPECT_EQ(hint("Armor/ArmorButton"), "-");
+    EXPECT_EQ(hint("Gun/SwitchGun"), "Wheel");  // the mouse wheel is no binding
 }
 
 TEST_F(DesktopControlsTest, EscapeInTheSettingsGoesBackToThePausePanel) {

@@ -287,7 +287,8 @@ TEST_F(MissionTest, AMissionWritesExactlyTheKnownKeys) {
                                       keys::killsByWeapon("M4"),
                                       keys::kTotalHeadShot,
                                       keys::kTotalTimePlayed,
-                                      keys::kTotalDoller};
+                                      keys::kTotalDoller,
+                                      keys::starsEarned(2)};
     for (const std::string& k : expected) EXPECT_TRUE(prefs().hasKey(k)) << k;
     EXPECT_EQ(prefs().size(), expected.size());
     EXPECT_EQ(prefs().getInt("Total Enemy In Mission 3"), 2);

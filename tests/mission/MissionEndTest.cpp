@@ -10,6 +10,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiService.h"
 #include "player/WeaponEffects.h"
 #include "state/PrefKeys.h"
 
@@ -102,7 +104,7 @@ TEST_F(MissionTest, TimePlayedCountsEachMissionOnceHoweverItIsLeft) {
         const char* button;
     };
     for (Case c : {Case{"home", 3, "GameCanvas/Gamecompleted/Panel/Home"},
-                   Case{"next after the last mission", 20, "GameCanvas/Gamecompleted/Panel/Next"}}) {
+                   Case{"home after the last mission", 20, "GameCanvas/Gamecompleted/Panel/Home"}}) {
         prefs().setFloat(keys::kTotalTimePlayed, 100);
         startMission(c.mission, 1);
         run(3);
@@ -139,6 +141,60 @@ TEST_F(MissionTest, TheLastMissionNeverUnlocksPastItselfHoweverItEnds) {
         EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 20) << c.what;
         engine->time().timeScale = 1;
     }
+}
+
+TEST_F(MissionTest, AWinEarnsAStarForItselfForHealthAboveHalfAndForBeatingTheParAndKeepsTheBest) {
+    struct Case {
+        const char* what;
+        int health;
+        float clock;  // seconds on the mission's clock at the last kill
+        int stars;    // shown on the result
+        int kept;     // the best kept so far
+    };
+    // Mission 1's par is 130 s.
+    const Case cases[] = {
+        {"hurt and slow", 40, 500, 1, 1},
+        {"healthy and slow", 100, 500, 2, 2},
+        {"hurt and fast", 50, 60, 2, 2},
+        {"healthy and fast", 51, 60, 3, 3},
+        {"a worse win keeps the best", 10, 500, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startMission(1, 2);
+        gp->Health(float(c.health));
+        gp->SaveTotalHeadShoot("HeadShot");
+        kill(1);
+        GP_manager::timer = c.clock;
+        kill(1);
+        run(kUntilResultPanel);
+        ASSERT_TRUE(shown("GameCanvas/Gamecompleted"));
+        EXPECT_EQ(prefs().getInt(keys::starsEarned(0)), c.kept);
+        auto* stars = at("GameCanvas/Gamecompleted/Panel/Stars")->getComponent<ui::Image>();
+        ui::Sprite expected = engine->service<ui::UiService>()->sprites().get(
+            "stars_" + std::to_string(c.stars));
+        EXPECT_TRUE(expected.valid());
+        EXPECT_EQ(stars->sprite.x, expected.x) << c.stars;
+        EXPECT_EQ(stars->sprite.y, expected.y) << c.stars;
+        EXPECT_EQ(textOf("GameCanvas/Gamecompleted/Panel/Kills/Value"), "2");
+        EXPECT_EQ(textOf("GameCanvas/Gamecompleted/Panel/Headshots/Value"), "1");
+        EXPECT_EQ(textOf("GameCanvas/Gamecompleted/Panel/Clock/Value"),
+                  GP_manager::clockText(std::floor(c.clock / 60), std::fmod(c.clock, 60.0f)));
+        EXPECT_TRUE(shown("GameCanvas/Gamecompleted/Panel/Next"));
+        EXPECT_FALSE(shown("GameCanvas/Gamecompleted/Panel/CampaignDone"));
+        engine->time().timeScale = 1;
+    }
+}
+
+TEST_F(MissionTest, AfterTheLastMissionTheResultSaysTheCampaignIsCompleteInsteadOfOfferingMore) {
+    prefs().setInt(keys::kTotalUnlockLevels, 20);
+    startMission(20, 2);
+    kill(2);
+    run(kUntilResultPanel);
+    ASSERT_TRUE(shown("GameCanvas/Gamecompleted"));
+    EXPECT_FALSE(shown("GameCanvas/Gamecompleted/Panel/Next"));
+    EXPECT_TRUE(shown("GameCanvas/Gamecompleted/Panel/CampaignDone"));
+    EXPECT_GE(prefs().getInt(keys::starsEarned(19)), 1);
 }
 
 TEST_F(MissionTest, TimeOverBlastsOnceWithTheWeaponEffectsExplosionAndItsSound) {

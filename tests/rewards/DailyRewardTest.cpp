@@ -4,7 +4,10 @@
 #include "DailyRewardFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "platform/web/WebService.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -35,6 +38,15 @@ TEST_F(DailyRewardTest, AClaimCreditsCashAndStoresTheServersTime) {
     EXPECT_FALSE(claimable());
     EXPECT_EQ(caption(), "NOT READY");
     EXPECT_FLOAT_EQ(fill(), 1.0f);
+    // It looks taken: a grey button, the claim said, and the wait counted down.
+    run(2);
+    EXPECT_EQ(reward->rewardLabel->text, "CLAIMED  +$100");
+    auto* button = reward->timerButton->object().getComponent<ui::Image>();
+    EXPECT_EQ(button->color, ui::palette::kPanelRaised);
+    EXPECT_EQ(reward->countdownLabel->text.rfind("NEXT REWARD IN ", 0), 0u);
+    leaveAndReturn();
+    EXPECT_EQ(reward->rewardLabel->text, "CLAIMED TODAY");
+    EXPECT_EQ(caption(), "NOT READY");
     for (const char* line : {"==> Claim Button Clicked", "YOU EARN 100 REWARDS",
                              "==> Checking for new time", "connecting to php",
                              "got the php information", "The date is : 2026-12-25",

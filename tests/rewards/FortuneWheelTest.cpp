@@ -40,6 +40,7 @@ protected:
                                               [w] { w->TurnWheelForCoins(); }, {});
             wheel->CurrentCoinsText = ui.text("Coins", panel, Place::centre({200, 40}), "");
             wheel->DeltaCoinsText = ui.text("Delta", panel, Place::centre({200, 40}), "");
+            wheel->WinText = ui.text("Won", panel, Place::centre({200, 40}), "");
             wheel->NextFreeTurnTimerText = ui.text("Timer", panel, Place::centre({200, 40}), "");
             for (int weight : weights) wheel->Sectors.push_back({nullptr, 0, weight, Balance::Cash});
         });
@@ -141,6 +142,23 @@ TEST_F(FortuneWheelTest, ASpinEasesFiveTurnsOntoTheDrawnSectorAndPaysItOnce) {
     EXPECT_FLOAT_EQ(wheel->_startAngle, 180);
     run(5);
     EXPECT_EQ(medals(), 5);
+}
+
+TEST_F(FortuneWheelTest, ACashPrizeIsSaidOnceBesideTheBalanceAndOtherPrizesAreAnnounced) {
+    engine->prefs().setInt(keys::kTotalDoller, 10000);
+    open({0, 0, 0, 100, 0, 0, 0, 0});  // only sector 3 can win
+    wheel->Sectors[3] = {nullptr, 500, 100, Balance::Cash};
+    press("Canvas/Wheel/Paid");
+    spinToTheEnd();
+    EXPECT_EQ(wheel->DeltaCoinsText->text, "+500");
+    EXPECT_TRUE(wheel->DeltaCoinsText->object().activeSelf());
+    EXPECT_FALSE(wheel->WinText->object().activeSelf());
+    run(5);
+    wheel->Sectors[3] = {nullptr, 3, 100, Balance::Medals};
+    press("Canvas/Wheel/Paid");
+    spinToTheEnd();
+    EXPECT_TRUE(wheel->WinText->object().activeSelf());
+    EXPECT_EQ(wheel->WinText->text, "+3 MEDALS");
 }
 
 TEST_F(FortuneWheelTest, TheFirstVisitStartsAPeriodAndAFreeSpinRestartsIt) {

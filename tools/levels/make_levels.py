@@ -1280,23 +1280,32 @@ def logging_road(level):
 
 
 def station_computers(level):
-    """The station's two computers hold the subject's trail and must not fall to anyone."""
-    level.prop("Computer", (-6.5, 0, 16), 90)
+    """The station's two computers hold the subject's trail and must not fall to anyone:
+    one behind the station hut, one by the dome; rounds lie on the way, for a rifle that
+    has spent its own on the slope."""
+    level.prop("Computer", (-14, 0, 20.8), 0)
     level.prop("Computer", (9.5, 0, 13), -90)
+    supplies(level, [(-4, 4), (6, 2)], [])
     crates(level, [(-24, -20), (24, 8)])
 
 
 def lake_mines(level):
-    """Mines laid on the ice between the fishing huts, and a snowman by the bus."""
+    """Mines laid on the ice between the fishing huts, a snowman by the bus that shows
+    itself to the player from the start, and a car of zombies racing off the ice at the
+    player whose wheel sets the snowman's charge off on the way."""
     mines(level, [(-8, -10), (8, 6), (18, 2), (12, 17), (-2, 18), (24, 22)])
-    threat(level, "Snowman", (-18, 0, -24), -120, name="LakeSnowman", seeDistance=16)
+    threat(level, "Snowman", (-18, 0, -24), -120, name="LakeSnowman", seeDistance=26)
+    # Its near wheels roll over the snowman: the car keeps it between them otherwise.
+    threat(level, "ZombieCar", (-3.3, 0, -4.5), 215, name="LakeCar", tag="mcar",
+           points=[[-19.3, 0, -27.6], [-20.3, 0, -29.5]])
 
 
 def dam_control(level):
-    """A bomb wired at the control house door, and a car of zombies racing down the crest
-    road at the player."""
-    bomb_on_stand(level, 0, 5.9)
-    threat(level, "ZombieCar", (-4, 0, 0), 180, name="DamCar",
+    """A bomb wired at the control house door at the far end of the crest road, and a car
+    of zombies racing down the crest
+    road at the player; the zombies it runs into on the road turn on it (tagged "mcar")."""
+    bomb_on_stand(level, 0, 35.9)
+    threat(level, "ZombieCar", (-4, 0, 0), 180, name="DamCar", tag="mcar",
            points=[[0, 0, -24], [0.5, 0, -26]])
     crates(level, [(-4.5, -12), (4.5, 30)])
 
@@ -1314,10 +1323,12 @@ def mill_hazards(level):
 
 
 def dock_bombers(level):
-    """Three bombers walk out of the container lanes at the player."""
+    """Three bombers walk out of the container lanes at the player. The waves loop back to
+    the first until the target is met, so rounds and a kit wait where the quay is held."""
     for name, (x, z) in [("BomberQuay", (0, 36)), ("BomberWestLane", (-12, 40)),
                          ("BomberEastLane", (12, 44))]:
         threat(level, "SuicideBomber", (x, 0, z), 180, name=name)
+    supplies(level, [(-5, -38), (5, -38), (0, -30)], [(0, -40)])
     crates(level, [(4, -20), (-4, 10)])
 
 
@@ -1458,9 +1469,9 @@ def service_tunnels():
     for (x, z) in [(-12.5, -20), (12.5, 6), (-12.5, 30)]:
         L.barrel(x, z, [0.25, 0.45, 0.3])
     L.fire((12, 0.4, -36), 0.6)
-    supplies(L, [(-12, -44), (12, -6), (-12, 20), (12, 44)], [(12, -44), (-12, 4)])
+    supplies(L, [(-12, -44), (12, -6), (-12, 20)], [(12, -44), (-12, 4)])
     L.prop("ExplosiveBarrel", (-6, 0, 6))
-    populate(L, 32, [("Enemy_Rotter", 3), ("Enemy_Soldier", 1)], (-12, 12), (-26, 47),
+    populate(L, 32, [("Enemy_Rotter", 4), ("Enemy_Soldier", 2)], (-12, 12), (-26, 47),
              ("Enemy_Brute", (0, 46)), 1101)
     siege(L, [(-8, 46), (8, 46)],
           [[(2, 2, 2, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")],
@@ -1502,7 +1513,7 @@ def spillway():
         L.lamp_post(13.6, z + 10, -1, (0.9, 0.92, 1.0))
     L.truck(20, -34, 90, [0.75, 0.7, 0.2])
     supplies(L, [(-11, -50), (11, -12), (-11, 18), (11, 40)], [(11, -50), (-11, 36)])
-    populate(L, 34, [("Enemy_Rotter", 4), ("Enemy_Soldier", 2)], (-12, 12), (-30, 54),
+    populate(L, 34, [("Enemy_Rotter", 5), ("Enemy_Soldier", 2), ("Enemy_Brute", 1)], (-12, 12), (-30, 54),
              ("Enemy_Brute", (-8, 54)), 1201, keep_out=[(-6, 6, -60, 60)])  # not in the river
     L.write(12)
 
@@ -1579,7 +1590,7 @@ def weather_station():
     supplies(L, [(-4, -36), (20, -24), (-22, 0), (22, 30)], [(4, -36), (-20, 28)])
     L.prop("ExplosiveBarrel", (9, 0, -10))
     L.prop("ExplosiveBarrel", (-18, 0, 4))
-    populate(L, 38, [("Enemy_Rotter", 4), ("Enemy_Soldier", 3), ("Enemy_Brute", 1)], (-27, 27),
+    populate(L, 38, [("Enemy_Rotter", 5), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-27, 27),
              (-18, 37), ("Enemy_Brute", (0, 36)), 1401)
     siege(L, [(-24, 34), (24, 34)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
@@ -1614,7 +1625,7 @@ def frozen_lake():
         L.lamp_post(-35, z, 1, (1.0, 0.85, 0.6))
     L.fire((4, 0.5, 20), 0.8)
     supplies(L, [(-26, -44), (0, -6), (20, 8), (30, 36), (-20, 24)], [(-34, -44), (12, 30)])
-    populate(L, 40, [("Enemy_Rotter", 5), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-26, 38),
+    populate(L, 40, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 4)], (-26, 38),
              (-24, 38), ("Enemy_Brute", (20, 38)), 1501)
     L.write(15)
 
@@ -1630,7 +1641,7 @@ def dam_road():
               [(0, 0, 30), (0, 1, 10), (0, 1, -10), (0, 1.4, -44), (0, 1.6, -48)])
     L.ground(tint=[0.3, 0.34, 0.3])
     # The long crest road between parapets, the reservoir on one side, the drop on the other,
-    # the control house in the middle and abandoned traffic.
+    # the control house near the far end and abandoned traffic.
     L.road("CrestRoad", 0, 0, 12, 130)
     for side in (-1, 1):
         L.block("Parapet", (side * 6.4, 0.6, 0), (0.6, 1.2, 130), "concrete",
@@ -1639,21 +1650,21 @@ def dam_road():
             solid=False)
     L.block("DamFace", (8, -10, 0), (2, 20, 130), "concrete", tint=[0.55, 0.54, 0.5],
             solid=False)
-    L.block("ControlHouse", (0, 2.5, 10), (8, 5, 6), "concrete", tint=[0.72, 0.7, 0.66])
-    L.block("ControlRoof", (0, 5.3, 10), (8.6, 0.6, 6.6), "metal", tint=ROOF)
-    L.block("ControlWindows", (0, 3, 6.96), (6, 1.2, 0.1), "lamp", tint=[1.0, 0.85, 0.6],
+    L.block("ControlHouse", (0, 2.5, 40), (8, 5, 6), "concrete", tint=[0.72, 0.7, 0.66])
+    L.block("ControlRoof", (0, 5.3, 40), (8.6, 0.6, 6.6), "metal", tint=ROOF)
+    L.block("ControlWindows", (0, 3, 36.96), (6, 1.2, 0.1), "lamp", tint=[1.0, 0.85, 0.6],
             solid=False)
     for z in range(-60, 64, 14):
         L.lamp_post(-5.6, z, 1, (1.0, 0.8, 0.55))
     colors = [[0.6, 0.1, 0.1], [0.2, 0.3, 0.55], [0.8, 0.8, 0.78], [0.3, 0.3, 0.3]]
     for i, (x, z, yaw) in enumerate([(-3, -30, 10), (3, -18, 170), (-2.5, 26, 200),
-                                     (3, 40, -10), (-3, 52, 15)]):
+                                     (3, 14, -10), (-3, 52, 15)]):
         L.car(x, z, yaw, colors[i % 4], burnt=i == 2)
     L.truck(2.5, -42, 180, [0.3, 0.35, 0.3])
     L.fire((-2.5, 0.6, 26), 1.0)
     supplies(L, [(-4.5, -58), (4.5, -8), (-4.5, 18), (4.5, 46)], [(4.5, -58), (-4.5, 34)])
     L.prop("ExplosiveBarrel", (4.5, 0, 0))
-    populate(L, 42, [("Enemy_Rotter", 5), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-5, 5),
+    populate(L, 42, [("Enemy_Rotter", 7), ("Enemy_Soldier", 4), ("Enemy_Brute", 4)], (-5, 5),
              (-40, 62), ("Enemy_Brute", (0, 62)), 1601)
     siege(L, [(-4, 62), (4, 62)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
@@ -1694,9 +1705,9 @@ def mill_town():
     supplies(L, [(-4, -42), (16, -2), (-10, 16), (10, 30), (-16, 30)], [(4, -42), (0, 26)])
     L.prop("ExplosiveBarrel", (-2, 0, 4))
     L.prop("ExplosiveBarrel", (4, 0, 22))
-    populate(L, 44, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 2)], (-18, 18),
+    populate(L, 44, [("Enemy_Rotter", 7), ("Enemy_Soldier", 5), ("Enemy_Brute", 3)], (-18, 18),
              (-26, 32), ("Enemy_Brute", (0, 32)), 1701)
-    ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31), (-10, 31)], "Enemy_Soldier",
+    ambush(L, "MillDoors", [(-6, 32), (6, 32), (0, 31)], "Enemy_Soldier",
            volume=((0, 1, 20), (20, 3, 6)))
     L.write(17)
 
@@ -1740,12 +1751,12 @@ def harbour():
     supplies(L, [(-4, -44), (12, -10), (-12, 8), (4, 30), (-20, 40)], [(4, -44), (0, 12)])
     L.prop("ExplosiveBarrel", (0, 0, 20))
     L.prop("ExplosiveBarrel", (-4, 0, -6))
-    populate(L, 46, [("Enemy_Rotter", 6), ("Enemy_Soldier", 4), ("Enemy_Brute", 3)], (-21, 21),
+    populate(L, 46, [("Enemy_Rotter", 8), ("Enemy_Soldier", 5), ("Enemy_Brute", 4)], (-21, 21),
              (-28, 48), ("Enemy_Brute", (0, 48)), 1801)
     siege(L, [(-12, 48), (12, 48)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
            [(3, 3, 2, "Enemy_Rotter"), (2, 2, 3, "Enemy_Brute")],
-           [(2, 2, 3, "Enemy_Rotter"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
+           [(2, 2, 3, "Enemy_Brute"), (2, 2, 2, "Enemy_Rotter")]], warmup=8)
     L.write(18)
 
 
@@ -1779,7 +1790,7 @@ def evacuation_pier():
     L.fire((-6, 0.6, -8), 0.8)
     L.fire((6, 0.6, 34), 0.8)
     supplies(L, [(-8, -52), (8, -24), (-8, 0), (8, 22), (-8, 44)], [(8, -52), (-8, 24)])
-    populate(L, 48, [("Enemy_Rotter", 7), ("Enemy_Soldier", 3), ("Enemy_Brute", 2)], (-8, 8),
+    populate(L, 48, [("Enemy_Rotter", 9), ("Enemy_Soldier", 4), ("Enemy_Brute", 3)], (-8, 8),
              (-32, 44), ("Enemy_Brute", (0, 46)), 1901)
     siege(L, [(-5, 46), (5, 46)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],
@@ -1831,7 +1842,7 @@ def lighthouse():
              [(4, -52), (-10, -24), (10, 40)])
     L.prop("ExplosiveBarrel", (-6, 0, 14))
     L.prop("ExplosiveBarrel", (6, 0, 30))
-    populate(L, 50, [("Enemy_Rotter", 7), ("Enemy_Soldier", 5), ("Enemy_Brute", 4)], (-12, 12),
+    populate(L, 50, [("Enemy_Rotter", 9), ("Enemy_Soldier", 6), ("Enemy_Brute", 5)], (-12, 12),
              (-34, 40), ("Enemy_Brute", (0, 38)), 2001)
     siege(L, [(-10, 40), (10, 40)],
           [[(3, 3, 2, "Enemy_Rotter"), (3, 3, 2, "Enemy_Rotter")],

@@ -26,6 +26,7 @@ void readMissionTable(const DataFile& data, AllMissionInfo& table) {
         MissionRules rules;
         if (m.has("extraTasks")) rules.extraTasks = m["extraTasks"].asInt(0, kMostExtraTasks);
         if (m.has("timeLimit")) rules.timeLimitMinutes = m["timeLimit"].asInt(0, kLongestTimeLimit);
+        if (m.has("par")) rules.parSeconds = m["par"].asInt(1, kLongestTimeLimit * 60);
         loaded.Rules.push_back(rules);
     }
     table.MissionName = std::move(loaded.MissionName);

@@ -209,7 +209,7 @@ std::string Reader::group(const DataNode& n) {
 LevelTemplate::Placement Reader::placement(const DataNode& n) {
     LevelTemplate::Placement p{n.get("name", std::string()), n["template"].asString(),
                                vec3(n["position"]), number(n, "yaw", 0.0f, -kMostTurn, kMostTurn),
-                               group(n)};
+                               group(n), n.get("tag", std::string())};
     declare(p.name);
     return p;
 }

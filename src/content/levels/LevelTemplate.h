@@ -63,6 +63,7 @@ struct LevelTemplate {
         Vec3 position{0};
         float yaw = 0;
         std::string group;
+        std::string tag;  // empty: the template's own tag
     };
     /// How a placed enemy behaves; what a kind of enemy has no use for is left alone.
     struct EnemySettings {

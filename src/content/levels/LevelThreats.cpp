@@ -59,6 +59,7 @@ void buildThreats(Engine& engine, const std::vector<LevelTemplate::Threat>& thre
             continue;
         }
         if (!p.name.empty()) o->setName(p.name);
+        if (!p.tag.empty()) o->setTag(p.tag);
         configure(engine, *o, t, parent);
     }
 }

@@ -253,6 +253,7 @@ void LevelBuilder::place(const std::vector<LevelTemplate::Placement>& placements
         Object* o = e_.instantiate(p.templateName, p.position, math::fromEuler({0, p.yaw, 0}),
                                    holder(p.group));
         if (o && !p.name.empty()) o->setName(p.name);
+        if (o && !p.tag.empty()) o->setTag(p.tag);
     }
 }
 

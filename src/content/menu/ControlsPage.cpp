@@ -16,16 +16,16 @@ struct ActionRow {
     const char* pad;
 };
 constexpr ActionRow kActions[] = {
-    {"Forward", "L stick"},      {"Back", "L stick"},           {"Left", "L stick"},
-    {"Right", "L stick"},        {"Jump", "A"},                 {"Crouch", "B"},
-    {"Prone", "-"},              {"Sprint", "L stick press"},   {"Lean Left", "-"},
-    {"Lean Right", "-"},         {"Fire", "R trigger"},         {"Zoom", "L trigger"},
-    {"Reload", "X"},             {"Fire Mode", "-"},            {"Melee", "R stick press"},
-    {"Throw Grenade", "L shoulder"}, {"Use", "R shoulder"},     {"Device Back", "Back, Start"},
-    {"First Aid", "-"},          {"Buy Ammo", "-"},             {"Armor", "-"},
-    {"Select Weapon 1", "Y next"}, {"Select Weapon 2", "Y next"}, {"Select Weapon 3", "Y next"},
-    {"Select Weapon 4", "Y next"}, {"Select Weapon 5", "Y next"}, {"Select Weapon 6", "Y next"},
-    {"Select Weapon 7", "Y next"}, {"Select Weapon 8", "Y next"}, {"Select Weapon 9", "Y next"},
+    {"Forward", "L stick"},     {"Back", "L stick"},        {"Left", "L stick"},
+    {"Right", "L stick"},       {"Jump", "A"},              {"Crouch", "B"},
+    {"Prone", "-"},             {"Sprint", "L3"},           {"Lean Left", "-"},
+    {"Lean Right", "-"},        {"Fire", "RT"},             {"Zoom", "LT"},
+    {"Reload", "X"},            {"Fire Mode", "-"},         {"Melee", "R3"},
+    {"Throw Grenade", "LB"},    {"Use", "RB"},              {"Device Back", "Start"},
+    {"First Aid", "-"},         {"Buy Ammo", "-"},          {"Armor", "-"},
+    {"Select Weapon 1", "Y"},   {"Select Weapon 2", "Y"},   {"Select Weapon 3", "Y"},
+    {"Select Weapon 4", "Y"},   {"Select Weapon 5", "Y"},   {"Select Weapon 6", "Y"},
+    {"Select Weapon 7", "Y"},   {"Select Weapon 8", "Y"},   {"Select Weapon 9", "Y"},
 };
 constexpr int kRowsPerColumn = 10;
 constexpr float kCellWidth = 356, kCellHeight = 40, kCellGap = 16;
@@ -46,11 +46,11 @@ void buildRow(MenuBuild& b, Object* list, MM_Controls& controls, int index) {
     Object* o = &cell->object();
     b.ui.text("Action", o, Place::at({0, 0.5f}, {10, 0}, {150, 34}),
               action == "Device Back" ? "Back / Pause" : action,
-              TextStyle::of(17, theme::kTextDim, HorizontalAlign::Left));
-    ui::Text* keys = b.ui.text("Keys", o, Place::at({0, 0.5f}, {160, 0}, {110, 34}), "",
-                               TextStyle::of(18, theme::kText, HorizontalAlign::Left, true));
-    b.ui.text("Pad", o, Place::at({1, 0.5f}, {-8, 0}, {90, 34}), row.pad,
-              TextStyle::of(15, theme::kAccent, HorizontalAlign::Right));
+              TextStyle::of(20, theme::kTextDim, HorizontalAlign::Left));
+    ui::Text* keys = b.ui.text("Keys", o, Place::at({0, 0.5f}, {162, 0}, {122, 34}), "",
+                               TextStyle::of(20, theme::kText, HorizontalAlign::Left, true));
+    b.ui.text("Pad", o, Place::at({1, 0.5f}, {-8, 0}, {62, 34}), row.pad,
+              TextStyle::of(20, theme::kAccent, HorizontalAlign::Right));
     controls.rows.push_back({action, keys});
 }
 }  // namespace

@@ -17,10 +17,13 @@
 namespace velkrin::content {
 
 namespace {
-constexpr int kColumns = 5;
-constexpr int kCardsOnAPage = 10;  // two rows
-constexpr Vec2 kCardSize{220, 238};
-constexpr Vec2 kCardStep{236, 254};
+constexpr int kColumns = 3;
+constexpr int kCardsOnAPage = 6;  // two rows, wide enough for a task in five lines
+constexpr Vec2 kCardSize{340, 250};
+constexpr Vec2 kCardStep{356, 262};
+// A locked card stays readable under its shade: the player reads what is to come.
+constexpr float kLockShade = 0.25f;
+constexpr Color kTaskText{0.8f, 0.82f, 0.76f, 1};
 
 /// A card of the level map: pressing it opens the mission; while locked its "Lock" covers
 /// it, takes the press instead and says what opens it.
@@ -43,33 +46,38 @@ void buildCard(MenuBuild& b, Object* page, int mission) {
     auto* caption = o->find("Text")->getComponent<ui::Text>();
     caption->color = theme::kAccent;
     caption->fontSize = 22;
-    ui::UiBuilder::rectOf(caption->object()).pin({0.5f, 1}, {0, -36}, {190, 30});
+    ui::UiBuilder::rectOf(caption->object()).pin({0.5f, 1}, {0, -22}, {190, 28});
     b.ui.text("Number", o, Place::at({0, 0}, {14, 8}, {70, 44}), std::to_string(mission),
               TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
     b.ui.image("Stars", o, Place::at({1, 0}, {-10, 14}, {102, 36}), Color::white(), "stars_0")
         ->preserveAspect = true;
-    b.ui.text("LevelName", o, Place::at({0, 0}, {14, 56}, {192, 30}), "",
-              TextStyle::of(22, theme::kText, HorizontalAlign::Left, true));
-    TextStyle task = TextStyle::of(16, theme::kTextDim, HorizontalAlign::Left, false);
+    b.ui.text("Cleared", o, Place::at({1, 0}, {-120, 16}, {110, 32}), "CLEARED",
+              TextStyle::of(20, theme::kGood, HorizontalAlign::Right, true))
+        ->object()
+        .setActive(false);
+    b.ui.text("LevelName", o, Place::at({0, 0}, {14, 52}, {312, 28}), "",
+              TextStyle::of(24, theme::kText, HorizontalAlign::Left, true));
+    TextStyle task = TextStyle::of(20, kTaskText, HorizontalAlign::Left, false);
     task.vertical = VerticalAlign::Top;
-    b.ui.text("TargetTask", o, Place::at({0, 0}, {14, 90}, {192, 104}), "", task);
+    b.ui.text("TargetTask", o, Place::at({0, 0}, {14, 82}, {312, 118}), "", task);
     ui::Slider* progress =
-        b.ui.slider("Slider", o, Place::at({0.5f, 1}, {0, -16}, {190, 14}), 0, 1, 0);
+        b.ui.slider("Slider", o, Place::at({0.5f, 1}, {0, -8}, {300, 12}), 0, 1, 0);
     progress->interactable = false;
     loading.LoadingSlder.push_back(progress);
     manager.OBLevelselection.LevelSelectionO.push_back(o);
 
     Object* lock =
-        &b.ui.button("Lock", o, Place::fill(), "", nullptr, {0.02f, 0.02f, 0.02f, 0.72f})->object();
-    // An opaque plate over the card's PLAY: a lock and what opens it.
-    Object* plate = &b.ui.panel("Plate", lock, Place::at({0.5f, 1}, {0, -10}, {204, 50}),
+        &b.ui.button("Lock", o, Place::fill(), "", nullptr, {0.02f, 0.02f, 0.02f, kLockShade})
+             ->object();
+    // An opaque plate over the card's PLAY, below its task: a lock and what opens it.
+    Object* plate = &b.ui.panel("Plate", lock, Place::at({0.5f, 1}, {0, -6}, {260, 42}),
                                 {0.07f, 0.07f, 0.06f, 1})
                          ->object();
     plate->getComponent<ui::Image>()->raycastTarget = false;
-    b.ui.image("Icon", plate, Place::at({0, 0.5f}, {8, 0}, {36, 36}), theme::kTextDim, "lock")
+    b.ui.image("Icon", plate, Place::at({0, 0.5f}, {8, 0}, {32, 32}), theme::kTextDim, "lock")
         ->raycastTarget = false;
-    ui::Text* hint = b.ui.text("Hint", plate, Place::at({1, 0.5f}, {-6, 0}, {152, 40}), "LOCKED",
-                               TextStyle::of(17, theme::kTextDim, HorizontalAlign::Center, true));
+    ui::Text* hint = b.ui.text("Hint", plate, Place::at({1, 0.5f}, {-6, 0}, {206, 36}), "LOCKED",
+                               TextStyle::of(20, theme::kTextDim, HorizontalAlign::Center, true));
     std::string needs = "FINISH MISSION " + std::to_string(mission - 1);
     lock->getComponent<ui::Button>()->onClick.push_back([hint = Ref<ui::Text>(hint), needs] {
         if (ui::Text* t = hint.get()) t->text = needs;

@@ -17,10 +17,10 @@ constexpr const char* kRateUrl = "https://velkrin.example.com/rate";
 
 void buildTitle(MenuBuild& b, Object* menu) {
     b.ui.text("Title", menu, Place::at({0, 0}, {56, 40}, {640, 120}), "VELKRIN",
-              TextStyle::of(108, theme::kAccent, HorizontalAlign::Left, true));
+              TextStyle::of(108, theme::kAccent, HorizontalAlign::Left, true).outlined());
     b.ui.text("Subtitle", menu, Place::at({0, 0}, {62, 150}, {640, 36}),
               "THE HARLOW CREEK OUTBREAK",
-              TextStyle::of(26, theme::kTextDim, HorizontalAlign::Left, false));
+              TextStyle::of(26, theme::kText, HorizontalAlign::Left, false).outlined());
 }
 
 /// The big buttons down the left: play, shop, quests, score, settings.
@@ -100,7 +100,6 @@ Object* buildMainMenuPanel(MenuBuild& b) {
     const Extra items[] = {
         {"DailyReward", "DAILY", window("DailyReward/dailybouns")},
         {"Wheel", "WHEEL", window("FortuneWheel")},
-        {"Garage", "GARAGE", [&manager] { manager.engine().scenes().load("garage"); }},
         {"Share", "SHARE", [&manager] { manager.ShareLink(kShareBody); }},
         {"Rate", "RATE", [&manager] { manager.openurl(kRateUrl); }},
         {"Exit", "EXIT", window("Exit_window")},
@@ -113,7 +112,8 @@ Object* buildMainMenuPanel(MenuBuild& b) {
         button->object().find("Text")->getComponent<ui::Text>()->fontSize = 20;
     }
 
-    Object* notice = &b.ui.panel("ShareNotice", menu, Place::at({0.5f, 1}, {0, -140}, {520, 56}),
+    // Right of the buttons and above the round ones, so it covers neither.
+    Object* notice = &b.ui.panel("ShareNotice", menu, Place::at({1, 1}, {-24, -112}, {640, 56}),
                                  {0, 0, 0, 0.8f})
                           ->object();
     b.ui.text("Text", notice, Place::fill(8), "",

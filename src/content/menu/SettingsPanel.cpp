@@ -1,5 +1,6 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/SettingsPages.h"
+#include "content/ui/ConsentQuestion.h"
 #include "content/ui/SettingsSwitches.h"
 #include "content/ui/Theme.h"
 #include "menu/MM_Setting.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "state/SplashManage.h"
 
 namespace velkrin::content {
 
@@ -27,6 +29,17 @@ void buildGamePage(MenuBuild& b, Object* page) {
     if (Object* music = b.canvas->find("Music")) setting->bbmusic = music->getComponent<AudioSource>();
 }
 
+/// The privacy button at the foot of the game page: it asks the first start's consent
+/// question again, over the menu, and the answer is saved as the first one was.
+void buildPrivacy(MenuBuild& b, Object* page) {
+    auto* privacy = b.canvas->addComponent<SplashManage>();
+    privacy->TermsPanel = buildConsentQuestion(b.ui, b.canvas, *privacy);
+    ui::Button* button = menuButton(
+        b, "Privacy", page, Place::at({0, 1}, {0, 0}, {300, 60}), "PRIVACY",
+        [privacy] { privacy->ShowTerms(); }, theme::kButton);
+    privacy->PrivacyButton = &button->object();
+}
+
 /// The tab buttons across the top; each shows its page and hides the others.
 void buildTabs(MenuBuild& b, Object* content, const std::vector<Object*>& pages) {
     const char* captions[] = {"GAME", "OPTIONS", "CONTROLS"};
@@ -40,11 +53,10 @@ void buildTabs(MenuBuild& b, Object* content, const std::vector<Object*>& pages)
         tabs[i]->onClick.push_back([tabs, pages, i] {
             for (size_t j = 0; j < pages.size(); ++j) {
                 pages[j]->setActive(j == i);
-                tabs[j]->object().getComponent<ui::Image>()->color =
-                    j == i ? theme::kAccent : theme::kButton;
+                UiFactory::paint(*tabs[j], j == i ? theme::kAccent : theme::kButton);
             }
         });
-    tabs[0]->object().getComponent<ui::Image>()->color = theme::kAccent;
+    UiFactory::paint(*tabs[0], theme::kAccent);
 }
 }  // namespace
 
@@ -63,6 +75,7 @@ Object* buildSettingsPanel(MenuBuild& b) {
     options->setActive(false);
     controls->setActive(false);
     buildTabs(b, content, {game, options, controls});
+    buildPrivacy(b, game);
     return panel;
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/ads/RewardAdPanels.h"
 #include "content/data/GunCatalog.h"
+#include "content/menu/ShopRowHighlight.h"
+#include "content/menu/ShopShortfall.h"
 #include "content/menu/ShopStand.h"
 #include "content/ui/Theme.h"
 #include "menu/MM_Animation.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr Color kUpgradedBar{0.55f, 0.55f, 0.5f, 0.55f};
 constexpr Color kNextBar{0.95f, 0.78f, 0.3f, 0.8f};
 constexpr Color kEntry{0.1f, 0.12f, 0.1f, 0.92f};
+constexpr Color kEntryOnShow{0.24f, 0.29f, 0.18f, 0.96f};  // the row of the gun on show
 constexpr Color kDialog{0.11f, 0.13f, 0.11f, 1};
 constexpr float kColumn = 310;  // width of the list and of the stats column
 
@@ -58,7 +61,7 @@ StatRow statRow(MenuBuild& b, Object* parent, const std::string& name, float y, 
                 bool withNext) {
     Object* row = b.ui.node(name, parent, Place::at({0, 0}, {0, y}, {width, 52}));
     b.ui.text("Label", row, Place::at({0, 0}, {0, 0}, {width, 22}), name,
-              label(18, theme::kTextDim));
+              label(20, theme::kTextDim));
     Place bar = Place::at({0, 0}, {0, 22}, {width, 30});
     StatRow r{};
     r.full = statBar(b, "Upgraded", row, bar, kUpgradedBar, ui::palette::kPanelRaised);
@@ -68,14 +71,23 @@ StatRow statRow(MenuBuild& b, Object* parent, const std::string& name, float y, 
 }
 
 /// A wide action button whose caption sits on the left, leaving its right end to a price.
+/// Below the caption, "Short" says how much the player is missing for it (hidden); the shop's
+/// shortfall watch dims the button and fills it in.
 ui::Button* actionButton(MenuBuild& b, const std::string& name, Object* parent, float y,
                          const std::string& caption, std::function<void()> onClick,
-                         const Color& color) {
+                         const Color& color, ShopShortfall& shortfall,
+                         std::function<MM_manager::ShopCost()> cost) {
     ui::Button* button = menuButton(b, name, parent, Place::at({0, 0}, {0, y}, {kColumn, 72}),
                                     caption, std::move(onClick), color);
     Object* text = button->object().find("Text");
-    ui::UiBuilder::rectOf(*text).stretch(22, 0, 150, 0);
-    text->getComponent<ui::Text>()->horizontalAlign = HorizontalAlign::Left;
+    ui::UiBuilder::rectOf(*text).stretch(22, 8, 150, 8);
+    auto* captionText = text->getComponent<ui::Text>();
+    captionText->horizontalAlign = HorizontalAlign::Left;
+    ui::Text* shortBy =
+        b.ui.text("Short", &button->object(), Place::at({0, 1}, {22, -8}, {kColumn - 172, 26}), "",
+                  label(20, theme::kText, HorizontalAlign::Left, true));
+    shortBy->object().setActive(false);
+    shortfall.watches.push_back({button, captionText, shortBy, color, std::move(cost)});
     return button;
 }
 
@@ -83,10 +95,13 @@ ui::Button* actionButton(MenuBuild& b, const std::string& name, Object* parent, 
 ui::Text* price(MenuBuild& b, Object* parent, const Place& place, bool cash) {
     Object* pill = b.ui.node("price", parent, place);
     float h = place.size.y;
-    b.ui.image(cash ? "CDoller" : "CMedal", pill, Place::at({0, 0.5f}, {0, 0}, {h, h}),
-               theme::kText, currencyIcon(cash));
+    // On a button the price takes the caption's colour, which reads on its fill.
+    auto* fill = parent->getComponent<ui::Button>() ? parent->getComponent<ui::Image>() : nullptr;
+    Color ink = fill ? ui::UiBuilder::captionColourFor(fill->color) : theme::kText;
+    b.ui.image(cash ? "CDoller" : "CMedal", pill, Place::at({0, 0.5f}, {0, 0}, {h, h}), ink,
+               currencyIcon(cash));
     return b.ui.text("Text", pill, Place::at({0, 0.5f}, {h + 6, 0}, {place.size.x - h - 6, h}),
-                     "0", label(h * 0.8f, theme::kText, HorizontalAlign::Left, true));
+                     "0", label(h * 0.8f, ink, HorizontalAlign::Left, true));
 }
 
 /// A dialog of the shop: a dark shade named `name` over the menu with its box, "Panel".
@@ -195,8 +210,8 @@ Object* buildUpgradeConfirmation(MenuBuild& b, Object* panel) {
     shop.slBPlusAccuracy = accuracy.next;
     shop.slBUpgAccuracy = accuracy.full;
     b.ui.text("Legend", box, Place::at({0.5f, 0}, {0, 280}, {560, 26}),
-              "Bright: now    Gold: after this upgrade    Grey: fully upgraded",
-              label(17, theme::kTextDim, HorizontalAlign::Center));
+              "Bright: now    Gold: next    Grey: full",
+              label(20, theme::kTextDim, HorizontalAlign::Center));
     b.ui.text("Cost", box, Place::at({0.5f, 0}, {0, 312}, {560, 30}), "",
               label(24, theme::kText, HorizontalAlign::Center, true));
     answers(b, box, shade, "YesUpgrade", "UPGRADE", [&manager] { manager.YesUpdrage(1); });
@@ -268,16 +283,17 @@ Object* gunEntry(MenuBuild& b, Object* list, int n, float y) {
     b.ui.text("Name", o, Place::at({0, 0}, {98, 6}, {110, 28}), gun.name,
               label(22, theme::kText, HorizontalAlign::Left, true));
     auto badge = [&](const char* name, const char* caption, float x, const Color& color) {
-        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -4}, {90, 20}), color)->object();
+        Object* p = &b.ui.panel(name, o, Place::at({0, 1}, {x, -2}, {130, 24}), color)->object();
         b.ui.text("Text", p, Place::fill(), caption,
-                  label(13, theme::kText, HorizontalAlign::Center, true));
+                  label(20, ui::UiBuilder::captionColourFor(color), HorizontalAlign::Center,
+                        true));
         p->setActive(false);
     };
     badge("primary", "PRIMARY", 98, theme::kAccent);
     badge("secondary", "SECONDARY", 98, ui::palette::kOlive);
     price(b, o, Place::at({1, 0.5f}, {-8, 0}, {96, 26}), gun.shop->IsBuyedByDoller);
     b.ui.text("level", o, Place::at({1, 0.5f}, {-12, 0}, {70, 26}), "",
-              label(18, theme::kTextDim, HorizontalAlign::Right, true));
+              label(20, theme::kTextDim, HorizontalAlign::Right, true));
     Object* lock = &b.ui.image("lock", o, Place::at({0, 0.5f}, {30, 0}, {34, 34}),
                                theme::kText, "lock")
                         ->object();
@@ -361,7 +377,8 @@ void buildLevels(MenuBuild& b, Object* parent) {
 }
 
 /// The column right of the gun: the stat bars, buy and upgrade, primary and secondary.
-void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* upgradeDialog) {
+void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* upgradeDialog,
+                    ShopShortfall& shortfall) {
     MM_manager& manager = b.manager;
     MM_manager::Weapon& shop = manager.OBWeapon;
     Object* column =
@@ -378,7 +395,7 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
     shop.slAccuracy = accuracy.now;
     shop.slUpgAccuracy = accuracy.full;
     b.ui.text("Legend", sliders, Place::at({0, 0}, {0, 184}, {kColumn, 24}),
-              "Bright: now    Grey: fully upgraded", label(16, theme::kTextDim));
+              "Bright now, grey at full", label(20, theme::kTextDim));
 
     ui::Text* question = buyDialog->find("Question")->getComponent<ui::Text>();
     ui::Button* buy = actionButton(
@@ -390,17 +407,18 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
                              (w.IsBuyedByDoller[g] ? " cash" : " medals");
             manager.Buy_Gun();
         },
-        theme::kGood);
+        theme::kGood, shortfall, [&manager] { return manager.gunPurchaseCost(); });
     shop.Buy = &buy->object();
     Object* cost = b.ui.node("Cost", &buy->object(), Place::at({1, 0.5f}, {-12, 0}, {130, 36}));
-    shop.CDoller = &b.ui.image("CDoller", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}),
-                               theme::kText, "cash")
+    Color ink = ui::UiBuilder::captionColourFor(theme::kGood);
+    shop.CDoller = &b.ui.image("CDoller", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}), ink,
+                               "cash")
                         ->object();
-    shop.CMedal = &b.ui.image("CMedal", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}),
-                              theme::kText, "medal")
+    shop.CMedal = &b.ui.image("CMedal", cost, Place::at({0, 0.5f}, {0, 0}, {34, 34}), ink,
+                              "medal")
                        ->object();
     shop.txtCDollerBuy = b.ui.text("Text", cost, Place::at({0, 0.5f}, {40, 0}, {90, 36}), "0",
-                                   label(28, theme::kText, HorizontalAlign::Left, true));
+                                   label(28, ink, HorizontalAlign::Left, true));
 
     ui::Button* upgrade = actionButton(
         b, "Upgrade", sliders, 226, "UPGRADE",
@@ -408,7 +426,7 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
             manager.WeaponUpgrade(1);
             cost->text = "Costs " + manager.OBWeapon.CTxtupgradePrice->text + " cash";
         },
-        theme::kAccent);
+        theme::kAccent, shortfall, [&manager] { return manager.gunUpgradeCost(); });
     shop.upgrade = &upgrade->object();
     shop.CTxtupgradePrice =
         price(b, &upgrade->object(), Place::at({1, 0.5f}, {-12, 0}, {120, 34}), true);
@@ -429,7 +447,8 @@ void buildGunColumn(MenuBuild& b, Object* content, Object* buyDialog, Object* up
 
 /// The other items' view: what the item does, how many are held, buy one and upgrade.
 /// Returns the buy button's price, which follows the item on show.
-ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
+ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions,
+                         ShopShortfall& shortfall) {
     MM_manager& manager = b.manager;
     MM_manager::Weapon& shop = manager.OBWeapon;
     struct View {
@@ -446,7 +465,7 @@ ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
         Object* view = b.ui.node(v.name, showroom, Place::fill());
         b.ui.image("Icon", view, Place::centre({200, 200}, {0, -10}), theme::kText, v.icon);
         b.ui.text("Text", view, Place::at({0.5f, 1}, {0, -70}, {460, 60}), v.text,
-                  label(22, theme::kText, HorizontalAlign::Center));
+                  label(22, theme::kText, HorizontalAlign::Center).outlined());
         view->setActive(false);
         v.field = view;
     }
@@ -456,16 +475,19 @@ ui::Text* buildItemViews(MenuBuild& b, Object* showroom, Object* itemActions) {
               label(20, theme::kTextDim));
     ui::Button* buy = actionButton(
         b, "BuyItem", itemActions, 226, "BUY ONE",
-        [&manager] { manager.Buy_OtherItem(); }, theme::kGood);
+        [&manager] { manager.Buy_OtherItem(); }, theme::kGood, shortfall,
+        [&manager] { return manager.itemPurchaseCost(); });
     ui::Text* cost = price(b, &buy->object(), Place::at({1, 0.5f}, {-12, 0}, {110, 34}), true);
     ui::Button* upgrade = actionButton(
         b, "ItemUpgrade", itemActions, 310, "UPGRADE",
-        [&manager] { manager.ItemUpgrade(); }, theme::kAccent);
+        [&manager] { manager.ItemUpgrade(); }, theme::kAccent, shortfall,
+        [&manager] { return manager.itemUpgradeCost(); });
     shop.ItemUpgrade = &upgrade->object();
-    b.ui.image("Medal", &upgrade->object(), Place::at({1, 0.5f}, {-76, 0}, {34, 34}),
-               theme::kText, "medal");
+    Color ink = ui::UiBuilder::captionColourFor(theme::kAccent);
+    b.ui.image("Medal", &upgrade->object(), Place::at({1, 0.5f}, {-76, 0}, {34, 34}), ink,
+               "medal");
     b.ui.text("price", &upgrade->object(), Place::at({1, 0.5f}, {-12, 0}, {60, 34}), "0",
-              label(27, theme::kText, HorizontalAlign::Left, true));
+              label(27, ink, HorizontalAlign::Left, true));
     return cost;
 }
 
@@ -493,8 +515,11 @@ void buildBalances(MenuBuild& b, Object* panel) {
 
 Object* buildShopPanel(MenuBuild& b) {
     Object* panel = buildPanelFrame(b, "Shop", "SHOP");
-    // The centre is left open, so the stand behind the menu shows through.
+    // The centre is left open, so the stand behind the menu shows through; the title is
+    // ringed to read on it.
     panel->getComponent<ui::Image>()->color = Color::clear();
+    panel->find("Title")->getComponent<ui::Text>()->outline = true;
+    auto* shortfall = panel->addComponent<ShopShortfall>();
     MM_manager::Weapon& shop = b.manager.OBWeapon;
     const GunCatalog& catalog = gunCatalog();
     for (int n = 0; n < catalog.shopGunCount(); ++n) {
@@ -539,9 +564,13 @@ Object* buildShopPanel(MenuBuild& b) {
     Object* gunList = b.ui.node("Guns", column, Place::at({0, 0}, {0, 60}, {kColumn, 500}));
     for (int n = 0; n < catalog.shopGunCount(); ++n)
         shop.GunPanel.push_back(gunEntry(b, gunList, n, float(n) * 66));
+    auto* highlight = gunList->addComponent<ShopRowHighlight>();
+    highlight->rows = shop.GunPanel;
+    highlight->normal = kEntry;
+    highlight->highlighted = kEntryOnShow;
     Object* itemActions =
         b.ui.node("ItemActions", content, Place::at({1, 0}, {0, 0}, {kColumn, 560}));
-    ui::Text* cost = buildItemViews(b, showroom, itemActions);
+    ui::Text* cost = buildItemViews(b, showroom, itemActions, *shortfall);
     itemActions->setActive(false);
     Object* itemList = b.ui.node("Items", column, Place::at({0, 0}, {0, 60}, {kColumn, 500}));
     buildItemList(b, itemList, cost);
@@ -550,7 +579,7 @@ Object* buildShopPanel(MenuBuild& b) {
 
     Object* buyDialog = buildBuyConfirmation(b, panel);
     Object* upgradeDialog = buildUpgradeConfirmation(b, panel);
-    buildGunColumn(b, content, buyDialog, upgradeDialog);
+    buildGunColumn(b, content, buyDialog, upgradeDialog, *shortfall);
     buildItemUpgradeConfirmation(b, panel);
     buildItemPurchaseConfirmation(b, panel);
     buildShortOfMoney(b, panel);

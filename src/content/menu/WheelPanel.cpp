@@ -103,7 +103,8 @@ void buildSectors(UiFactory& ui, Object* circle, FortuneWheelManager& wheel) {
         label->transform().setLocalEulerAngles({0, 0, -centre});
         ui::Text* value = ui.text("Value", label, Place::at({0.5f, 0}, {0, 0}, {120, 40}), "",
                                   TextStyle::of(p.prize == Prize::Jackpot ? 30 : 28, theme::kText,
-                                                HorizontalAlign::Center, true));
+                                                HorizontalAlign::Center, true)
+                                      .outlined());
         ui.image("Icon", label, Place::at({0.5f, 1}, {0, -4}, {44, 44}), theme::kText, look.icon)
             ->raycastTarget = false;
         wheel.Sectors.push_back({value, p.amount, p.weight, balanceOf(p.prize)});
@@ -174,7 +175,7 @@ void buildControls(MenuBuild& b, Object* content, FortuneWheelManager& wheel) {
         menuButton(b, "PaidTurn", side, buttonPlace, price, spin, theme::kAccent);
     Object* timer = ui.node("NextTurnTimer", side, Place::at({0.5f, 1}, {0, -14}, {230, 70}));
     ui.text("Caption", timer, Place::at({0.5f, 0}, {0, 0}, {230, 28}), "NEXT FREE SPIN",
-            TextStyle::of(18, theme::kTextDim));
+            TextStyle::of(20, theme::kTextDim));
     wheel.NextFreeTurnTimerText =
         ui.text("Time", timer, Place::at({0.5f, 1}, {0, 0}, {230, 40}), "",
                 TextStyle::of(30, theme::kText, HorizontalAlign::Center, true));

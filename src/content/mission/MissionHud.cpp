@@ -38,6 +38,8 @@
 namespace velkrin::content {
 
 namespace {
+/// The failure title's red, light enough to read on the dark result box.
+constexpr Color kFailedRed{0.96f, 0.38f, 0.32f, 1};
 using ui::PanelMotion;
 
 constexpr const char* kRateUrl = "https://velkrin.example/rate";
@@ -92,10 +94,11 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
     bar->find("bar_glow")->setActive(false);
     auto* numbers = hud->addComponent<HudBarNumbers>();
     numbers->health = ui.text("TxtHealthValue", bar, Place::at({1, 0.5f}, {-10, 0}, {80, 24}), "100",
-                              TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
+                              TextStyle::of(22, theme::kText, HorizontalAlign::Right, true).outlined());
 
     ui::Text* warning = ui.text("healthanimation", hud, Place::at({0, 0}, {16, 100}, {320, 24}),
-                                "LOW HEALTH", TextStyle::of(18, theme::kDanger, HorizontalAlign::Left, true));
+                                "LOW HEALTH",
+                                TextStyle::of(20, theme::kDanger, HorizontalAlign::Left, true).outlined());
     gp.GPMain.healthanimation = &warning->object();
     warning->object().setActive(false);
 
@@ -107,7 +110,7 @@ void buildHealthAndArmor(UiFactory& ui, Object* hud, GP_manager& gp) {
     gp.GPMain.ImgArmor = armorFill;
     numbers->armorFill = armorFill;
     numbers->armor = ui.text("TxtArmorValue", hud, Place::at({0, 0}, {244, 120}, {92, 26}), "",
-                             TextStyle::of(22, {0.35f, 0.7f, 1.0f, 1}, HorizontalAlign::Left, true));
+                             TextStyle::of(22, {0.35f, 0.7f, 1.0f, 1}, HorizontalAlign::Left, true).outlined());
     ui::Image* glow = ui.image("GlowArmor", hud, Place::at({0, 0}, {10, 64}, {332, 82}),
                                {0.35f, 0.7f, 1.0f, 0.25f}, "rounded");
     glow->type = ui::ImageType::Sliced;
@@ -145,9 +148,9 @@ void buildCrosshairAndScope(UiFactory& ui, Object* hud, Object* root, GP_manager
 
 void buildActionButtons(UiFactory& ui, Object* hud, GP_manager& gp, ExtraItemADs& extras) {
     gp.GPMain.TxtAmmo = ui.text("TxtAmmo", hud, Place::at({1, 1}, {-24, -250}, {220, 48}), "0/0",
-                                TextStyle::of(40, theme::kText, HorizontalAlign::Right, true));
+                                TextStyle::of(40, theme::kText, HorizontalAlign::Right, true).outlined());
     ui.text("TxtWeaponName", hud, Place::at({1, 1}, {-24, -212}, {200, 32}), "",
-            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right, true))
+            TextStyle::of(24, theme::kTextDim, HorizontalAlign::Right, true).outlined())
         ->object()
         .addComponent<WeaponNameLabel>();
 
@@ -283,10 +286,10 @@ void buildPause(UiFactory& ui, Object* root, GP_manager& gp, Object* settings) {
               }, theme::kButton);
     Object* withNet = ui.node("BOTTOM", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withNet, Place::fill(), "More missions and rewards wait in the menu.",
-            TextStyle::of(18, theme::kTextDim));
+            TextStyle::of(20, theme::kTextDim));
     Object* withoutNet = ui.node("BOTTOM_withoutnet", box, Place::at({0.5f, 1}, {0, -20}, {600, 40}));
     ui.text("Text", withoutNet, Place::fill(), "Offline: rewards are saved on this device.",
-            TextStyle::of(18, theme::kTextDim));
+            TextStyle::of(20, theme::kTextDim));
 }
 
 void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& settingsOut) {
@@ -304,29 +307,72 @@ void buildSettings(UiFactory& ui, Object* root, GP_manager& gp, Object*& setting
               }, theme::kAccent);
 }
 
+/// What a win earned, under the result's title: its stars, then kills, head shots and clock.
+void buildWinRecord(UiFactory& ui, Object* box, GP_manager::GP_GameComplete& record) {
+    ui::Image* stars = ui.image("Stars", box, Place::at({0.5f, 0}, {0, 90}, {150, 50}),
+                                Color::white(), "stars_0");
+    stars->preserveAspect = true;
+    record.Stars = stars;
+    struct Stat {
+        const char* name;
+        const char* label;
+        Ref<ui::Text>& field;
+    };
+    Stat stats[] = {{"Kills", "KILLS", record.TxtKills},
+                    {"Headshots", "HEAD SHOTS", record.TxtHeadshots},
+                    {"Clock", "TIME", record.TxtClock}};
+    for (size_t i = 0; i < std::size(stats); ++i) {
+        Object* column = ui.node(stats[i].name, box,
+                                 Place::at({0.5f, 0}, {(float(i) - 1) * 200, 148}, {190, 60}));
+        ui.text("Label", column, Place::at({0.5f, 0}, {0, 0}, {190, 24}), stats[i].label,
+                TextStyle::of(20, theme::kTextDim));
+        stats[i].field = ui.text("Value", column, Place::at({0.5f, 0}, {0, 26}, {190, 34}), "0",
+                                 TextStyle::of(30, theme::kText, HorizontalAlign::Center, true));
+    }
+}
+
 void buildResult(UiFactory& ui, Object* root, GP_manager& gp, bool won) {
-    // Title, the two readouts, the tip, then the buttons, top to bottom.
-    constexpr float kButtonsTop = 276, kNextHeight = 62, kRowHeight = 56, kBottomMargin = 30;
-    float row = won ? kButtonsTop + kNextHeight + 16 : kButtonsTop;
+    // Title, what a win earned, the two readouts, the tip, then the buttons, top to bottom.
+    constexpr float kWinRecord = 120;
+    constexpr float kNextHeight = 62, kRowHeight = 56, kBottomMargin = 30;
+    const float top = won ? kWinRecord : 0;
+    const float buttonsTop = 276 + top;
+    float row = won ? buttonsTop + kNextHeight + 16 : buttonsTop;
     Object* box = dialog(ui, root, won ? "Gamecompleted" : "GameOver",
                          {680, row + kRowHeight + kBottomMargin});
     Object* panel = box->parent();
     panelTitle(ui, box, won ? "MISSION COMPLETE" : "MISSION FAILED",
-               won ? theme::kGood : theme::kDanger);
-    ui::Text* reward = resultRow(ui, box, "RewardLabel", "REWARD", "Reward", 100, 48,
+               won ? theme::kGood : kFailedRed);
+    GP_manager::GP_GameComplete record;
+    if (won) buildWinRecord(ui, box, record);
+    ui::Text* reward = resultRow(ui, box, "RewardLabel", "REWARD", "Reward", 100 + top, 48,
                                  TextStyle::of(38, theme::kAccent, HorizontalAlign::Left, true));
-    ui::Text* quests = resultRow(ui, box, "QuestLabel", "QUESTS READY", "Quest", 152, 40,
+    ui::Text* quests = resultRow(ui, box, "QuestLabel", "QUESTS READY", "Quest", 152 + top, 40,
                                  TextStyle::of(30, theme::kText, HorizontalAlign::Left, true));
-    ui::Text* hint = hintLine(ui, box, "Hint", 204);
-    if (won)
-        ui.button("Next", box, Place::at({0.5f, 0}, {0, kButtonsTop}, {360, kNextHeight}),
-                  "NEXT MISSION", [&gp] { gp.NextMission(); }, theme::kAccent);
+    ui::Text* hint = hintLine(ui, box, "Hint", 204 + top);
+    if (won) {
+        Place next = Place::at({0.5f, 0}, {0, buttonsTop}, {360, kNextHeight});
+        record.Next = &ui.button("Next", box, next, "NEXT MISSION", [&gp] { gp.NextMission(); },
+                                 theme::kAccent)
+                           ->object();
+        Place line = Place::at({0.5f, 0}, {0, buttonsTop}, {600, kNextHeight});
+        Object* done = &ui.text("CampaignDone", box, line,
+                                "THE CAMPAIGN IS COMPLETE",
+                                TextStyle::of(26, theme::kGood, HorizontalAlign::Center, true))
+                           ->object();
+        done->setActive(false);
+        record.CampaignDone = done;
+    }
     ui.button("Replay", box, Place::at({0.5f, 0}, {-95, row}, {170, kRowHeight}), "REPLAY",
               [&gp] { gp.Replay(); }, won ? theme::kButton : theme::kAccent);
     ui.button("Home", box, Place::at({0.5f, 0}, {95, row}, {170, kRowHeight}), "HOME",
               [&gp] { gp.Home(); }, theme::kButton);
     if (won) {
-        gp.GPGameCompleted = {reward, quests, hint, panel};
+        record.TxtCash1 = reward;
+        record.TxtQuest = quests;
+        record.Hint = hint;
+        record.Gamecompleted = panel;
+        gp.GPGameCompleted = record;
     } else {
         gp.GPGameOver.GameOver = panel;
         gp.GPGameOver.Cash = reward;
@@ -477,19 +523,23 @@ void buildHudKeys(UiFactory& ui, Object* hud) {
     auto* keys = hud->addComponent<HudKeys>();
     const struct {
         const char* button;
-        const char* action;
-        const char* key;
-    } table[] = {{"MainMenu/PauseButton", "", "Esc"},   {"garnade/GrenadeButton", "", "G"},
-                 {"Gun/SwitchGun", "", "Wheel"},        {"HealthShop/HealthButton", "First Aid", "H"},
-                 {"AmmoShop/AmmoButton", "Buy Ammo", "J"}, {"Armor/ArmorButton", "Armor", "K"}};
+        const char* action;  // the action whose key presses it
+        const char* key;     // the label until the bindings are read
+        const char* shows;   // the action whose key the label shows
+    } table[] = {{"MainMenu/PauseButton", "", "Esc", "Device Back"},
+                 {"garnade/GrenadeButton", "", "G", "Throw Grenade"},
+                 {"Gun/SwitchGun", "", "Wheel", ""},
+                 {"HealthShop/HealthButton", "First Aid", "H", "First Aid"},
+                 {"AmmoShop/AmmoButton", "Buy Ammo", "J", "Buy Ammo"},
+                 {"Armor/ArmorButton", "Armor", "K", "Armor"}};
     for (const auto& row : table) {
         Object* button = hud->find(row.button);
         float width = 14 + 13 * static_cast<float>(std::string_view(row.key).size());
         Object* tag = &ui.panel("KeyHint", button, Place::at({0, 0}, {-6, -6}, {width, 28}),
                                 {0, 0, 0, 0.75f})->object();
-        ui.text("Key", tag, Place::fill(), row.key,
-                TextStyle::of(22, theme::kAccent, HorizontalAlign::Center, true));
-        keys->keys.push_back({row.action, button->getComponent<ui::Button>(), tag});
+        ui::Text* label = ui.text("Key", tag, Place::fill(), row.key,
+                                  TextStyle::of(22, theme::kAccent, HorizontalAlign::Center, true));
+        keys->keys.push_back({row.action, button->getComponent<ui::Button>(), tag, row.shows, label});
     }
 }
 

@@ -226,8 +226,8 @@ Object* buildSnowman(Engine& e, ArtKit& kit) {
     animator->addTransition({"", "snowman_hide", "hidden", true, 0.6f});
     animator->setBool("hidden", true);
     auto* wheelTrap = root->addComponent<BoxCollider>();
-    wheelTrap->setSize({1.6f, 1.0f, 1.6f});
-    wheelTrap->setCenter({0, 0.5f, 0});
+    wheelTrap->setSize({2 * snowman::kTrapRadius, 1.0f, 2 * snowman::kTrapRadius});
+    wheelTrap->setCenter(snowman::kTrapCentre);
     wheelTrap->setTrigger(true);
     auto* ambush = root->addComponent<snowman>();
     ambush->anim = animator;

@@ -45,7 +45,7 @@ DailyReward& buildDailyRewardPanel(Engine& engine, Object* parent) {
     reward->countdownLabel = ui.text("Countdown", panel, Place::at({0.5f, 0}, {0, 282}, {480, 30}),
                                      "", TextStyle::of(22, theme::kTextDim));
     ui::Text* status = ui.text("Status", panel, Place::at({0.5f, 0}, {0, 314}, {520, 28}), "",
-                               TextStyle::of(18, kNotice));
+                               TextStyle::of(20, kNotice));
     status->object().setActive(false);
     reward->statusLabel = status;
 

@@ -97,9 +97,13 @@ void buildMenuScene(SceneBuild& build) {
     animation->Score = buildScorePanel(b);
     animation->Setting = buildSettingsPanel(b);
     root->getComponent<MM_Setting>()->backdrop = backdrop.actors;
-    buildDailyRewardWindow(b);
+    animation->PopUps.push_back(buildDailyRewardWindow(b));
     buildWheelPanel(b);
     buildExitWindow(b);
+    for (const char* popUp : {"FortuneWheel", "Exit_window",
+                              "Shop/SWantoBuyGun", "Shop/SWantoUpgradeGun", "Shop/SWantoUpgradeItem",
+                              "Shop/SWantoBuyOtherItem", "Shop/LOfMondy", "TermsPanel"})
+        if (Object* o = root->find(popUp)) animation->PopUps.push_back(o);
     buildMenuAds(ui, root, *manager);
     buildFocus(ui, root);
 }

@@ -88,7 +88,7 @@ void buildMissionVideos(UiFactory& ui, GP_manager& gp, ExtraItemADs& extras) {
         extras.FreeGrenade_in();
     };
     videos->hooks.armor = [&gp] {
-        if (gp.GPMain.TxtArmor) gp.GPMain.TxtArmor->text = std::to_string(PlayerPref::TotalArmor);
+        if (gp.GPMain.TxtArmor) gp.GPMain.TxtArmor->text = GP_manager::countText(PlayerPref::TotalArmor);
         gp.ArmorAdsShow();
     };
     // Over the HUD and its windows: a reward or a failed video answers the button pressed.

@@ -64,6 +64,7 @@ ui::Text* UiFactory::text(const std::string& name, Object* parent, const Place& 
     t->verticalAlign = style.vertical;
     t->style = style.style;
     t->shadow = style.shadow;
+    t->outline = style.outline;
     place(t->object(), p);
     return t;
 }
@@ -86,6 +87,21 @@ ui::Button* UiFactory::button(const std::string& name, Object* parent, const Pla
     image("Icon", o, iconPlace, theme::kText, icon)->raycastTarget = false;
     if (!caption.empty()) ui::UiBuilder::rectOf(label->object()).stretch(h * 0.8f, 0, 8, 0);
     return b;
+}
+
+void UiFactory::paint(ui::Button& button, const Color& fill) {
+    auto* own = button.object().getComponent<ui::Image>();
+    if (own) own->color = fill;
+    // Its caption, prices and the icons drawn in the caption's colour follow the fill.
+    Color ink = ui::UiBuilder::captionColourFor(fill);
+    auto inked = [](const Color& c) {
+        auto same = [&](const Color& k) { return c.r == k.r && c.g == k.g && c.b == k.b; };
+        return same(ui::palette::kText) || same(ui::palette::kTextDark);
+    };
+    for (auto* text : button.object().getComponentsInChildren<ui::Text>(true))
+        if (inked(text->color)) text->color = {ink.r, ink.g, ink.b, text->color.a};
+    for (auto* image : button.object().getComponentsInChildren<ui::Image>(true))
+        if (image != own && inked(image->color)) image->color = {ink.r, ink.g, ink.b, image->color.a};
 }
 
 void UiFactory::turnIcon(ui::Button& button) {

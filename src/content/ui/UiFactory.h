@@ -46,6 +46,8 @@ struct TextStyle {
     VerticalAlign vertical = VerticalAlign::Middle;
     FontStyle style = FontStyle::Regular;
     bool shadow = true;
+    /// A dark ring round every glyph, for a text straight over the 3D view.
+    bool outline = false;
 
     static TextStyle of(float size, const Color& color = {0.93f, 0.91f, 0.85f, 1},
                         HorizontalAlign align = HorizontalAlign::Center, bool bold = false) {
@@ -54,6 +56,11 @@ struct TextStyle {
         s.color = color;
         s.align = align;
         s.style = bold ? FontStyle::Bold : FontStyle::Regular;
+        return s;
+    }
+    TextStyle outlined() const {
+        TextStyle s = *this;
+        s.outline = true;
         return s;
     }
 };
@@ -79,6 +86,8 @@ public:
     ui::Button* button(const std::string& name, Object* parent, const Place& place,
                        const std::string& caption, std::function<void()> onClick,
                        const Color& color, const std::string& icon = "");
+    /// Fills a button with a colour and gives its caption the colour that reads on it.
+    static void paint(ui::Button& button, const Color& fill);
     /// Turns a button's icon half round about its centre (an arrow that points back).
     static void turnIcon(ui::Button& button);
     /// A horizontal slider with a track, a fill and a round handle.

@@ -71,7 +71,7 @@ Button* UiBuilder::button(const std::string& name, Object* parent, Vec2 size,
     Text* caption = text("Text", &o, size, label, 24, HorizontalAlign::Center);
     rectOf(caption->object()).stretch(8, 0, 8, 0);
     caption->style = FontStyle::Bold;
-    caption->color = color.r + color.g + color.b > 1.5f ? palette::kTextDark : palette::kText;
+    caption->color = captionColourFor(color);
     return b;
 }
 

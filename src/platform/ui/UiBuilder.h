@@ -42,6 +42,10 @@ inline constexpr Color kTextDark{0.08f, 0.08f, 0.06f, 1};
 /// place it), with the components and children a widget needs, named as the scenes expect.
 class UiBuilder {
 public:
+    /// The caption colour that reads on a fill: dark on light fills, light on dark ones.
+    static Color captionColourFor(const Color& fill) {
+        return fill.r + fill.g + fill.b > 1.5f ? palette::kTextDark : palette::kText;
+    }
     UiBuilder(Engine& engine, const SpriteAtlas& sprites) : engine_(engine), sprites_(sprites) {}
 
     Canvas* canvas(const std::string& name, int sortingOrder = 0);

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawBuilder.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -200,6 +201,96 @@ void UiService::draw(DrawList2D& out) {
                         fonts_};
         e.graphic->draw(ctx);
     }
+}
+
+namespace {
+
+/// The texel of a texture at texture coordinates (nearest), as a straight colour.
+Color texel(const velkrin::Image* texture, Vec2 uv) {
+    if (!texture || texture->width == 0) return Color::white();
+    int x = std::clamp(int(uv.x * texture->width), 0, texture->width - 1);
+    int y = std::clamp(int(uv.y * texture->height), 0, texture->height - 1);
+    const uint8_t* p = texture->pixel(x, y);
+    if (texture->channels == 1) return {1, 1, 1, p[0] / 255.0f};
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+/// Paints the triangles of a draw list that cover a point over a colour, in list order.
+Color paintAt(const DrawList2D& list, Vec2 at, Color under) {
+    for (const DrawCmd2D& cmd : list.commands) {
+        if (cmd.clipW >= 0 && (at.x < cmd.clipX || at.y < cmd.clipY ||
+                               at.x >= cmd.clipX + cmd.clipW || at.y >= cmd.clipY + cmd.clipH))
+            continue;
+        for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
+            const Vertex2D& a = list.vertices[list.indices[i]];
+            const Vertex2D& b = list.vertices[list.indices[i + 1]];
+            const Vertex2D& c = list.vertices[list.indices[i + 2]];
+            float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+            if (std::fabs(d) < 1e-6f) continue;
+            float wa = ((b.y - c.y) * (at.x - c.x) + (c.x - b.x) * (at.y - c.y)) / d;
+            float wb = ((c.y - a.y) * (at.x - c.x) + (a.x - c.x) * (at.y - c.y)) / d;
+            float wc = 1 - wa - wb;
+            if (wa < 0 || wb < 0 || wc < 0) continue;
+            Vec2 uv(wa * a.u + wb * b.u + wc * c.u, wa * a.v + wb * b.v + wc * c.v);
+            Color t = texel(cmd.texture, uv);
+            float alpha = t.a * a.a / 255.0f;
+            auto over = [&](float top, float tint, float bottom) {
+                return bottom + (top * tint / 255.0f - bottom) * alpha;
+            };
+            under = {over(t.r, a.r, under.r), over(t.g, a.g, under.g), over(t.b, a.b, under.b),
+                     under.a + (1 - under.a) * alpha};
+        }
+    }
+    return under;
+}
+
+}  // namespace
+
+UiService::SeenColours UiService::seenAt(const Graphic& graphic, Vec2 screen, const Color& ink,
+                                         const Color& base, const Color& ring) {
+    DrawList2D before, after;
+    DrawBuilder behind(before), inFront(after);
+    SeenColours seen;
+    bool past = false;
+    Rect whole{0, 0, screen_.x, screen_.y};
+    for (const Entry& e : entries_) {
+        if (e.graphic == &graphic) {
+            past = true;
+            // Scrolled out of view, or so near the list's edge that the cut falls there.
+            if (e.clip && !Rect{e.clip->x + 1, e.clip->y + 1, e.clip->width - 2,
+                                e.clip->height - 2}
+                              .contains(screen))
+                seen.hidden = true;
+            continue;
+        }
+        float alpha = e.rect->effectiveAlpha();
+        auto* image = dynamic_cast<Image*>(e.graphic);
+        if (alpha <= 0 || !image) continue;
+        Rect area = clipOf(*e.rect, e.clip);
+        if (!area.contains(screen)) continue;
+        constexpr float kShade = 0.3f;  // a fainter full-screen wash is a tint, not a shade
+        if (past && area.contains(whole.min()) && area.contains(whole.max()) &&
+            image->drawColor(image->color, alpha).a >= kShade) {
+            seen.hidden = true;
+            continue;
+        }
+        DrawBuilder& out = past ? inFront : behind;
+        out.setClip(e.clip);
+        DrawContext ctx{out, e.rect->localToScreen(), e.rect->localRect(),
+                        alpha,   e.canvas->scaleFactor(), sprites_,
+                        fonts_};
+        e.graphic->draw(ctx);
+    }
+    auto over = [](const Color& top, const Color& under) {
+        auto mix = [&](float t, float u) { return u + (t - u) * top.a; };
+        return Color{mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1};
+    };
+    Color back = over(ring, paintAt(before, screen, {base.r, base.g, base.b, 1}));
+    seen.behind = paintAt(after, screen, back);
+    seen.ink = paintAt(after, screen, over(ink, back));
+    constexpr float kOpaque = 0.98f;
+    if (paintAt(after, screen, Color::clear()).a >= kOpaque) seen.hidden = true;
+    return seen;
 }
 
 void UiService::build2D(DrawList2D& out, int screenWidth, int screenHeight) {

@@ -53,6 +53,18 @@ public:
     std::vector<Canvas*> canvasesInOrder();
     /// Appends the whole UI to a draw list, laid out for the current screen size.
     void draw(DrawList2D& out);
+    /// How a graphic's colour and the colour behind it look at a window position: the images
+    /// drawn before it painted over `base` (what lies behind the UI), a `ring` drawn round the
+    /// graphic (a text's outline) over that, the ink over that, and the images drawn after it
+    /// over both. An image drawn after it that covers the whole screen (a dialog's shade) is
+    /// left out and marks it `hidden`, as do opaque images over it and the edge of the list it
+    /// is scrolled out of. Uses the last layout.
+    struct SeenColours {
+        Color ink, behind;
+        bool hidden = false;
+    };
+    SeenColours seenAt(const Graphic& graphic, Vec2 screen, const Color& ink, const Color& base,
+                       const Color& ring = Color::clear());
 
     void build2D(DrawList2D& out, int screenWidth, int screenHeight) override;
     void onEvents() override;
