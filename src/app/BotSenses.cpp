@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "app/BotThreatSense.h"
-#include "enemies/AI_For_Zombie.h"
-#include "enemies/CharacterDamage.h"
+#include "enemies/EnemyLife.h"
 #include "enemies/MonsterItemTrap.h"
 #include "enemies/MonsterTrigger.h"
 #include "platform/core/Engine.h"
@@ -28,16 +27,6 @@ const Vec3 kStandingChest{0, 1.25f, 0};
 const Vec3 kStandingHead{0, 1.7f, 0};
 constexpr float kNarrowed = 4;  // degrees of field of view that aiming down the sights takes
 
-bool hasLife(const Object& o) {
-    return o.getComponent<AI_For_Zombie>() || o.getComponent<CharacterDamage>() ||
-           botThreats::isBomber(o);
-}
-
-bool alive(Object& o) {
-    if (auto* z = o.getComponent<AI_For_Zombie>()) return !z->Is_zombie_kill;
-    if (auto* c = o.getComponent<CharacterDamage>()) return c->hitPoints > 0;
-    return botThreats::bomberAlive(o);
-}
 
 bool shown(const Ref<Object>& o) {
     return o && o->activeInHierarchy();
@@ -213,7 +202,7 @@ void BotSenses::findEnemyBodies() {
     bodiesAtCount_ = scene->componentsAdded();
     enemyBodies_.clear();
     for (auto& o : scene->objects())
-        if (hasLife(*o)) enemyBodies_.push_back(o.get());
+        if (isEnemy(*o)) enemyBodies_.push_back(o.get());
 }
 
 const std::vector<Sighting>& BotSenses::enemies(const Vec3& eye) {
@@ -222,7 +211,7 @@ const std::vector<Sighting>& BotSenses::enemies(const Vec3& eye) {
     findEnemyBodies();
     for (const Ref<Object>& body : enemyBodies_) {
         Object* o = body.get();
-        if (!o || !o->activeInHierarchy() || o->destroyed() || !alive(*o)) continue;
+        if (!o || !o->activeInHierarchy() || o->destroyed() || !stillStanding(*o)) continue;
         AimPoints at = aimPointsOf(*o);
         Sighting s{o, at.chest, at.head};
         s.distance = glm::distance(s.chest, eye);

@@ -30,8 +30,8 @@ struct Walk {
 /// Where a text's glyphs are drawn inside its box, in window pixels.
 void glyphBounds(ui::UiService& service, const ui::Text& text, float scale, Vec2& min, Vec2& max) {
     Vec2 box = max - min;
-    Vec2 size = text.measure(service.fonts(), text.wrap ? box.x / scale : 0) * scale;
-    size = glm::min(size, box);
+    // Where the glyphs really go: a text that overflows its box shows so.
+    Vec2 size = text.fit(service.fonts(), box / scale).size * scale;
     float x = text.horizontalAlign == HorizontalAlign::Left     ? 0
               : text.horizontalAlign == HorizontalAlign::Center ? (box.x - size.x) * 0.5f
                                                                 : box.x - size.x;

@@ -199,8 +199,15 @@ void GP_manager::myafterlevel() {
     rfpscamera = engine().findWithTag("ME");
     if (!rfpscamera) return;
     rfpscamera->setActive(false);
-    // The HUD goes away with the player; the cut-scene keeps its own view on the level.
-    for (const char* name : {kTouchCanvas, kMenuMain}) showIfThere(engine(), name, false);
+    // The HUD goes away with the player, the hit marker's canvas and the notices too; the
+    // cut-scene keeps its own view on the level.
+    for (const char* name : {kTouchCanvas, kMenuMain, kPlayerHud}) showIfThere(engine(), name, false);
+    // Banners and notices still up go too; the result panels come later.
+    if (Object* hud = GPMain.Menu ? GPMain.Menu->parent() : nullptr)
+        for (int i = 0; i < hud->childCount(); ++i)
+            if (Object* piece = hud->child(i); piece != GPGameCompleted.Gamecompleted.get() &&
+                                               piece != GPGameOver.GameOver.get())
+                piece->setActive(false);
 }
 
 Vec3 GP_manager::pointInView() const {

@@ -50,6 +50,7 @@ void VictoryScene::helicopterArrives(const Vec3& spot, const Vec3& beyond) {
     Quat facingView = math::lookRotation(-beyond);
     Object* helicopter = engine().instantiate("RescueHelicopter", from, facingView, &object());
     if (!helicopter) return;
+    if (auto* view = engine().findObjectOfType<EndCutSceneCamera>()) view->subject = helicopter;
     Ref<Object> flying = helicopter;
     TweenSpec spec;
     spec.duration = kHelicopterDescent;

@@ -180,6 +180,7 @@ void WeaponBehavior::InitializeWeapon() {
     }
     if (autoFireAsource2) autoFireAsource2->clip = fireSnd;
     CancelWeaponPull();
+    reloadAsked_ = false;  // a reload asked of the gun put away is not the new one's
     firingPauseMinimumTime = fireRate;
     if (!doReload && !nonReloadWeapon && ammo < 1 && FPSWalkerComponent)
         FPSWalkerComponent->hideWeapon = true;
@@ -442,7 +443,13 @@ void WeaponBehavior::fadeMuzzle() {
 }
 
 void WeaponBehavior::reloadInput() {
-    if (InputComponent && InputComponent->reloadPress) CheckForReload();
+    // A reload asked for while the gun cannot start one yet (the last shot still within the
+    // fire interval, the trigger not let go) waits for it instead of being lost; it lapses
+    // once there is nothing to reload or a reload has begun some other way.
+    if (InputComponent && InputComponent->reloadPress) reloadAsked_ = true;
+    if (!reloadAsked_) return;
+    bool stillWanted = doReload && ammo > 0 && bulletsLeft < bulletsPerClip && !reloading();
+    if (!stillWanted || CheckForReload()) reloadAsked_ = false;
 }
 
 void WeaponBehavior::fireOnReleaseStep() {

@@ -339,6 +339,7 @@ private:
     void launchProjectile();
     void meleeCast();
 
+    bool reloadAsked_ = false;  // a reload pressed that waits for the gun to allow it
     bool firstHalfSprint_ = false;
     bool sprintAnimPlaying_ = false;
     float muzzleLightTime_ = -16;

@@ -92,6 +92,44 @@ TEST_F(DesktopControlsTest, EveryKeyHintReadsTheKeyAsBoundNow) {
     EXPECT_EQ(hint("Gun/SwitchGun"), "Wheel");  // the mouse wheel is no binding
 }
 
+// A click or a tap on the fly-over's skip button is the button's: the mission starts with
+// the magazine it had, however quickly the press and the release follow each other.
+TEST_F(DesktopControlsTest, AClickOnTheFlyOversSkipFiresNoRound) {
+    struct Case {
+        const char* what;
+        InputEvent::Type down, up;
+        int framesBetween;
+    };
+    const Case cases[] = {
+        {"a click", InputEvent::Type::MouseDown, InputEvent::Type::MouseUp, 3},
+        {"a quick click", InputEvent::Type::MouseDown, InputEvent::Type::MouseUp, 0},
+        {"a tap", InputEvent::Type::FingerDown, InputEvent::Type::FingerUp, 2},
+    };
+    for (const Case& c : cases) {
+        PlayerPref::IsComeFromMenu = true;  // the briefing, then the fly-over with its skip
+        load("mission");
+        for (int i = 0; i < 60 * 20 && !shown("GameCanvas/SkipFlyCamera"); ++i) frames(1);
+        ASSERT_TRUE(shown("GameCanvas/SkipFlyCamera")) << c.what;
+        auto* ui = engine->service<ui::UiService>();
+        ui->layout();
+        auto* skip = at("GameCanvas/SkipFlyCamera")->getComponent<ui::RectTransform>();
+        Vec2 on = (skip->screenMin() + skip->screenMax()) / 2.0f;
+        int magazine = PlayerPref::BulletLeft;
+        for (auto type : {c.down, c.up}) {
+            InputEvent e;
+            e.type = type;
+            e.name = "Mouse Left";
+            e.x = on.x;
+            e.y = on.y;
+            engine->service<EventHub>()->push(e);
+            if (type == c.down) frames(c.framesBetween);
+        }
+        run(2);  // past the gun's ready time
+        EXPECT_FALSE(shown("GameCanvas/SkipFlyCamera")) << c.what << ": the fly-over was skipped";
+        EXPECT_EQ(PlayerPref::BulletLeft, magazine) << c.what << ": a round left the gun";
+    }
+}
+
 TEST_F(DesktopControlsTest, EscapeInTheSettingsGoesBackToThePausePanel) {
     load("mission");
     key("Escape");

@@ -3,15 +3,18 @@
 #include <cmath>
 #include <functional>
 
+#include "app/UiDump.h"
 #include "mission/EndCutSceneCamera.h"
 #include "mission/MissionFixture.h"
 #include "mission/ResultFanfare.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiService.h"
+#include "player/FPSPlayer.h"
 #include "player/WeaponEffects.h"
 #include "state/PrefKeys.h"
 
@@ -52,8 +55,8 @@ TEST_F(MissionTest, EndCutSceneCirclesTheLastKillWithTheHudPutAway) {
     Vec3 fromPivot = cut->transform().position() - pivot;
     EXPECT_LE(std::hypot(fromPivot.x, fromPivot.z), orbit->maximumRadius + 1e-3f);
     auto bearing = [&](Vec3 v) { return glm::normalize(Vec2(v.x - pivot.x, v.z - pivot.z)); };
-    EXPECT_GT(glm::dot(bearing(cut->transform().position()), bearing(seenFrom)), 0.98f)
-        << "the cut-scene starts from the player's side of the kill";
+    EXPECT_GT(glm::dot(bearing(cut->transform().position()), bearing(seenFrom)), 0.6f)
+        << "the cut-scene starts from the player's side of the kill, turned as walls ask";
 
     Vec3 before = cut->transform().position();
     run(2);
@@ -64,6 +67,71 @@ TEST_F(MissionTest, EndCutSceneCirclesTheLastKillWithTheHudPutAway) {
     before = cut->transform().position();
     run(1);
     EXPECT_NE(cut->transform().position(), before) << "still turning behind the frozen result";
+}
+
+// The kill target is reached with the level's enemies still about (as when the last ones
+// stand far off): they stand still, none of them is in the shot, no wall stands between
+// the view and the spot, and nothing of the HUD is left on screen, the hit marker included.
+TEST_F(MissionTest, TheEndCutSceneShowsTheSpotClearOfWallsEnemiesAndTheHud) {
+    for (int mission : {11, 20}) {
+        PlayerPref::IsComeFromMenu = false;  // no briefing
+        startMission(mission, 3);
+        run(2);
+        engine->find("FPS Player")->getComponent<FPSPlayer>()->UpdateHitTime();
+        frames(1);
+        ASSERT_TRUE(shown("PlayerHud/HitMarker")) << mission;
+        std::vector<Object*> enemies = winLeaving(3);
+        ASSERT_EQ(enemies.size(), 3u) << mission;
+        run(2.1);
+        ASSERT_TRUE(shown("AfterLevel/EndCutScene")) << mission;
+        for (const UiElement& e : visibleUi(*engine)) ADD_FAILURE() << mission << ": " << e.path << " still shows";
+        Object* cut = at("AfterLevel/EndCutScene");
+        auto* orbit = cut->getComponent<EndCutSceneCamera>();
+        std::vector<Vec3> stood;
+        for (Object* e : enemies) stood.push_back(e->transform().position());
+        for (double t = 0; t < 4.5; t += 1.5) {
+            Vec3 eye = cut->transform().position();
+            Vec3 ahead = cut->transform().forward();
+            EXPECT_FALSE(engine->service<PhysicsWorld>()->linecast(
+                eye, orbit->pivot() + Vec3(0, orbit->lookHeight, 0), layers::bit(0), QueryTriggers::Ignore))
+                << mission << " at " << t << " s: a wall in the shot";
+            for (Object* e : enemies) {
+                if (!e->activeInHierarchy()) continue;  // it left the shot
+                Vec3 to = e->transform().position() + Vec3(0, 1, 0) - eye;
+                if (glm::length(to) > 40) continue;
+                EXPECT_LT(glm::dot(ahead, glm::normalize(to)), std::cos(math::radians(40.0f)))
+                    << mission << " at " << t << " s: " << e->name() << " in the shot";
+            }
+            run(1.5);
+        }
+        for (size_t i = 0; i < enemies.size(); ++i)
+            EXPECT_LT(glm::distance(enemies[i]->transform().position(), stood[i]), 0.3f)
+                << mission << ": " << enemies[i]->name() << " walked on";
+        engine->time().timeScale = 1;
+    }
+}
+
+// The rescue helicopter comes down in the shot while the view pulls away and up.
+TEST_F(MissionTest, TheHelicopterEndingPullsAwayWithTheHelicopterInView) {
+    startMission(10, 3);
+    run(1);
+    kill(3);
+    completeObjectives();
+    run(2.1);
+    Object* cut = at("AfterLevel/EndCutScene");
+    auto* orbit = cut->getComponent<EndCutSceneCamera>();
+    Vec3 first = cut->transform().position() - orbit->pivot();
+    run(5.0);
+    ASSERT_TRUE(shown("GameCanvas/Gamecompleted"));
+    Object* helicopter = orbit->subject.get();
+    ASSERT_NE(helicopter, nullptr) << "the ending brings the helicopter into the shot";
+    Vec3 last = cut->transform().position() - orbit->pivot();
+    EXPECT_GT(std::hypot(last.x, last.z), std::hypot(first.x, first.z) + 3) << "it pulls away";
+    EXPECT_GT(last.y, first.y + 2) << "and up";
+    Vec3 to = glm::normalize(helicopter->transform().position() - cut->transform().position());
+    EXPECT_GT(glm::dot(cut->transform().forward(), to), std::cos(math::radians(25.0f)))
+        << "the helicopter is in view";
+    engine->time().timeScale = 1;
 }
 
 TEST_F(MissionTest, AWonMissionPaysOnceWhateverIsPressedAndWhen) {

@@ -1,4 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <vector>
+
+#include "enemies/EnemyLife.h"
 #include "mission/GP_manager.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -31,6 +35,33 @@ protected:
     void completeObjectives() {
         while (PlayerPref::ExtraTask_achivement < PlayerPref::TotalExtraTask)
             gp->ExtraTaskDone("Target Destroy");
+    }
+    /// The enemies of the level still on their feet, nearest the player first.
+    std::vector<Object*> standingEnemies() {
+        std::vector<Object*> found;
+        for (auto& o : engine->scenes().active()->objects()) {
+            if (o->activeInHierarchy() && !o->destroyed() && stillStanding(*o))
+                found.push_back(o.get());
+        }
+        Vec3 player = engine->find("FPS Player")->transform().position();
+        std::sort(found.begin(), found.end(), [&](Object* a, Object* b) {
+            return glm::distance(a->transform().position(), player) <
+                   glm::distance(b->transform().position(), player);
+        });
+        return found;
+    }
+    /// Wins the mission on the nearest enemy as the last kill with `standing` more still on
+    /// their feet (the rest lie dead), as when a player reaches the target with stragglers
+    /// left; returns those left standing.
+    std::vector<Object*> winLeaving(int standing) {
+        std::vector<Object*> enemies = standingEnemies();
+        for (size_t i = 0; i < enemies.size(); ++i)
+            if (i == 0 || i > size_t(standing)) enemies[i]->setActive(false);
+        kill(PlayerPref::TotalEnemy - PlayerPref::KillEnemy);
+        completeObjectives();
+        if (!enemies.empty()) gp->lastKillPoint = enemies[0]->transform().position() + Vec3(0, 1.2f, 0);
+        if (enemies.empty()) return {};
+        return {enemies.begin() + 1, enemies.begin() + std::min(enemies.size(), size_t(standing) + 1)};
     }
     PreferenceStore& prefs() { return engine->prefs(); }
     GP_manager* gp = nullptr;

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "app/UiDump.h"
 #include "content/mission/GunIcon.h"
+#include "content/scenes/MissionStart.h"
 #include "mission/ExtraItemADs.h"
 #include "mission/LevelZombieInfo.h"
 #include "mission/MissionFixture.h"
@@ -272,6 +274,67 @@ TEST_F(MissionTest, EveryButtonSoundsTheOneClickWhileSoundIsOn) {
             press(button);
             EXPECT_EQ(click->isPlaying(), soundOn) << button;
         }
+    }
+}
+
+
+// Every mission's objective, however long it is: in its banner as the intro opens and under
+// the map once the HUD is out, its words stay inside their box and meet no other element
+// (the map included).
+TEST_F(MissionTest, EveryMissionsObjectiveStaysInItsBoxAndMeetsNothingElse) {
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    auto boxOf = [](const UiElement& e) { return Box{e.x, e.y, e.x + e.width, e.y + e.height}; };
+    auto meet = [](Box a, Box b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
+    auto inside = [](Box a, Box b) {
+        return a.x0 >= b.x0 - 0.5f && a.x1 <= b.x1 + 0.5f && a.y0 >= b.y0 - 0.5f && a.y1 <= b.y1 + 0.5f;
+    };
+    // Whether the objective's words at `path` sit inside `box` and clear of all but their own
+    // ancestors and the containers that draw nothing.
+    struct Other {
+        Box box;
+        std::string path;
+    };
+    auto check = [&](int mission, const std::string& path, Box box, std::vector<Other> others) {
+        const std::vector<UiElement> shown = visibleUi(*engine);
+        const UiElement* words = nullptr;
+        for (const UiElement& e : shown)
+            if (e.path == path) words = &e;
+        ASSERT_NE(words, nullptr) << mission << ": " << path << " is not shown";
+        Box w = boxOf(*words);
+        EXPECT_TRUE(inside(w, box)) << mission << ": " << path << " leaves its box";
+        EXPECT_TRUE(inside(w, {0, 0, 1280, 720})) << mission << ": " << path << " leaves the screen";
+        for (const UiElement& e : shown)
+            if (e.kind != "panel" && path.rfind(e.path, 0) != 0) others.push_back({boxOf(e), e.path});
+        for (const Other& o : others)
+            EXPECT_FALSE(meet(w, o.box)) << mission << ": " << path << " meets " << o.path;
+    };
+    for (int mission = 1; mission <= 20; ++mission) {
+        std::string error;
+        ASSERT_TRUE(content::prepareMission(mission, error)) << error;
+        PlayerPref::IsComeFromMenu = false;  // straight to the fly-over, with the objective banner
+        startMission(mission, PlayerPref::TotalEnemy, false);
+        run(1);
+        const UiElement* banner = nullptr;
+        std::vector<UiElement> shown = visibleUi(*engine);
+        for (const UiElement& e : shown)
+            if (e.path == "GameCanvas/TargetTask") banner = &e;
+        ASSERT_NE(banner, nullptr) << mission;
+        check(mission, "GameCanvas/TargetTask/TxtTargetTask", boxOf(*banner), {});
+
+        skipIntro();
+        run(11);  // the banner has gone
+        auto* map = engine->find("GP_Manager")->getComponentInChildren<Minimap>(true);
+        if (!map) map = engine->findObjectOfType<Minimap>();
+        ASSERT_NE(map, nullptr);
+        Box mapBox{1280 - map->margin - map->sizePixels - 2, map->top - 2, 1280 - map->margin + 2,
+                   map->top + map->sizePixels + 2};
+        ui::RectTransform* rect = at("GameCanvas/Menu/MinimapObjective")->getComponent<ui::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        engine->service<ui::UiService>()->layout();
+        Box own{rect->screenMin().x, rect->screenMin().y, rect->screenMax().x, rect->screenMax().y};
+        check(mission, "GameCanvas/Menu/MinimapObjective", own, {{mapBox, "the map"}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/FontCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/Text.h"
 
 namespace velkrin {
 namespace {
@@ -106,6 +107,42 @@ TEST_F(TextLayoutTest, EverySizeHoldsLatinTextInAModestAtlas) {
             if (c >= 127 && c < 0xC0) continue;  // controls and symbols the font may lack
             EXPECT_GT(f->glyph(c).width, 0)
                 << "U+" << std::hex << static_cast<int>(c) << " at " << std::dec << size << " px";
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, AFittedTextShrinksToItsBoxThenEndsAtTheLastWordThatFits) {
+    ui::Text label;
+    label.fontSize = 24;
+    label.minimumFontSize = 16;
+    struct Case {
+        const char* what;
+        std::string words;
+        float endSize;
+        bool shortened;
+    };
+    const std::string longer =
+        "Against the clock: destroy the two station computers, defuse the bomb by the gate "
+        "and put down every one of the thirty-eight infected on the way";
+    const Case cases[] = {
+        {"fits as it is", "Hold the square", 24, false},
+        {"two lines set smaller", "Walk Elm Street house by house and put down ten infected", 0, false},
+        {"too long at any size", longer + " " + longer, 16, true},
+    };
+    const Vec2 box(300, 48);
+    for (const Case& c : cases) {
+        label.text = c.words;
+        ui::Text::Fitted f = label.fit(fonts, box);
+        EXPECT_LE(f.size.y, box.y) << c.what;
+        EXPECT_LE(f.size.x, box.x + 0.5f) << c.what;
+        if (c.endSize > 0) {
+            EXPECT_EQ(f.fontSize, c.endSize) << c.what;
+        } else {
+            EXPECT_TRUE(f.fontSize < 24 && f.fontSize > 16) << c.what << " " << f.fontSize;
+        }
+        EXPECT_EQ(f.text.size() >= 3 && f.text.substr(f.text.size() - 3) == "...", c.shortened) << c.what;
+        if (c.shortened) {
+            EXPECT_EQ(c.words.rfind(f.text.substr(0, f.text.size() - 3), 0), 0u) << c.what;
         }
     }
 }

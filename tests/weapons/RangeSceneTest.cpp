@@ -81,6 +81,42 @@ TEST_F(RangeSceneTest, DownTheSightsOfEveryGunTheAimPointStaysClear) {
     }
 }
 
+// Down the M4's sights the aim point sits inside the rear ring, which closes round it on
+// every side, and the view under it is the range, not the gun.
+TEST_F(RangeSceneTest, TheM4sIronSightsFrameTheAimPointAndLeaveTheViewBelowIt) {
+    shooter->setEnabled(false);
+    content::drawWeapon(shooter->rig, 5);  // the M4
+    run(1);
+    engine->service<InputService>()->state().setButton("Zoom", true);
+    run(1.5);
+    ASSERT_TRUE(sights->aimed);
+    std::vector<MeshRenderer*> parts;
+    for (MeshRenderer* part : inHand()->object().getComponentsInChildren<MeshRenderer>())
+        if (part->enabled() && part->material().blend == BlendMode::Opaque) parts.push_back(part);
+    const Transform& eye = shooter->rig.camera->transform();
+    // Whether the gun hides the view `right` and `up` degrees off the aim point.
+    auto hidden = [&](float right, float up) {
+        Vec3 d = math::fromEuler({-up, right, 0}) * Vec3(0, 0, 1);
+        Vec3 direction = eye.rotation() * d;
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](MeshRenderer* p) { return crosses(*p, eye.position(), direction); });
+    };
+    for (auto [right, up] : {std::pair{0.0f, 1.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f}})
+        EXPECT_FALSE(hidden(right, up)) << "the ring's opening at " << right << ", " << up;
+    for (auto [right, up] : {std::pair{0.0f, 1.7f}, {0.0f, -1.7f}, {1.7f, 0.0f}, {-1.7f, 0.0f}})
+        EXPECT_TRUE(hidden(right, up)) << "the ring round the aim point at " << right << ", " << up;
+    // The share of the view the gun hides from `top` to `bottom` degrees below the aim point
+    // and `half` degrees either side of it.
+    auto share = [&](float top, float bottom, float half) {
+        int covered = 0, samples = 0;
+        for (float up = -top; up >= -bottom; up -= 0.5f)
+            for (float right = -half; right <= half; right += 0.5f, ++samples) covered += hidden(right, up);
+        return float(covered) / float(samples);
+    };
+    EXPECT_LT(share(1.5f, 5, 4), 0.35f) << "a block of gun right under the aim point";
+    EXPECT_LT(share(1.5f, 12, 5.5f), 0.5f) << "the gun fills the view under the aim point";
+}
+
 TEST_F(RangeSceneTest, AStringOfShotsLightsAheadAndLeavesSmoke) {
     shooter->setEnabled(false);
     InputState& input = engine->service<InputService>()->state();

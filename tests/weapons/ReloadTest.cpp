@@ -55,6 +55,25 @@ TEST_F(ReloadTest, AnEmptyMagazineReloadsByItselfButNotWithoutReserve) {
     EXPECT_EQ(weapon->ammo, 10);
 }
 
+TEST_F(ReloadTest, AReloadPressedWithinTheFireIntervalIsKeptUntilTheGunAllowsIt) {
+    for (int reserve : {100, 0}) {
+        magazine(30, 15, reserve);
+        weapon->fireRate = 0.3f;
+        settle();
+        input->fireHold = true;
+        frames(1);
+        input->fireHold = false;
+        frames(1);
+        ASSERT_EQ(weapon->bulletsLeft, 14) << "the shot left";
+        pressReload();
+        EXPECT_FALSE(sights->reloading) << "still within the fire interval";
+        seconds(0.35);
+        EXPECT_EQ(sights->reloading, reserve > 0) << "reserve " << reserve;
+        seconds(1.2);
+        EXPECT_EQ(weapon->bulletsLeft, reserve > 0 ? 30 : 14) << "reserve " << reserve;
+    }
+}
+
 TEST_F(ReloadTest, ShellsGoInOneByOneUntilTheLastOneEndsTheReload) {
     weapon->bulletsPerClip = 6;
     weapon->bulletsToReload = 1;

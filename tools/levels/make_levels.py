@@ -716,9 +716,9 @@ def crossroads():
 
 def night_market():
     L = Level("Harlow Creek market, burning at midnight", 5)
-    L.mood(sun={"color": [0.55, 0.62, 0.9], "intensity": 0.35, "pitch": 40, "yaw": 35},
-           fog={"color": [0.24, 0.15, 0.12], "start": 16, "end": 110},
-           sky=[0.07, 0.06, 0.12], ambientSky=[0.4, 0.36, 0.46], ambientGround=[0.34, 0.22, 0.15])
+    L.mood(sun={"color": [0.66, 0.72, 0.98], "intensity": 1.05, "pitch": 40, "yaw": 35},
+           fog={"color": [0.4, 0.32, 0.32], "start": 26, "end": 130},
+           sky=[0.2, 0.18, 0.32], ambientSky=[0.52, 0.5, 0.6], ambientGround=[0.4, 0.33, 0.3])
     L.player((0, 0, -32), 0)
     L.flyover([(-14, 14, 30), (-6, 9, 14), (4, 5, 0), (2, 3, -20), (0, 1.7, -32)],
               [(0, 0, 16), (0, 1, 10), (0, 1, 4), (0, 1.4, -14), (0, 1.6, -22)])
@@ -1434,9 +1434,9 @@ def supplies(level, ammo, health):
 
 def service_tunnels():
     L = Level("Kessler Research, service tunnels, before dawn", 11)
-    L.mood(sun={"color": [0.6, 0.7, 0.8], "intensity": 0.25, "pitch": 60, "yaw": 0},
-           fog={"color": [0.16, 0.2, 0.18], "start": 6, "end": 55},
-           sky=[0.05, 0.06, 0.06], ambientSky=[0.36, 0.4, 0.38], ambientGround=[0.2, 0.2, 0.18],
+    L.mood(sun={"color": [0.66, 0.76, 0.84], "intensity": 0.75, "pitch": 60, "yaw": 0},
+           fog={"color": [0.46, 0.52, 0.49], "start": 16, "end": 85},
+           sky=[0.16, 0.18, 0.18], ambientSky=[0.82, 0.86, 0.84], ambientGround=[0.58, 0.58, 0.54],
            weather="fog")
     L.player((0, 0, -46), 0)
     L.flyover([(0, 5, 44), (4, 4.5, 20), (-3, 4, -4), (0, 3, -30), (0, 1.7, -46)],
@@ -1450,8 +1450,8 @@ def service_tunnels():
     for z in (-24, 0, 24):
         L.wall(-2, z - 4, -2, z + 4, 5, tint=[0.46, 0.48, 0.44], name="Pillar")
         L.wall(2, z - 4, 2, z + 4, 5, tint=[0.46, 0.48, 0.44], name="Pillar")
-    L.block("Ceiling", (0, 5.1, 0), (28, 0.2, 100), "concrete", tint=[0.4, 0.42, 0.4],
-            solid=False)
+    # Solid, so that the end cut-scene's view stays below it.
+    L.block("Ceiling", (0, 5.1, 0), (28, 0.2, 100), "concrete", tint=[0.4, 0.42, 0.4])
     for x in (-13.3, 13.3):
         for y in (3.6, 4.2):
             L.block("Pipe", (x, y, 0), (0.35, 0.35, 98), "metal", mesh="cylinder",
@@ -1714,9 +1714,9 @@ def mill_town():
 
 def harbour():
     L = Level("Port Meridian docks, rain at night", 18)
-    L.mood(sun={"color": [0.5, 0.58, 0.8], "intensity": 0.3, "pitch": 40, "yaw": 200},
-           fog={"color": [0.12, 0.14, 0.2], "start": 10, "end": 80},
-           sky=[0.05, 0.06, 0.1], ambientSky=[0.34, 0.36, 0.46], ambientGround=[0.22, 0.22, 0.24],
+    L.mood(sun={"color": [0.6, 0.66, 0.88], "intensity": 1.1, "pitch": 40, "yaw": 200},
+           fog={"color": [0.3, 0.32, 0.4], "start": 20, "end": 100},
+           sky=[0.16, 0.18, 0.28], ambientSky=[0.5, 0.52, 0.62], ambientGround=[0.34, 0.34, 0.36],
            weather="rain")
     L.player((0, 0, -46), 0)
     L.flyover([(26, 20, 40), (12, 12, 16), (-8, 8, -6), (-2, 3, -32), (0, 1.7, -46)],
@@ -1762,9 +1762,9 @@ def harbour():
 
 def evacuation_pier():
     L = Level("The evacuation pier, fog before midnight", 19)
-    L.mood(sun={"color": [0.6, 0.65, 0.8], "intensity": 0.25, "pitch": 30, "yaw": 10},
-           fog={"color": [0.2, 0.22, 0.26], "start": 6, "end": 62},
-           sky=[0.08, 0.09, 0.12], ambientSky=[0.36, 0.38, 0.46], ambientGround=[0.2, 0.2, 0.22],
+    L.mood(sun={"color": [0.64, 0.68, 0.84], "intensity": 0.55, "pitch": 30, "yaw": 10},
+           fog={"color": [0.28, 0.3, 0.34], "start": 9, "end": 70},
+           sky=[0.1, 0.11, 0.15], ambientSky=[0.44, 0.46, 0.54], ambientGround=[0.3, 0.3, 0.32],
            weather="fog")
     L.player((0, 0, -50), 0)
     L.flyover([(-14, 12, 40), (-6, 8, 16), (4, 6, -10), (1, 3, -36), (0, 1.7, -50)],
@@ -1802,9 +1802,9 @@ def evacuation_pier():
 
 def lighthouse():
     L = Level("Gull Point lighthouse, snow at daybreak", 20)
-    L.mood(sun={"color": [1.0, 0.75, 0.6], "intensity": 0.75, "pitch": 6, "yaw": 90},
-           fog={"color": [0.7, 0.66, 0.7], "start": 14, "end": 100},
-           sky=[0.58, 0.52, 0.6], ambientSky=[0.56, 0.54, 0.6], ambientGround=[0.44, 0.44, 0.48],
+    L.mood(sun={"color": [1.0, 0.78, 0.64], "intensity": 0.9, "pitch": 10, "yaw": 90},
+           fog={"color": [0.52, 0.5, 0.57], "start": 32, "end": 160},
+           sky=[0.5, 0.46, 0.57], ambientSky=[0.44, 0.43, 0.5], ambientGround=[0.3, 0.3, 0.34],
            weather="snow")
     L.player((0, 0, -50), 0)
     L.flyover([(30, 30, 40), (14, 18, 20), (-8, 10, -6), (-2, 3, -36), (0, 1.7, -50)],

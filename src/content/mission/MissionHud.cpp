@@ -43,6 +43,8 @@ constexpr Color kFailedRed{0.96f, 0.38f, 0.32f, 1};
 using ui::PanelMotion;
 
 constexpr const char* kRateUrl = "https://velkrin.example/rate";
+/// The least size an objective is set at before it is shortened.
+constexpr float kLeastObjectiveSize = 16;
 
 
 /// A counter with an icon: the top bar's cash and medals, the buttons' grenade and armor.
@@ -475,6 +477,7 @@ void buildNotices(UiFactory& ui, Object* root, ExtraItemADs& extras, GP_animatio
         Object* b = &ui.panel(name, root, Place::at({0.5f, 0}, {0, 100}, {760, 64}),
                               theme::kPanel)->object();
         ui::Text* t = ui.text(textName, b, Place::fill(10), "", TextStyle::of(26, color, HorizontalAlign::Center, true));
+        t->minimumFontSize = kLeastObjectiveSize;  // a long objective stays inside the banner
         ui.animate(b, PanelMotion::SlideTop, PanelMotion::SlideTop, 0.4f);
         b->setActive(false);
         return t;
@@ -496,7 +499,7 @@ void buildWaveHud(UiFactory& ui, Object* hud, Object* root) {
     count->setActive(false);
     waves->WaveCount = count;
     Object* banner =
-        &ui.panel("WaveBanner", root, Place::at({0.5f, 0}, {0, 240}, {520, 60}), theme::kPanel)
+        &ui.panel("WaveBanner", root, Place::at({0.5f, 0}, {0, 236}, {520, 52}), theme::kPanel)
              ->object();
     waves->TxtWaveBanner =
         ui.text("TxtWaveBanner", banner, Place::fill(8), "",
@@ -511,9 +514,13 @@ void buildMinimap(UiFactory& ui, Object* hud, ExtraItemADs& extras) {
     auto* map = hud->addComponent<Minimap>();
     if (extras.player) map->center = &extras.player->object();
     map->objectiveText = PlayerPref::MissionTask;
+    // Between the map's bottom edge and the gun box; a long objective is set smaller, then
+    // shortened, rather than run into either.
     ui::Text* objective =
-        ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 288}, {440, 60}),
+        ui.text("MinimapObjective", hud, Place::at({1, 0}, {-16, 290}, {440, 68}),
                 map->objectiveText, TextStyle::of(22, theme::kText, HorizontalAlign::Right, true));
+    objective->verticalAlign = VerticalAlign::Top;
+    objective->minimumFontSize = kLeastObjectiveSize;
     objective->outline = true;  // read over snow and bright sky as well as over the night
 }
 /// The keys of the HUD's buttons on desktop, where a click always fires: each button shows

@@ -16,6 +16,7 @@
 #include "player/Ironsights.h"
 #include "player/WeaponBehavior.h"
 #include "state/GameSettings.h"
+#include "state/MissionObjects.h"
 
 namespace velkrin::content {
 
@@ -38,7 +39,7 @@ void addPlayerSounds(Object& player, FPSPlayer& fps) {
 /// The hit marker: four short strokes round the screen centre, shown briefly after a hit.
 void addHitMarker(Engine& engine, FPSPlayer& fps) {
     UiFactory ui(engine);
-    Object* canvas = ui.canvas("PlayerHud", 5);
+    Object* canvas = ui.canvas(kPlayerHud, 5);
     Object* marker = ui.node("HitMarker", canvas, Place::centre({44, 44}));
     for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         ui::Image* stroke = ui.image("Stroke", marker, Place::centre({14, 3}, corner * 13.0f),

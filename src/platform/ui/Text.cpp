@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 #include "platform/ui/DrawBuilder.h"
 
 namespace velkrin::ui {
@@ -11,25 +13,50 @@ bool sameBox(const TextBox& a, const TextBox& b) {
 }
 }  // namespace
 
-Vec2 Text::measure(FontCache& fonts, float maxWidth) const {
-    Font* font = fonts.get(style, fontSize);
+Vec2 Text::measureAt(FontCache& fonts, const std::string& words, float size, float maxWidth) const {
+    Font* font = fonts.get(style, size);
     if (!font) return {0, 0};
-    float k = font->pixelSize() / fontSize;
+    float k = font->pixelSize() / size;
     TextBox box;
     box.wrap = wrap && maxWidth > 0;
     box.width = maxWidth * k;
     box.lineSpacing = lineSpacing;
-    TextLayout l = layoutText(*font, text, box);
+    TextLayout l = layoutText(*font, words, box);
     return {l.width / k, l.height / k};
 }
 
-void Text::relayout(Font& font, const TextBox& box) {
+Vec2 Text::measure(FontCache& fonts, float maxWidth) const {
+    return measureAt(fonts, text, fontSize, maxWidth);
+}
+
+Text::Fitted Text::fit(FontCache& fonts, Vec2 box) const {
+    Fitted f{text, fontSize, measureAt(fonts, text, fontSize, box.x)};
+    if (minimumFontSize <= 0 || minimumFontSize >= fontSize) return f;
+    while (f.size.y > box.y && f.fontSize > minimumFontSize) {
+        f.fontSize = std::max(minimumFontSize, f.fontSize - 1);
+        f.size = measureAt(fonts, text, f.fontSize, box.x);
+    }
+    // Still too tall at the least size: the words that fit, and a sign that there is more.
+    std::string kept = text;
+    while (f.size.y > box.y) {
+        size_t cut = kept.find_last_of(' ');
+        if (cut == std::string::npos || cut == 0) break;
+        kept.resize(cut);
+        while (!kept.empty() && (kept.back() == ',' || kept.back() == ':' || kept.back() == ' '))
+            kept.pop_back();
+        f.text = kept + "...";
+        f.size = measureAt(fonts, f.text, f.fontSize, box.x);
+    }
+    return f;
+}
+
+void Text::relayout(Font& font, const std::string& shown, const TextBox& box) {
     // A glyph added to the atlas does not move the others, but a new layout is cheap.
-    if (laidOutText_ == text && laidOutPixelSize_ == font.pixelSize() &&
+    if (laidOutText_ == shown && laidOutPixelSize_ == font.pixelSize() &&
         sameBox(laidOutBox_, box) && laidOutAtlasVersion_ == font.atlas().version)
         return;
-    layout_ = layoutText(font, text, box);
-    laidOutText_ = text;
+    layout_ = layoutText(font, shown, box);
+    laidOutText_ = shown;
     laidOutPixelSize_ = font.pixelSize();
     laidOutBox_ = box;
     laidOutAtlasVersion_ = font.atlas().version;
@@ -37,9 +64,20 @@ void Text::relayout(Font& font, const TextBox& box) {
 
 void Text::draw(DrawContext& ctx) {
     if (text.empty() || fontSize <= 0) return;
-    Font* font = ctx.fonts.get(style, fontSize * ctx.canvasScale);
+    Vec2 rectSize(ctx.rect.width, ctx.rect.height);
+    if (minimumFontSize > 0 && (fittedFor_ != text || fittedBox_ != rectSize ||
+                                fittedFrom_ != fontSize || fittedDownTo_ != minimumFontSize)) {
+        fitted_ = fit(ctx.fonts, rectSize);
+        fittedFor_ = text;
+        fittedBox_ = rectSize;
+        fittedFrom_ = fontSize;
+        fittedDownTo_ = minimumFontSize;
+    }
+    const std::string& shown = minimumFontSize > 0 ? fitted_.text : text;
+    const float size = minimumFontSize > 0 ? fitted_.fontSize : fontSize;
+    Font* font = ctx.fonts.get(style, size * ctx.canvasScale);
     if (!font) return;
-    float k = font->pixelSize() / fontSize;  // font pixels per reference pixel
+    float k = font->pixelSize() / size;  // font pixels per reference pixel
     TextBox box;
     box.width = ctx.rect.width * k;
     box.height = ctx.rect.height * k;
@@ -47,7 +85,7 @@ void Text::draw(DrawContext& ctx) {
     box.horizontal = horizontalAlign;
     box.vertical = verticalAlign;
     box.lineSpacing = lineSpacing;
-    relayout(*font, box);
+    relayout(*font, shown, box);
 
     float toReference = 1.0f / k;
     Vec2 origin = ctx.rect.min();

@@ -117,13 +117,46 @@ struct ModelBuilder {
     static constexpr Color kCuff{0.17f, 0.2f, 0.15f};
 };
 
+/// How far the M4's body sits below where the rifles' usually does: its sights stand on
+/// risers above the rail, and down them the body stays low in the view.
+constexpr float kM4BodyDrop = 0.045f;
+
+/// The M4's iron sights: a rear aperture ring round the eye line and a front post whose tip
+/// meets that line between two guard wings, so the aim point sits on the post inside the
+/// ring. They are placed by the eye line, whatever the body's drop.
+void m4Sights(ModelBuilder& m, float railTop) {
+    const Vec3 unlift = -m.lift;
+    const float eye = kScopeAxis, opening = 0.008f, bar = 0.004f, rearZ = -0.05f;
+    auto part = [&](const char* name, const Vec3& at, const Vec3& size) {
+        m.box(name, at + unlift, size, m.dark);
+    };
+    part("RearRingTop", {0, eye + opening + bar / 2, rearZ}, {2 * (opening + bar), bar, 0.01f});
+    part("RearRingBottom", {0, eye - opening - bar / 2, rearZ}, {2 * (opening + bar), bar, 0.01f});
+    for (float side : {-1.0f, 1.0f})
+        part("RearRingSide", {side * (opening + bar / 2), eye, rearZ}, {bar, 2 * opening, 0.01f});
+    float riserTop = eye - opening - bar, riserFoot = railTop + m.lift.y;
+    // Two thin legs, so the ground shows between them under the ring.
+    for (float side : {-1.0f, 1.0f})
+        part("RearRiser", {side * (opening + bar / 2), (riserTop + riserFoot) / 2, rearZ},
+             {bar, riserTop - riserFoot, 0.012f});
+
+    const float frontZ = 0.44f, postTip = eye - 0.001f, postFoot = 0.058f;
+    part("FrontPost", {0, (postTip + postFoot) / 2, frontZ}, {0.004f, postTip - postFoot, 0.006f});
+    for (float side : {-1.0f, 1.0f})
+        part("FrontWing", {side * 0.011f, (eye + 0.002f + postFoot) / 2, frontZ},
+             {0.004f, eye + 0.002f - postFoot, 0.008f});
+    float baseFoot = 0.012f + m.lift.y;  // on the barrel
+    part("FrontBase", {0, (postFoot + baseFoot) / 2, frontZ}, {0.012f, postFoot - baseFoot, 0.012f});
+}
+
 GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {
+    if (!kalashnikov) m.lift.y = -kM4BodyDrop;
     m.box("Receiver", {0, 0, 0}, {0.06f, 0.08f, 0.32f}, m.body);
     m.tube("Barrel", {0, 0.012f, 0.36f}, 0.022f, 0.34f, m.dark);
     m.tube("Muzzle", {0, 0.012f, 0.54f}, 0.03f, 0.05f, m.dark);
-    m.box("FrontSight", {0, 0.05f, 0.46f}, {0.01f, 0.05f, 0.012f}, m.dark);
     m.box("Grip", {0, -0.08f, -0.08f}, {0.034f, 0.1f, 0.05f}, m.dark, {-15, 0, 0});
     if (kalashnikov) {
+        m.box("FrontSight", {0, 0.05f, 0.46f}, {0.01f, 0.05f, 0.012f}, m.dark);
         m.woodBox("Handguard", {0, 0.0f, 0.25f}, {0.058f, 0.062f, 0.2f});
         m.woodBox("Stock", {0, -0.035f, -0.28f}, {0.045f, 0.08f, 0.24f}, {6, 0, 0});
         m.box("Magazine", {0, -0.1f, 0.07f}, {0.036f, 0.15f, 0.07f}, m.dark, {18, 0, 0});
@@ -131,14 +164,13 @@ GunModelPoints rifle(ModelBuilder& m, bool kalashnikov) {
     } else {
         m.box("Handguard", {0, 0.005f, 0.25f}, {0.062f, 0.066f, 0.2f}, m.dark);
         m.box("Rail", {0, 0.055f, 0.06f}, {0.024f, 0.025f, 0.26f}, m.dark);
-        // A peep sight on the rail: its ring's top stays under the eye line.
-        m.box("RearSight", {0, 0.06f, -0.05f}, {0.02f, 0.02f, 0.03f}, m.dark);
+        m4Sights(m, 0.0675f);
         m.box("StockTube", {0, 0.0f, -0.22f}, {0.03f, 0.03f, 0.14f}, m.dark);
         m.box("Stock", {0, -0.02f, -0.31f}, {0.045f, 0.085f, 0.1f}, m.body);
         m.box("Magazine", {0, -0.1f, 0.07f}, {0.034f, 0.15f, 0.07f}, m.dark, {8, 0, 0});
     }
     m.hands(-0.08f, 0.24f, true);
-    return {{0, 0.012f, 0.58f}, {0.035f, 0.03f, 0.04f}, {0, -0.1f, 0.07f}, true};
+    return lifted({{0, 0.012f, 0.58f}, {0.035f, 0.03f, 0.04f}, {0, -0.1f, 0.07f}, true}, m.lift);
 }
 
 GunModelPoints sniper(ModelBuilder& m) {
