@@ -17,7 +17,14 @@ TEST(MissionTableTest, TheShippedTableHasTwentyMissionsWithRisingTargets) {
     EXPECT_EQ(table.MissionName.size(), 20u);
     EXPECT_EQ(table.MissionLocation.size(), 20u);
     for (int i = 1; i < 20; ++i) EXPECT_GT(table.TotalKillInMission[i], table.TotalKillInMission[i - 1]);
-    for (const MissionRules& rules : table.Rules) EXPECT_GT(rules.parSeconds, 0);
+    for (size_t i = 0; i < table.Rules.size(); ++i) {
+        const MissionRules& rules = table.Rules[i];
+        EXPECT_GT(rules.parSeconds, 0) << "mission " << i + 1;
+        // A par past the clock would give its star to every win.
+        if (rules.timeLimitMinutes > 0) {
+            EXPECT_LT(rules.parSeconds, rules.timeLimitMinutes * 60) << "mission " << i + 1;
+        }
+    }
     EXPECT_TRUE(table.hasMission(20));
     EXPECT_FALSE(table.hasMission(21));
 }
