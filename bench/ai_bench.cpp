@@ -3,10 +3,20 @@
 // attacks, beside the bare crowd update of as many agents on the same navmesh. A third case
 // runs the full enemy template, with its animation and ragdoll bones, for the whole frame.
 // Compare the 50, 100 and 200 figures to see how the cost grows with the crowd.
+//
+// The same hunters and full enemies then come on a shipped level (mission 9's, its own
+// waves held back), in two windows timed apart: the close-in, from their spawn for ten
+// seconds while most of them walk, and the standing throng after it. "moving" is the share
+// of them walking faster than 0.2 m/s as the window ends; 800 hunters are more than the
+// crowd first holds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
+
+#include "MissionLevel.h"
+#include "enemies/NPCSpawner.h"
+#include "enemies/WaveManager.h"
 
 #include "content/prefabs/EnemyPrefabs.h"
 #include "enemies/AI.h"
@@ -182,6 +192,84 @@ void BM_FullEnemiesWholeFrame(benchmark::State& state) {
     state.counters["inReach"] = level.inReach(hunters);
 }
 BENCHMARK(BM_FullEnemiesWholeFrame)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Apply(measuredWindow);
+
+constexpr int kShippedMission = 9;
+constexpr int kWindowFrames = 600;
+constexpr int kShippedRuns = 3;
+enum Window { kCloseIn = 0, kThrong = 1 };
+
+/// Mission 9's level with its waves held back and `count` of what `make` makes spawned
+/// round the player on the navmesh.
+struct ShippedLevel : bench::MissionLevel {
+    std::vector<Ref<AI>> hunters;
+
+    template <class Make>
+    ShippedLevel(int count, int run, Make make) : MissionLevel(kShippedMission, run, 2) {
+        if (auto* waves = engine->findObjectOfType<WaveManager>()) {
+            waves->setEnabled(false);
+            for (auto& s : waves->NpcSpawners)
+                if (s) s->pauseSpawning = true;
+        }
+        auto& nav = *engine->service<NavigationService>();
+        const Vec3 centre = player->transform().position();
+        for (int i = 0; i < count; ++i) {
+            Vec3 p = centre + Level::ringPoint(i, count, run);
+            // A point inside a building or off the level comes in until it lands on the mesh.
+            std::optional<Vec3> spot;
+            for (float pull = 1; !spot && pull > 0.1f; pull -= 0.15f)
+                spot = nav.samplePosition(centre + (p - centre) * pull, 2);
+            if (spot) hunters.push_back(make(*engine, *spot));
+        }
+    }
+    double movingShare() const {
+        int moving = 0, alive = 0;
+        for (const Ref<AI>& ai : hunters) {
+            if (!ai) continue;
+            ++alive;
+            auto* agent = ai->object().getComponent<NavAgent>();
+            moving += agent && glm::length(agent->velocity()) > 0.2f ? 1 : 0;
+        }
+        return alive ? double(moving) / alive : 0;
+    }
+};
+
+template <class Make>
+void runOnShippedLevel(benchmark::State& state, Make make) {
+    static int runs = 0;
+    const int run = ++runs;
+    ShippedLevel level(static_cast<int>(state.range(0)), run, make);
+    if (state.range(1) == kThrong) level.steps(kWindowFrames);
+    for (auto _ : state) level.engine->step(kFrame);
+    state.counters["spawned"] = static_cast<double>(level.hunters.size());
+    state.counters["moving"] = level.movingShare();
+}
+
+void BM_HuntersOnShippedLevel(benchmark::State& state) {
+    runOnShippedLevel(state, [](Engine& e, const Vec3& at) { return bareHunter(e, at); });
+}
+
+void BM_FullEnemiesOnShippedLevel(benchmark::State& state) {
+    runOnShippedLevel(state, [](Engine& e, const Vec3& at) {
+        AI* ai = e.instantiate(content::kEnemyTemplates[0], at)->getComponent<AI>();
+        ai->huntPlayer = true;
+        return ai;
+    });
+}
+
+void shippedWindows(benchmark::internal::Benchmark* b, std::vector<int64_t> counts) {
+    b->ArgsProduct({std::move(counts), {kCloseIn, kThrong}})
+        ->ArgNames({"hunters", "throng"})
+        ->Iterations(kWindowFrames)
+        ->Repetitions(kShippedRuns)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_HuntersOnShippedLevel)->Apply([](benchmark::internal::Benchmark* b) {
+    shippedWindows(b, {50, 100, 200, 400, 500, 800});
+});
+BENCHMARK(BM_FullEnemiesOnShippedLevel)->Apply([](benchmark::internal::Benchmark* b) {
+    shippedWindows(b, {50, 100, 200, 400});
+});
 
 }  // namespace
 

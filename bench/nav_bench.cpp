@@ -1,7 +1,9 @@
 // The navmesh bake of a 200 m level with 300 obstacles (tiles on every core, and on one
-// thread as Recast runs by itself), and the crowd update with 50, 100 and 200 agents
-// chasing one target: our service beside a bare dtCrowd on the same navmesh, apart and in
-// turns within one run.
+// thread as Recast runs by itself), and the crowd update with 50 to 500 agents chasing one
+// target: our service beside a bare dtCrowd on the same navmesh, apart and in turns within
+// one run. The bare crowd comes twice: set up as ours is (its steering and neighbour grid
+// tuned), and as Detour sets itself up by default, so that what the wrapper costs and what
+// the tuning saves read apart.
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 
@@ -94,8 +96,12 @@ struct OurCrowd {
     }
 };
 
-/// A bare dtCrowd doing the same on the same navmesh, set up as ours and with the agents'
-/// settings of ours.
+enum class Setup { Tuned, DetourDefault };
+
+/// A bare dtCrowd doing the same on the same navmesh with the agents' settings of ours, set
+/// up as ours or as Detour's own defaults have it (its grid sized by the largest agent, its
+/// one steering set refined five times).
+template <Setup setup>
 struct BareCrowd {
     NavMesh mesh;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{dtAllocCrowd(), dtFreeCrowd};
@@ -103,7 +109,11 @@ struct BareCrowd {
 
     explicit BareCrowd(int count) {
         mesh.bake(geometry());
-        nav_detail::setUpCrowd(*crowd, mesh.native().mesh.get());
+        if (setup == Setup::Tuned)
+            nav_detail::setUpCrowd(*crowd, mesh.native().mesh.get());
+        else
+            crowd->init(nav_detail::kFirstCrowdCapacity, nav_detail::kMaxCrowdAgentRadius,
+                        mesh.native().mesh.get());
         dtCrowdAgentParams params;
         std::memset(&params, 0, sizeof(params));
         params.radius = 0.5f;
@@ -143,10 +153,17 @@ void BM_Crowd_Ours(benchmark::State& state) {
     runCrowd<OurCrowd>(state);
 }
 void BM_Crowd_BareDetour(benchmark::State& state) {
-    runCrowd<BareCrowd>(state);
+    runCrowd<BareCrowd<Setup::Tuned>>(state);
 }
-BENCHMARK(BM_Crowd_Ours)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Crowd_BareDetour)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+void BM_Crowd_BareDetourDefaultSetup(benchmark::State& state) {
+    runCrowd<BareCrowd<Setup::DetourDefault>>(state);
+}
+void crowdSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(500)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_Crowd_Ours)->Apply(crowdSizes);
+BENCHMARK(BM_Crowd_BareDetour)->Apply(crowdSizes);
+BENCHMARK(BM_Crowd_BareDetourDefaultSetup)->Apply(crowdSizes);
 
 double threadCpuSeconds() {
     timespec t{};
@@ -154,27 +171,34 @@ double threadCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-/// Both crowds stepped in turn, each frame timed on this thread's CPU clock: the ratio then
-/// holds on a machine whose load changes while the benchmark runs.
+/// The three crowds stepped in turn, each frame timed on this thread's CPU clock: the ratios
+/// then hold on a machine whose load changes while the benchmark runs. "ratio" is ours over
+/// the bare crowd set up as ours, "ratio_default" ours over Detour's default setup.
 void BM_Crowd_OursOverBare(benchmark::State& state) {
     OurCrowd ours(static_cast<int>(state.range(0)));
-    BareCrowd bare(static_cast<int>(state.range(0)));
-    double oursSeconds = 0, bareSeconds = 0;
+    BareCrowd<Setup::Tuned> bare(static_cast<int>(state.range(0)));
+    BareCrowd<Setup::DetourDefault> detourDefault(static_cast<int>(state.range(0)));
+    double oursSeconds = 0, bareSeconds = 0, defaultSeconds = 0;
     int frame = 0;
     for (auto _ : state) {
         double t0 = threadCpuSeconds();
         ours.step(frame);
         double t1 = threadCpuSeconds();
         bare.step(frame);
-        bareSeconds += threadCpuSeconds() - t1;
+        double t2 = threadCpuSeconds();
+        detourDefault.step(frame);
+        defaultSeconds += threadCpuSeconds() - t2;
+        bareSeconds += t2 - t1;
         oursSeconds += t1 - t0;
         ++frame;
     }
     state.counters["ours_us"] = 1e6 * oursSeconds / frame;
     state.counters["bare_us"] = 1e6 * bareSeconds / frame;
+    state.counters["default_us"] = 1e6 * defaultSeconds / frame;
     state.counters["ratio"] = oursSeconds / bareSeconds;
+    state.counters["ratio_default"] = oursSeconds / defaultSeconds;
 }
-BENCHMARK(BM_Crowd_OursOverBare)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd_OursOverBare)->Apply(crowdSizes);
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 // How long the game takes from its start to its first drawn frame (off-screen, Mesa's
-// software rasterizer): the menu, and the first and the last mission. Each run is a fresh
-// process (forked before anything is built), so nothing made in memory carries over; "cold"
-// starts from an empty data folder, "warm" from one a previous run left its caches in. Beside
-// the wall time, "cpu_ms" is the CPU time of the child's every thread: on a shared machine it
-// tells the work apart from the waiting for a core.
+// software rasterizer): the menu, and the first and the last mission. Each run starts the
+// game's own program afresh (fork and exec, its libraries loaded and its pages faulted in
+// as a player's start does) on one core: the lowest of the cores this benchmark may use, so
+// `taskset -c 3 bench_startup` runs every start on core 3. "cold" starts from an empty data
+// folder, "warm" from one a previous run left its caches in. Beside the wall time, "cpu_ms"
+// is the CPU time of the child's every thread: on a shared machine it tells the work apart
+// from the waiting for a core.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,21 +18,38 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Runs the game in a child process; false when it failed (a mission still running after
-/// its one frame ends "unfinished", exit code 3, and counts as run). Adds the child's CPU
-/// seconds.
+/// Keeps the calling process (and what it starts) to the lowest core it may run on.
+void pinToOneCore() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpu, &one);
+            sched_setaffinity(0, sizeof(one), &one);
+            return;
+        }
+}
+
+/// Runs the game's program in a child process; false when it failed (a mission still
+/// running after its one frame ends "unfinished", exit code 3, and counts as run). Adds the
+/// child's CPU seconds.
 bool runOnce(const std::vector<std::string>& args, double& cpuSeconds) {
+    std::vector<char*> argv = {const_cast<char*>(VELKRIN_GAME_PROGRAM)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
-        if (!std::freopen("/dev/null", "w", stdout)) _exit(3);
-        _exit(velkrin::runGame(args));
+        if (!std::freopen("/dev/null", "w", stdout)) _exit(4);
+        execv(argv[0], argv.data());
+        _exit(5);
     }
     int status = 0;
     rusage usage{};
@@ -85,4 +105,11 @@ BENCHMARK(BM_FirstMissionTenFrame)->Apply(coldAndWarm);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    pinToOneCore();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,19 +6,12 @@
 // and reported as the mean of the five. Run it on one core: taskset -c 2 build/release/bench/bench_waves
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
-#include "app/Cli.h"
-#include "app/Services.h"
-#include "content/registry/SceneRegistry.h"
+#include "MissionLevel.h"
 #include "enemies/AI.h"
 #include "enemies/NPCSpawner.h"
 #include "enemies/WaveManager.h"
-#include "mission/LevelZombieInfo.h"
-#include "platform/core/Engine.h"
-#include "player/FPSPlayer.h"
-#include "state/PlayerPref.h"
 
 namespace {
 
@@ -31,27 +24,11 @@ constexpr double kCloseInSeconds = 8;
 constexpr int kMeasuredFrames = 300;
 constexpr int kRuns = 5;
 
-struct WaveMissionAtPeak {
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+struct WaveMissionAtPeak : bench::MissionLevel {
     std::vector<NPCSpawner*> spawners;
 
-    WaveMissionAtPeak(int enemies, int seed) {
-        PlayerPref::resetToInitial();
-        engine->random().seed(static_cast<uint64_t>(seed));
-        CliOptions cli;
-        cli.headless = true;
-        engine->setHeadless(true);
-        installPlatformServices(*engine, cli);
-        content::registerScenes(*engine);
-        PlayerPref::MissionNo = PlayerPref::LevelNo = kWaveMission;
-        PlayerPref::IsReplayGame = true;
-        PlayerPref::IsComeFromMenu = false;
-        engine->scenes().load("mission");
-        steps(2);
-        PlayerPref::TotalEnemy = enemies + 2;  // the budget stops nothing before the peak
-        engine->find("GP_Manager")->getComponent<LevelZombieInfo>()->skipFlyCamera();
-        steps(2);
-        engine->find("FPS Player")->getComponent<FPSPlayer>()->invulnerable = true;
+    // The budget stops nothing before the peak.
+    WaveMissionAtPeak(int enemies, int seed) : MissionLevel(kWaveMission, seed, enemies + 2) {
         auto* waves = engine->findObjectOfType<WaveManager>();
         if (!waves) return;
         for (auto& s : waves->NpcSpawners) spawners.push_back(s.get());
@@ -65,13 +42,6 @@ struct WaveMissionAtPeak {
              t += kFrame)
             steps(1);
         for (double t = 0; t < kCloseInSeconds; t += kFrame) steps(1);
-    }
-    ~WaveMissionAtPeak() {
-        engine.reset();
-        PlayerPref::resetToInitial();
-    }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) engine->step(kFrame);
     }
     int alive() const {
         size_t n = 0;

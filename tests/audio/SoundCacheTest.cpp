@@ -3,6 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "content/sound/SoundBuffer.h"
 #include "content/sound/SoundLibrary.h"
@@ -42,6 +45,7 @@ protected:
 
 TEST_F(SoundCacheTest, TheMadeSetIsReadBackWholeAndADamagedFileIsMadeAnew) {
     const SoundLibrary made;
+    made.clips();  // the set is kept once it is whole
     ASSERT_EQ(keptFiles().size(), 1u);
     const fs::path file = keptFiles()[0];
     const auto written = fs::last_write_time(file);
@@ -68,9 +72,11 @@ TEST_F(SoundCacheTest, TheMadeSetIsReadBackWholeAndADamagedFileIsMadeAnew) {
 // is all that a later start reads; a damaged one is made anew.
 TEST_F(SoundCacheTest, WithoutSamplesTheClipsKeepTheirLengthsFromAFileOfTheirOwn) {
     const SoundLibrary full;
+    full.clips();
     SoundLibrary::withoutSamples();
     const SoundLibrary made;
-    ASSERT_EQ(keptFiles().size(), 2u) << "the samples, and the lengths";
+    made.clips();
+    ASSERT_EQ(keptFiles().size(), 2u) << "the samples the first made, and the lengths";
     const SoundLibrary readBack;
     for (const SoundLibrary* lengths : {&made, &readBack}) {
         ASSERT_EQ(lengths->clips().size(), full.clips().size());
@@ -130,6 +136,35 @@ TEST_F(SoundCacheTest, AClipMadeApartIsKeptPerRecipeAndHeadlessOnlyItsLengthIsMa
     EXPECT_EQ(made, 3);
     EXPECT_TRUE(silent->silent());
     EXPECT_EQ(silent->frames(), first->frames());
+}
+
+// The set is made behind the game's back: clips asked for from several threads while it is
+// made are those of the whole set, and a library left before its set is whole keeps no part
+// of one (what it kept reads back whole, or it is made again).
+TEST_F(SoundCacheTest, ClipsAskedForWhileTheSetIsMadeAreTheWholeSetsAndNoPartIsKept) {
+    const std::vector<std::string> names = {"ui.click", "music.menu", "shot.rifle",
+                                            "step.grass.2", "ambient.hum", "screamer.shriek"};
+    std::vector<ClipRef> early(names.size());
+    {
+        const SoundLibrary making;
+        std::vector<std::thread> askers;
+        for (size_t i = 0; i < names.size(); ++i)
+            askers.emplace_back([&, i] { early[i] = making.get(names[i]); });
+        for (std::thread& t : askers) t.join();
+        const SoundLibrary::Clips& whole = making.clips();
+        for (size_t i = 0; i < names.size(); ++i) {
+            ASSERT_NE(early[i], nullptr) << names[i];
+            EXPECT_EQ(early[i], whole.at(names[i])) << names[i] << " is handed out once";
+        }
+    }
+    { const SoundLibrary leftAtOnce; }
+    fs::remove_all(dir.path());
+    fs::create_directories(dir.path());
+    { const SoundLibrary leftAtOnce; }
+    const SoundLibrary next;
+    ASSERT_EQ(next.clips().size(), SoundLibrary::shared().clips().size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(next.get(names[i])->samples(), early[i]->samples()) << names[i];
 }
 
 }  // namespace

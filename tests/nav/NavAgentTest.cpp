@@ -229,6 +229,42 @@ TEST_F(NavAgentTest, AnAgentOffTheMeshSaysSoAndStandsStill) {
     EXPECT_TRUE(a->setDestination(Vec3(5, 0, 2)));
 }
 
+TEST_F(NavAgentTest, ALevelWithMoreAgentsThanTheCrowdFirstHoldsGetsALargerCrowdAndAllWalk) {
+    level = {};
+    floor(80);
+    bake();
+    LogCapture log;
+    std::vector<NavAgent*> agents;
+    auto walkOneMetre = [](NavAgent* a) {
+        EXPECT_TRUE(a->setDestination(a->transform().position() + Vec3(1, 0, 0)));
+    };
+    for (int row = 0; row < 24; ++row)
+        for (int col = 0; col < 25; ++col) {
+            agents.push_back(agent(Vec3(-36 + 3 * float(col), 0, -36 + 3 * float(row))));
+            // Those placed before the crowd grows are already on their way.
+            if (agents.size() <= 500) walkOneMetre(agents.back());
+        }
+    for (size_t i = 500; i < agents.size(); ++i) walkOneMetre(agents[i]);
+    std::vector<Vec3> starts;
+    for (NavAgent* a : agents) starts.push_back(a->transform().position());
+    run(2);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        ASSERT_TRUE(agents[i]->isOnNavMesh()) << "agent " << i;
+        EXPECT_GT(agents[i]->transform().position().x - starts[i].x, 0.5f) << "agent " << i;
+    }
+    EXPECT_TRUE(log.contains("the crowd now holds 1024 agents"));
+    EXPECT_FALSE(log.contains("stands still"));
+    EXPECT_FALSE(log.contains("cannot walk"));
+}
+
+TEST_F(NavAgentTest, AnAgentThatCannotWalkSaysSoOnce) {
+    LogCapture log;
+    NavAgent* a = agent(Vec3(40, 0, 0));
+    for (int i = 0; i < 5; ++i) a->setDestination(Vec3(0));
+    run(1);
+    EXPECT_EQ(log.lines.size(), 1u) << "the placement's warning, and no more";
+}
+
 TEST_F(NavAgentTest, TurningTheObjectKeepsTheAgentOnItsPath) {
     NavAgent* a = agent(Vec3(-8, 0, 0));
     a->setUpdateRotation(false);

@@ -31,7 +31,7 @@ SoundBuffer sirens() {
         });
     }
     Filter distance(Filter::Mode::LowPass, 0.6f);
-    for (int i = 0; i < out.frames(); ++i) out.at(i) = distance.process(out.at(i), 1100, kRate);
+    for (int i = 0; i < out.framesToMake(); ++i) out.at(i) = distance.process(out.at(i), 1100, kRate);
     out.reverb(0.9f, 0.7f, 0.6f, 0.5f);
     out.crossfadeLoop(kLength);
     out.normalize(0.22f);
@@ -44,7 +44,7 @@ SoundBuffer fire() {
     SoundBuffer out(kLength + kFade);
     Noise noise(1201);
     Filter roar(Filter::Mode::LowPass, 0.8f);
-    for (int i = 0; i < out.frames(); ++i) {
+    for (int i = 0; i < out.framesToMake(); ++i) {
         float t = static_cast<float>(i) / kRate;
         float breathe = 0.8f + 0.2f * std::sin(kTwoPi * t / 4);
         out.at(i) = roar.process(noise.next(), 260, kRate) * breathe;
@@ -81,7 +81,7 @@ SoundBuffer hum() {
     });
     Noise noise(1401);
     Filter buzz(Filter::Mode::BandPass, 2);
-    for (int i = 0; i < out.frames(); ++i) out.at(i) += 0.08f * buzz.process(noise.next(), 3600, kRate);
+    for (int i = 0; i < out.framesToMake(); ++i) out.at(i) += 0.08f * buzz.process(noise.next(), 3600, kRate);
     out.crossfadeLoop(kLength);
     out.normalize(0.2f);
     return out;

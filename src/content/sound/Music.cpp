@@ -36,7 +36,7 @@ SoundBuffer pad(const Chord& chord, float seconds, float brightness) {
         Filter tone(Filter::Mode::LowPass, 0.8f);
         const float hz = noteHz(midi);
         float env = 0, cutoff = brightness;
-        for (int i = 0; i < note.frames(); ++i) {
+        for (int i = 0; i < note.framesToMake(); ++i) {
             if (i % kControl == 0) {
                 const float t = static_cast<float>(i) / kRate;
                 env = Envelope::adsr(t, 0.6f, 1.0f, 0.8f, 1.0f, seconds);
@@ -59,7 +59,7 @@ SoundBuffer pluck(float midi, float decay, Oscillator::Wave wave) {
     const float hz = noteHz(midi);
     const float fall = std::exp(-1 / (decay * kRate));
     float env = 1, cutoff = 0;
-    for (int i = 0; i < out.frames(); ++i) {
+    for (int i = 0; i < out.framesToMake(); ++i) {
         env *= fall;
         if (i % kControl == 0) cutoff = 400 + 5000 * env;
         const float attack = std::min(1.0f, static_cast<float>(i) / (0.003f * kRate));
@@ -74,7 +74,7 @@ SoundBuffer bass(float midi, float length) {
     Filter tone(Filter::Mode::LowPass, 1.4f);
     const float hz = noteHz(midi);
     float env = 0, cutoff = 0;
-    for (int i = 0; i < out.frames(); ++i) {
+    for (int i = 0; i < out.framesToMake(); ++i) {
         if (i % kControl == 0) {
             const float t = static_cast<float>(i) / kRate;
             env = Envelope::adsr(t, 0.005f, 0.08f, 0.6f, 0.1f, length);
@@ -209,7 +209,7 @@ SoundBuffer wind() {
         const float shift = static_cast<float>(side) * 1.7f;
         float target = 0.6f + 0.25f * std::sin(shift) + 0.15f * std::sin(2 * shift);
         float swell = target;
-        for (int i = 0; i < out.frames(); ++i) {
+        for (int i = 0; i < out.framesToMake(); ++i) {
             // Periods that divide the loop, so the gusts come round seamlessly.
             const float t = static_cast<float>(i) / kRate;
             if (i % kControl == 0)

@@ -34,7 +34,7 @@ SoundBuffer noiseHit(float seconds, Filter::Mode mode, float cutoffFrom, float c
     const float fall = std::exp(-1 / (decay * kRate));
     const float sweep = std::pow(cutoffTo / cutoffFrom, kRetune / (seconds * kRate));
     float cutoff = cutoffFrom, level = 1;
-    for (int i = 0; i < out.frames(); ++i) {
+    for (int i = 0; i < out.framesToMake(); ++i) {
         if (i % kRetune == 0 && i > 0) cutoff *= sweep;
         float env = i < attackFrames ? static_cast<float>(i) / attackFrames : (level *= fall);
         out.at(i) = filter.process(noise.next(), cutoff, kRate) * env;
@@ -62,7 +62,7 @@ SoundBuffer ping(float seconds, float base, std::initializer_list<float> ratios,
         const float c = std::cos(w), sn = std::sin(w);
         const float fall = std::exp(-std::sqrt(ratio) / (decay * kRate));
         float x = level, y = 0;
-        for (int i = 0; i < out.frames(); ++i) {
+        for (int i = 0; i < out.framesToMake(); ++i) {
             const float nx = (x * c - y * sn) * fall;
             y = (y * c + x * sn) * fall;
             x = nx;
@@ -121,7 +121,7 @@ SoundBuffer voice(const VoiceShape& s) {
 
 void saturate(SoundBuffer& buffer, float drive) {
     const float compensation = 1 / std::tanh(drive);
-    for (int i = 0; i < buffer.frames(); ++i)
+    for (int i = 0; i < buffer.framesToMake(); ++i)
         for (int c = 0; c < buffer.channels(); ++c)
             buffer.at(i, c) = std::tanh(drive * buffer.at(i, c)) * compensation;
 }

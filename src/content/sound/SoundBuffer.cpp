@@ -8,12 +8,26 @@
 
 namespace velkrin::content {
 
+namespace {
+thread_local bool lengthsOnlyHere = false;
+}
+
+SoundBuffer::LengthsOnly::LengthsOnly(bool on) : was_(lengthsOnlyHere) {
+    lengthsOnlyHere = on;
+}
+
+SoundBuffer::LengthsOnly::~LengthsOnly() {
+    lengthsOnlyHere = was_;
+}
+
 SoundBuffer::SoundBuffer(float seconds, int channels)
     : channels_(std::clamp(channels, 1, 2)),
       frames_(framesFor(seconds)),
-      samples_(static_cast<size_t>(frames_ * channels_), 0.0f) {}
+      lengthOnly_(lengthsOnlyHere),
+      samples_(lengthOnly_ ? 0 : static_cast<size_t>(frames_ * channels_), 0.0f) {}
 
 void SoundBuffer::mix(const SoundBuffer& other, float start, float gain, float pan) {
+    if (lengthOnly_ || other.lengthOnly_) return;
     const int offset = static_cast<int>(start * kRate);
     const int first = std::max(0, -offset);
     const int last = std::min(other.frames_, frames_ - offset);
@@ -34,6 +48,7 @@ void SoundBuffer::mix(const SoundBuffer& other, float start, float gain, float p
 }
 
 void SoundBuffer::reverb(float size, float feedback, float damping, float wet) {
+    if (lengthOnly_) return;
     for (int c = 0; c < channels_; ++c) {
         Reverb room(size, feedback, damping, c * 23);
         for (int i = 0; i < frames_; ++i) at(i, c) += wet * room.process(at(i, c));
@@ -54,6 +69,7 @@ void SoundBuffer::removeDc() {
 }
 
 void SoundBuffer::normalize(float peak) {
+    if (lengthOnly_) return;
     removeDc();
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
@@ -63,6 +79,7 @@ void SoundBuffer::normalize(float peak) {
 }
 
 void SoundBuffer::fadeEdges(float fadeIn, float fadeOut) {
+    if (lengthOnly_) return;
     const int in = std::min(frames_, static_cast<int>(fadeIn * kRate));
     const int out = std::min(frames_, static_cast<int>(fadeOut * kRate));
     for (int i = 0; i < in; ++i)
@@ -73,7 +90,7 @@ void SoundBuffer::fadeEdges(float fadeIn, float fadeOut) {
 
 void SoundBuffer::foldLoop(float loopLength) {
     const int loopFrames = std::min(frames_, static_cast<int>(loopLength * kRate));
-    for (int i = loopFrames; i < frames_; ++i)
+    for (int i = loopFrames; !lengthOnly_ && i < frames_; ++i)
         for (int c = 0; c < channels_; ++c) at((i - loopFrames) % loopFrames, c) += at(i, c);
     frames_ = loopFrames;
     samples_.resize(static_cast<size_t>(frames_ * channels_));
@@ -81,7 +98,7 @@ void SoundBuffer::foldLoop(float loopLength) {
 
 void SoundBuffer::crossfadeLoop(float loopLength) {
     const int loopFrames = std::min(frames_, static_cast<int>(loopLength * kRate));
-    const int fade = std::min(frames_ - loopFrames, loopFrames);
+    const int fade = lengthOnly_ ? 0 : std::min(frames_ - loopFrames, loopFrames);
     for (int i = 0; i < fade; ++i) {
         // Equal power: the two sides are unrelated, so their powers add.
         const float angle = 0.5f * std::numbers::pi_v<float> * static_cast<float>(i) / fade;
@@ -93,6 +110,7 @@ void SoundBuffer::crossfadeLoop(float loopLength) {
 }
 
 ClipRef SoundBuffer::toClip(std::string name) const {
+    if (lengthOnly_) return std::make_shared<AudioClip>(std::move(name), channels_, kRate, frames_);
     return std::make_shared<AudioClip>(std::move(name), channels_, kRate, samples_);
 }
 

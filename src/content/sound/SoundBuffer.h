@@ -15,17 +15,34 @@ public:
     static constexpr float kRateF = 48000.0f;
 
     SoundBuffer(float seconds, int channels = 1);
+
+    /// While one lives, the buffers this thread makes keep only their lengths: no samples,
+    /// and every operation but the cuts a no-op, so a recipe run this way gives its clip's
+    /// length at almost no cost (for a run whose mixer never renders).
+    class LengthsOnly {
+    public:
+        explicit LengthsOnly(bool on = true);
+        ~LengthsOnly();
+        LengthsOnly(const LengthsOnly&) = delete;
+        LengthsOnly& operator=(const LengthsOnly&) = delete;
+
+    private:
+        bool was_;
+    };
     /// The frames of a buffer `seconds` long.
     static int framesFor(float seconds) { return std::max(1, static_cast<int>(seconds * kRate)); }
 
     int channels() const { return channels_; }
     int frames() const { return frames_; }
     float seconds() const { return static_cast<float>(frames_) / kRate; }
+    /// The frames a recipe's own sample loop fills: none in a buffer made under `LengthsOnly`.
+    int framesToMake() const { return lengthOnly_ ? 0 : frames_; }
     float& at(int frame, int channel = 0) { return samples_[frame * channels_ + channel]; }
 
     /// Adds `f(t)` (t in seconds from `start`) to every channel over `length` seconds.
     template <class F>
     void add(float start, float length, F&& f) {
+        if (lengthOnly_) return;
         const int first = std::max(0, static_cast<int>(start * kRate));
         const int last = std::min(frames_, static_cast<int>((start + length) * kRate));
         for (int i = first; i < last; ++i) {
@@ -58,6 +75,7 @@ private:
 
     int channels_;
     int frames_;
+    bool lengthOnly_;
     std::vector<float> samples_;
 };
 

@@ -4,10 +4,18 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "content/sound/SoundBuffer.h"
 #include "platform/data/CacheFile.h"
@@ -79,64 +87,138 @@ void SoundLibrary::withoutSamples(bool only) {
     lengthsOnly() = only;
 }
 
-SoundLibrary::SoundLibrary() {
+namespace {
+
+using AddSet = void (*)(SoundLibrary&);
+// The menu's sounds first, then the missions': a first scene waits mostly for its own.
+constexpr std::array<AddSet, 11> kSets{
+    addInterfaceSounds, addMenuMusic,     addActorVoices,    addMissionMusic,
+    addWeaponSounds,    addSurfaceSounds, addCreatureSounds, addObjectiveSounds,
+    addAmbience,        addLevelAmbience, addThreatSounds};
+// Each set holds its working buffers while it is made, so only a few are made at once, which
+// bounds the memory a first start needs.
+constexpr unsigned kMostAtOnce = 3;
+
+/// A worker making sounds nobody waits for yet gives way to the game's own threads.
+void giveWay() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
+}
+
+}  // namespace
+
+/// The set being made. The sets share nothing (every noise has its own seed), so workers make
+/// them apart; one asking for a clip not made yet makes the next set itself rather than only
+/// wait.
+struct SoundLibrary::Making {
+    std::filesystem::path folder;  // where the whole set is kept
+    uint64_t key = 0;              // of the kept file; 0: not kept
+    bool lengthsOnly = false;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    std::mutex mutex;
+    std::condition_variable madeOne;
+    size_t next = 0, made = 0;  // sets begun, sets done
+    std::atomic<bool> whole{false};
+    std::vector<std::thread> workers;
+};
+
+SoundLibrary::SoundLibrary(Empty) {}
+
+SoundLibrary::SoundLibrary() : making_(std::make_unique<Making>()) {
+    making_->folder = cacheFolder();
+    making_->key = cacheFolder().empty() ? 0 : programKey();
+    making_->lengthsOnly = lengthsOnly();
+    if (readBackKept()) {
+        making_->whole = true;
+        return;
+    }
+    unsigned workers = std::min(kMostAtOnce, std::max(1u, std::thread::hardware_concurrency()));
+    for (unsigned t = 0; t < workers; ++t) making_->workers.emplace_back([this] { work(); });
+}
+
+SoundLibrary::~SoundLibrary() {
+    if (!making_) return;
+    {
+        std::lock_guard lock(making_->mutex);
+        making_->next = kSets.size();  // a set begun is finished, none is begun after
+    }
+    for (std::thread& t : making_->workers) t.join();
+}
+
+CacheFile SoundLibrary::keptFile() const {
+    return making_->lengthsOnly
+               ? CacheFile(making_->folder, "sound-lengths", kCacheFormat, making_->key, "all")
+               : CacheFile(making_->folder, "sounds", kCacheFormat, making_->key, "all");
+}
+
+/// The set (or its lengths, headless) this build kept, when it reads back whole.
+bool SoundLibrary::readBackKept() {
+    if (!making_->key) return false;
     const auto began = std::chrono::steady_clock::now();
-    const uint64_t key = cacheFolder().empty() ? 0 : programKey();
-    const char* how = "lengths read back";
-    if (!lengthsOnly()) {
-        how = makeWithSamples(key) ? "read back" : "made";
-    } else {
-        std::optional<CacheFile> lengths;
-        if (key) lengths.emplace(cacheFolder(), "sound-lengths", kCacheFormat, key, "all");
-        std::unique_ptr<CacheReader> kept = lengths ? lengths->open() : nullptr;
-        if (!kept || !readBackLengths(*kept, clips_)) {
-            makeWithSamples(key);
-            dropSamples();
-            if (lengths) saveLengths(*lengths->create());
-            how = "made without samples";
+    std::unique_ptr<CacheReader> kept = keptFile().open();
+    if (!kept) return false;
+    if (!(making_->lengthsOnly ? readBackLengths(*kept, clips_) : readBack(*kept, clips_)))
+        return false;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    log::debug("sound: ", clips_.size(), " clips ", making_->lengthsOnly ? "lengths " : "",
+               "read back in ", static_cast<int>(took.count()), " ms");
+    return true;
+}
+
+void SoundLibrary::work() const {
+    giveWay();
+    for (;;) {
+        size_t set = 0;
+        {
+            std::lock_guard lock(making_->mutex);
+            if (making_->next >= kSets.size()) return;
+            set = making_->next++;
+        }
+        makeSet(set);
+    }
+}
+
+/// Makes one set of recipes (headless, only their lengths) and hands its clips out; the last
+/// set done keeps the whole.
+void SoundLibrary::makeSet(size_t set) const {
+    SoundLibrary made{Empty{}};
+    {
+        SoundBuffer::LengthsOnly lengths(making_->lengthsOnly);
+        kSets[set](made);
+    }
+    Making& m = *making_;
+    std::unique_lock lock(m.mutex);
+    clips_.merge(made.clips_);
+    if (++m.made == kSets.size()) {
+        if (m.key) {
+            std::unique_ptr<CacheWriter> out = keptFile().create();
+            m.lengthsOnly ? saveLengths(*out) : save(*out);
+        }
+        m.whole = true;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - m.began;
+        log::debug("sound: ", clips_.size(), " clips made", m.lengthsOnly ? " without samples" : "",
+                   " in ", static_cast<int>(took.count()), " ms");
+    }
+    lock.unlock();
+    m.madeOne.notify_all();
+}
+
+void SoundLibrary::await(const std::function<bool()>& ready) const {
+    if (!making_ || making_->whole) return;
+    Making& m = *making_;
+    std::unique_lock lock(m.mutex);
+    while (!m.whole && !ready()) {
+        if (m.next < kSets.size()) {
+            size_t set = m.next++;
+            lock.unlock();
+            makeSet(set);
+            lock.lock();
+        } else {
+            m.madeOne.wait(lock);
         }
     }
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
-    log::debug("sound: ", clips_.size(), " clips ", how, " in ", static_cast<int>(took.count()),
-               " ms");
-}
-
-/// The kept set when it reads back whole (true), else a new one, kept for the next run.
-bool SoundLibrary::makeWithSamples(uint64_t key) {
-    std::optional<CacheFile> cache;
-    if (key) cache.emplace(cacheFolder(), "sounds", kCacheFormat, key, "all");
-    std::unique_ptr<CacheReader> kept = cache ? cache->open() : nullptr;
-    if (kept && readBack(*kept, clips_)) return true;
-    synthesise();
-    if (cache) save(*cache->create());
-    return false;
-}
-
-/// The sets of recipes are made on a few threads: they share nothing (every noise has its own
-/// seed), and together they are most of the game's start-up. Each set holds its working
-/// buffers while it is made, so only a few are made at once, which bounds the memory a
-/// first start needs.
-void SoundLibrary::synthesise() {
-    using AddSet = void (*)(SoundLibrary&);
-    static constexpr std::array<AddSet, 11> kSets{
-        addMenuMusic,       addMissionMusic,  addAmbience,       addLevelAmbience,
-        addWeaponSounds,    addSurfaceSounds, addCreatureSounds, addActorVoices,
-        addInterfaceSounds, addThreatSounds,  addObjectiveSounds};
-    constexpr unsigned kMostAtOnce = 3;
-    std::vector<SoundLibrary> made;
-    made.reserve(kSets.size());
-    for (size_t i = 0; i < kSets.size(); ++i) made.push_back(SoundLibrary(Empty{}));
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < kSets.size(); i = next++) kSets[i](made[i]);
-    };
-    unsigned helpers = std::min(kMostAtOnce, std::max(1u, std::thread::hardware_concurrency())) - 1;
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
-    clips_.clear();
-    for (SoundLibrary& set : made) clips_.merge(set.clips_);
 }
 
 // Per clip: its name (length, bytes), channels, sample rate, sample count, the samples.
@@ -184,12 +266,6 @@ bool SoundLibrary::readBackLengths(CacheReader& in, Clips& out) {
     return false;
 }
 
-void SoundLibrary::dropSamples() {
-    for (auto& [name, clip] : clips_)
-        clip =
-            std::make_shared<AudioClip>(name, clip->channels(), clip->sampleRate(), clip->frames());
-}
-
 ClipRef SoundLibrary::madeApart(const std::string& name, uint64_t settings, float seconds,
                                 const std::function<SoundBuffer()>& make) {
     if (lengthsOnly())
@@ -218,10 +294,16 @@ ClipRef SoundLibrary::madeApart(const std::string& name, uint64_t settings, floa
 }
 
 ClipRef SoundLibrary::get(std::string_view name) const {
+    await([&] { return clips_.contains(name); });
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
     log::warn("sound: no clip named \"", name, "\"");
     return nullptr;
+}
+
+const SoundLibrary::Clips& SoundLibrary::clips() const {
+    await([] { return false; });
+    return clips_;
 }
 
 void SoundLibrary::add(std::string name, const SoundBuffer& buffer) {

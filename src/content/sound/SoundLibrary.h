@@ -2,12 +2,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
 
 namespace velkrin {
+class CacheFile;
 class CacheReader;
 class CacheWriter;
 }  // namespace velkrin
@@ -18,7 +20,10 @@ class SoundBuffer;
 
 /// Every sound and music clip of the game, synthesised once when first asked for (well under
 /// a second) and shared from then on; with a cache folder, a set made by this very build of
-/// the game is read back instead (the recipes are its code). Names:
+/// the game is read back instead (the recipes are its code). A set that is not read back is
+/// made on worker threads of low priority, the menu's sounds first, while the game goes on
+/// building its first scene: asking for a clip waits only until the recipes that make it
+/// are done, so a first frame waits for the sounds it plays and not for the rest. Names:
 ///   shot.sniper, shot.rifle, shot.ak47, shot.shotgun, shot.pistol, shot.m1911, shot.fnp,
 ///   shot.smg, reload.last, ready, sights.up, sights.down, empty, pull.pin,
 ///   explosion.grenade, explosion.barrel;
@@ -40,6 +45,9 @@ public:
     static const SoundLibrary& shared();
 
     SoundLibrary();
+    ~SoundLibrary();
+    SoundLibrary(const SoundLibrary&) = delete;
+    SoundLibrary& operator=(const SoundLibrary&) = delete;
 
     /// Where the made sounds are kept between runs; empty (the default): not kept. Set it
     /// before the library is first used.
@@ -57,9 +65,11 @@ public:
     static ClipRef madeApart(const std::string& name, uint64_t settings, float seconds,
                              const std::function<SoundBuffer()>& make);
 
-    /// The clip with this name, or null (with a warning) when there is none.
+    /// The clip with this name (waiting for its recipe while the set is being made), or null
+    /// (with a warning) when there is none.
     ClipRef get(std::string_view name) const;
-    const std::map<std::string, ClipRef, std::less<>>& clips() const { return clips_; }
+    /// Every clip, once the whole set is made.
+    const std::map<std::string, ClipRef, std::less<>>& clips() const;
 
     void add(std::string name, const SoundBuffer& buffer);
 
@@ -71,13 +81,18 @@ public:
 
 private:
     struct Empty {};
-    explicit SoundLibrary(Empty) {}
-    void synthesise();
+    explicit SoundLibrary(Empty);
+    struct Making;
+    CacheFile keptFile() const;
+    bool readBackKept();
+    void work() const;
+    void makeSet(size_t set) const;
+    void await(const std::function<bool()>& ready) const;
     void save(CacheWriter& out) const;
-    bool makeWithSamples(uint64_t key);
     void saveLengths(CacheWriter& out) const;
-    void dropSamples();
-    Clips clips_;
+    // Filled in by the sets as they are made (under the making's lock), then never changed.
+    mutable Clips clips_;
+    std::unique_ptr<Making> making_;  // null for a set of recipes made on its own
 };
 
 // The sets of recipes, one file each.

@@ -132,7 +132,9 @@ void turnToward(Transform& t, const Vec3& velocity, float degreesPerSecond, floa
 }  // namespace
 
 NavigationService::NavigationService(Engine& engine)
-    : EngineService(engine), crowd_(std::make_unique<CrowdNative>()) {}
+    : EngineService(engine),
+      crowd_(std::make_unique<CrowdNative>()),
+      crowdCapacity_(nav_detail::kFirstCrowdCapacity) {}
 
 NavigationService::~NavigationService() = default;
 
@@ -203,7 +205,7 @@ void NavigationService::rebuildCrowd() {
     crowd_->crowd.reset();
     if (navMesh_.empty()) return;
     crowd_->crowd.reset(dtAllocCrowd());
-    nav_detail::setUpCrowd(*crowd_->crowd, navMesh_.native().mesh.get());
+    nav_detail::setUpCrowd(*crowd_->crowd, navMesh_.native().mesh.get(), crowdCapacity_);
     for (NavObstacle* o : obstacles_) placeObstacle(*o);
     for (NavAgent* a : agents_) {
         a->offMeshReported_ = false;
@@ -212,6 +214,7 @@ void NavigationService::rebuildCrowd() {
 }
 
 void NavigationService::placeAgent(NavAgent& a) {
+    if (a.crowdIndex_ >= 0) return;  // a crowd grown meanwhile placed it already
     const std::string& name = a.object().name();
     Vec3 at = a.transform().position();
     auto spot = navMesh_.nearestPoint(at, placementExtents(a));
@@ -223,14 +226,26 @@ void NavigationService::placeAgent(NavAgent& a) {
         a.offMeshReported_ = true;
         return;
     }
+    if (crowdFull()) {
+        // A level that needs more agents than the crowd holds gets a crowd twice as large;
+        // those in it are put back where they stand and walk on to where they were going.
+        crowdCapacity_ *= 2;
+        log::info("navigation: the crowd now holds ", crowdCapacity_, " agents");
+        rebuildCrowd();
+        return;  // the rebuild placed this agent too
+    }
     dtCrowdAgentParams params = agentParams(a, a.moving_, a.waitsBehind_ >= 0);
     a.crowdIndex_ = crowd_->crowd->addAgent(&spot->x, &params);
-    if (a.crowdIndex_ < 0) {
-        log::warn("navigation: the crowd is full; agent \"", name, "\" stands still");
-        return;
-    }
+    if (a.crowdIndex_ < 0) return;  // bad parameters: the crowd had room
     a.syncedVersion_ = a.transform().version();
     if (a.moving_) setDestination(a, a.destination_);
+}
+
+bool NavigationService::crowdFull() const {
+    int placed = 0;
+    for (const NavAgent* a : agents_) placed += a->crowdIndex_ >= 0 ? 1 : 0;
+    for (const NavObstacle* o : obstacles_) placed += o->crowdIndex_ >= 0 ? 1 : 0;
+    return placed >= crowd_->crowd->getAgentCount();
 }
 
 void NavigationService::removeFromCrowd(NavAgent& a) {
@@ -264,8 +279,11 @@ void NavigationService::setWalking(NavAgent& a, bool walking) {
 
 bool NavigationService::setDestination(NavAgent& a, const Vec3& target) {
     if (a.crowdIndex_ < 0) {
-        log::warn("navigation: agent \"", a.object().name(),
-                  "\" cannot walk: it is not on a navmesh");
+        // Said once: a hunter asks for its way every few tenths of a second.
+        if (!a.offMeshReported_)
+            log::warn("navigation: agent \"", a.object().name(),
+                      "\" cannot walk: it is not on a navmesh");
+        a.offMeshReported_ = true;
         return false;
     }
     // One waiting behind others at its goal, or walking round them, keeps its path while the
@@ -390,7 +408,7 @@ void NavigationService::updateCrowd(float dt) {
 // farther out on its way is steered round as before.
 void NavigationService::queueBehindStanding() {
     std::vector<StandingGoal>& standing = standingScratch_;
-    standing.assign(nav_detail::kMaxCrowdAgents, StandingGoal{});
+    standing.assign(static_cast<size_t>(crowd_->crowd->getAgentCount()), StandingGoal{});
     for (NavAgent* a : agents_)
         if (a->crowdIndex_ >= 0 && (a->waitsBehind_ >= 0 || standsAtGoal(*a)))
             standing[a->crowdIndex_] = {true, a->destination_};

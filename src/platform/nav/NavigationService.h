@@ -79,6 +79,7 @@ private:
               float gap) const;
     void fitToThrong();
     void placeAgent(NavAgent& agent);
+    bool crowdFull() const;
     void removeFromCrowd(NavAgent& agent);
     void placeObstacle(NavObstacle& obstacle);
     void removeFromCrowd(NavObstacle& obstacle);
@@ -121,6 +122,7 @@ private:
     std::filesystem::path cacheFolder_;
     const Scene* bakedFor_ = nullptr;  // the scene whose level the mesh was baked from
     bool carvesDirty_ = false;
+    int crowdCapacity_;  // agents the crowd holds; it doubles when the level needs more
 };
 
 }  // namespace velkrin

@@ -14,8 +14,8 @@ constexpr unsigned char kThrongDirections = 5, kThrongRings = 1;
 constexpr float kNeighbourCellRadius = 0.5f;
 }  // namespace
 
-bool setUpCrowd(dtCrowd& crowd, dtNavMesh* mesh) {
-    if (!crowd.init(kMaxCrowdAgents, kNeighbourCellRadius, mesh)) return false;
+bool setUpCrowd(dtCrowd& crowd, dtNavMesh* mesh, int capacity) {
+    if (!crowd.init(capacity, kNeighbourCellRadius, mesh)) return false;
     // The same radius sizes the box an agent pushed off the mesh is looked for in: it stays
     // that of the largest member. The crowd only hands it out read-only; it is its own.
     float* recovery = const_cast<float*>(crowd.getQueryHalfExtents());
