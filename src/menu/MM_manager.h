@@ -214,6 +214,9 @@ private:
     void prepareLevelCards();
     // Weapon shop helpers.
     void showSelectionLook(int gun);
+    /// Makes the gun on show the primary (`asPrimary`) or the secondary gun; when it held
+    /// the other place, the gun it replaces takes that place.
+    void chooseGun(bool asPrimary);
     void showGunStats(int gun, bool withBonus);
     void showLevel(int level);
     /// A gun list entry's "level" shows an owned gun's level.

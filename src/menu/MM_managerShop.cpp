@@ -337,47 +337,41 @@ void MM_manager::YesBuyGun() {
 }
 
 void MM_manager::Primary() {
-    int p = PlayerPref::primarygun, s = PlayerPref::secondarygun, g = Gun_Num;
-    if (p == g) return;
-    Weapon& w = OBWeapon;
-    if (ui::Image* img = w.primary.get()) img->sprite = w.Select_Pr_Sec;
-    if (ui::Image* img = w.secondary.get()) img->sprite = w.UnSelect_Pr_Sec;
-    setShown(entryOf(WPrimary, p), false);
-    setShown(entryOf(WSeconary, s), false);
-    setShown(entryOf(WPrimary, g), true);
-    setShown(entryOf(WSeconary, g), false);
-    PreferenceStore& prefs = engine().prefs();
-    if (s == g) {
-        PlayerPref::secondarygun = p;
-        prefs.setInt(keys::kSecandary, p);
-        setShown(entryOf(WSeconary, p), true);
-    } else {
-        setShown(entryOf(WSeconary, s), true);
-    }
-    PlayerPref::primarygun = g;
-    prefs.setInt(keys::kPrimary, g);
+    chooseGun(true);
 }
 
 void MM_manager::Secondary() {
-    int p = PlayerPref::primarygun, s = PlayerPref::secondarygun, g = Gun_Num;
-    if (s == g) return;
+    chooseGun(false);
+}
+
+void MM_manager::chooseGun(bool asPrimary) {
     Weapon& w = OBWeapon;
-    if (ui::Image* img = w.primary.get()) img->sprite = w.UnSelect_Pr_Sec;
-    if (ui::Image* img = w.secondary.get()) img->sprite = w.Select_Pr_Sec;
-    setShown(entryOf(WSeconary, s), false);
-    setShown(entryOf(WPrimary, p), false);
-    setShown(entryOf(WSeconary, g), true);
-    setShown(entryOf(WPrimary, g), false);
+    int& mine = asPrimary ? PlayerPref::primarygun : PlayerPref::secondarygun;
+    int& other = asPrimary ? PlayerPref::secondarygun : PlayerPref::primarygun;
+    const char* myKey = asPrimary ? keys::kPrimary : keys::kSecandary;
+    const char* otherKey = asPrimary ? keys::kSecandary : keys::kPrimary;
+    const std::vector<Ref<Object>>& myMarks = asPrimary ? WPrimary : WSeconary;
+    const std::vector<Ref<Object>>& otherMarks = asPrimary ? WSeconary : WPrimary;
+    int was = mine, held = other, g = Gun_Num;
+    if (was == g) return;
+    if (ui::Image* img = (asPrimary ? w.primary : w.secondary).get()) img->sprite = w.Select_Pr_Sec;
+    if (ui::Image* img = (asPrimary ? w.secondary : w.primary).get())
+        img->sprite = w.UnSelect_Pr_Sec;
+    setShown(entryOf(myMarks, was), false);
+    setShown(entryOf(otherMarks, held), false);
+    setShown(entryOf(myMarks, g), true);
+    setShown(entryOf(otherMarks, g), false);
     PreferenceStore& prefs = engine().prefs();
-    if (p == g) {
-        PlayerPref::primarygun = s;
-        prefs.setInt(keys::kPrimary, s);
-        setShown(entryOf(WPrimary, s), true);
+    PreferenceStore::Batch choice(prefs);  // a swap saves both places together
+    if (held == g) {
+        other = was;
+        prefs.setInt(otherKey, was);
+        setShown(entryOf(otherMarks, was), true);
     } else {
-        setShown(entryOf(WPrimary, p), true);
+        setShown(entryOf(otherMarks, held), true);
     }
-    PlayerPref::secondarygun = g;
-    prefs.setInt(keys::kSecandary, g);
+    mine = g;
+    prefs.setInt(myKey, g);
 }
 
 void MM_manager::Tutorial_Gun1() {

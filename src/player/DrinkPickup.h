@@ -1,15 +1,17 @@
 #pragma once
-#include "player/Pickup.h"
+#include "player/NeedPickup.h"
 
 namespace velkrin {
 
 /// A drink: takes thirst away and heals a little, when the player's thirst is on and above 0.
-class DrinkPickup : public Pickup {
+class DrinkPickup : public NeedPickup {
 public:
     int thirstToRemove = 15;
-    int healthToRestore = 5;
 
-    void PickUpItem();
+    DrinkPickup() : NeedPickup(Need::Thirst) {}
+
+private:
+    int relief() const override { return thirstToRemove; }
 };
 
 }  // namespace velkrin

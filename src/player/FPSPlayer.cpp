@@ -10,12 +10,11 @@
 #include "player/Activatable.h"
 #include "player/AmmoPickup.h"
 #include "player/CameraControl.h"
-#include "player/DrinkPickup.h"
 #include "player/FPSRigidBodyWalker.h"
-#include "player/FoodPickup.h"
 #include "player/HealthPickup.h"
 #include "player/InputControl.h"
 #include "player/Ironsights.h"
+#include "player/NeedPickup.h"
 #include "player/PainFade.h"
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
@@ -378,8 +377,7 @@ void FPSPlayer::lookAndUse() {
     if (!InputComponent || !InputComponent->usePress) return;
     Activatable::sendUpward(*target);
     if (auto* weapon = target->getComponentInParent<WeaponPickup>()) weapon->PickUpItem();
-    if (auto* food = target->getComponentInParent<FoodPickup>()) food->PickUpItem();
-    if (auto* drink = target->getComponentInParent<DrinkPickup>()) drink->PickUpItem();
+    if (auto* need = target->getComponentInParent<NeedPickup>()) need->PickUpItem();
 }
 
 // ---- Bullet time --------------------------------------------------------------------------

@@ -1,15 +1,17 @@
 #pragma once
-#include "player/Pickup.h"
+#include "player/NeedPickup.h"
 
 namespace velkrin {
 
 /// Food: takes hunger away and heals a little, when the player's hunger is on and above 0.
-class FoodPickup : public Pickup {
+class FoodPickup : public NeedPickup {
 public:
     int hungerToRemove = 15;
-    int healthToRestore = 5;
 
-    void PickUpItem();
+    FoodPickup() : NeedPickup(Need::Hunger) {}
+
+private:
+    int relief() const override { return hungerToRemove; }
 };
 
 }  // namespace velkrin

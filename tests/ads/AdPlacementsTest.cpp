@@ -12,7 +12,6 @@
 #include "player/PlayerWeapons.h"
 #include "player/WeaponBehavior.h"
 #include "state/PrefKeys.h"
-#include "state/SplashManage.h"
 #include "support/GameFixture.h"
 
 namespace velkrin {
@@ -45,7 +44,7 @@ TEST_F(AdPlacementsTest, TheSplashAnswerReachesTheAdService) {
     for (const char* answer : {"Yes", "No"}) {
         prefs().setInt(keys::kTermsShown, 0);
         load("splash");
-        run(SplashManage::kTitleBeforeQuestion + 0.1);
+        run(2.5 + 0.1);  // the title shows for 2.5 s
         press(std::string("SplashCanvas/TermsPanel/Panel/") + answer);
         EXPECT_EQ(ads().consent(), std::string(answer) == "Yes") << answer;
     }

@@ -85,7 +85,7 @@ TEST_F(HouseAdServiceTest, ARewardedVideoRewardsOnlyWhenWatchedToTheEnd) {
     };
     for (Case c : {Case{"skipped at once", 0.1f, true, false},
                    Case{"skipped late", 14.5f, true, false},
-                   Case{"watched", HouseAdService::kRewardedLength + 0.1f, false, true}}) {
+                   Case{"watched", 15.1f, false, true}}) {  // a rewarded video runs 15 s
         events.clear();
         ads.setRewardedVideoEvents(recording());
         ads.loadRewardedVideo("unit");

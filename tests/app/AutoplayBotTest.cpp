@@ -6,7 +6,6 @@
 #include "mission/EndCutSceneCamera.h"
 #include "mission/GP_manager.h"
 #include "mission/LevelZombieInfo.h"
-#include "mission/mlevelcompleted.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
@@ -56,8 +55,8 @@ TEST_F(AutoplayBotTest, TheBotsLastKillPlaysTheVictoryThenPaysOnce) {
     auto distance = [&] { return glm::distance(view->transform().position(), view->pivot()); };
     float near = distance(), farthest = near;
     // The view circles as it pulls away, so a house may stop it for a while: it must get
-    // well away at some point of the circle.
-    for (double t = 0; t < mlevelcompleted::kCutSceneSeconds; t += 0.25) {
+    // well away at some point of the circle. The end cut-scene lasts 5 s.
+    for (double t = 0; t < 5; t += 0.25) {
         run(0.25);
         farthest = std::max(farthest, distance());
     }
@@ -66,12 +65,12 @@ TEST_F(AutoplayBotTest, TheBotsLastKillPlaysTheVictoryThenPaysOnce) {
 
     int kills = PlayerPref::KillEnemy;
     PreferenceStore& prefs = engine->prefs();
-    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), GP_manager::missionReward(kills));
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), 2 * kills + 12);
     auto* gp = engine->find("GP_Manager")->getComponent<GP_manager>();
     gp->GameCompleted();
     gp->ratesusandlevelcompletesave();
     run(2);
-    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), GP_manager::missionReward(kills)) << "paid once";
+    EXPECT_EQ(prefs.getInt(keys::kTotalDoller), 2 * kills + 12) << "paid once";
 }
 
 }  // namespace

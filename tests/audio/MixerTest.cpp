@@ -107,7 +107,7 @@ TEST(MixerTest, StopEndsAPlayAtOnceAndAFreedVoiceCanBeTakenAgain) {
     AudioMixer mixer;
     std::vector<int> voices;
     for (int v; (v = mixer.acquireVoice()) >= 0;) voices.push_back(v);
-    EXPECT_EQ(voices.size(), static_cast<size_t>(AudioMixer::kMaxVoices));
+    EXPECT_EQ(voices.size(), 256u);
     uint32_t serial = mixer.play(voices[0], constantClip(1, 0.5f), {});
     EXPECT_TRUE(mixer.isPlaying(voices[0], serial));
     mixer.releaseVoice(voices[0]);

@@ -5,7 +5,6 @@
 
 #include "content/data/GunCatalog.h"
 #include "content/data/MissionTable.h"
-#include "mission/GP_manager.h"
 #include "platform/data/DataFile.h"
 #include "state/AllMissionInfo.h"
 #include "support/TempDir.h"
@@ -20,7 +19,7 @@ TEST(GunCatalogTest, TheFirstGunForSaleTakesAboutThreeMissionsOfRewards) {
     content::loadMissionTable(content::missionTableFile(), missions);
     int earned[4] = {0, 0, 0, 0};  // after 0, 1, 2 and 3 missions, every infected down
     for (int m = 1; m <= 3; ++m)
-        earned[m] = earned[m - 1] + GP_manager::missionReward(missions.TotalKillInMission[m - 1]);
+        earned[m] = earned[m - 1] + 2 * missions.TotalKillInMission[m - 1] + 12;
     const content::GunCatalog& catalog = gunCatalog();
     int cheapest = 0;
     for (int n = 0; n < catalog.shopGunCount(); ++n) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "EnemyFixture.h"
 #include "content/prefabs/EnemyPrefabs.h"
 #include "content/prefabs/weapons/GameHitTargets.h"
@@ -149,6 +151,40 @@ TEST_F(CharacterDamageTest, ReplacementDeathLeavesAPosedDeadModelThatGoesAfterIt
     EXPECT_TRUE(body);
     run(1.0);
     EXPECT_FALSE(body);
+}
+
+// The brute's dead model falls by animation, on its face or its back as drawn, and holds the
+// pose where the fall ends.
+TEST_F(CharacterDamageTest, TheBrutesDeadModelFallsForwardsOrBackwardsAndHoldsThePose) {
+    std::set<std::string> falls;
+    for (int death = 1; falls.size() < 2 && death <= 12; ++death) {
+        SCOPED_TRACE(testing::Message() << "death " << death);
+        Object* enemy = spawn(kBrute);
+        Vec3 headAt = zone(enemy, "Head")->transform().position();
+        shoot(enemy, "Torso", 200);
+        Object* dead = enemy->getComponent<CharacterDamage>()->dead.get();
+        ASSERT_NE(dead, nullptr);
+        Ref<Object> body = dead;
+        auto* animator = dead->getComponentInChildren<Animator>();
+        ASSERT_NE(animator, nullptr);
+        frames(1);
+        std::string fall = animator->currentStateName();
+        ASSERT_TRUE(fall == "Die forward" || fall == "Die backwards") << fall;
+        falls.insert(fall);
+        run(1.5);
+        EXPECT_FALSE(animator->enabled()) << "stopped where the fall ends";
+        Vec3 head = dead->find("Model/Pelvis/Torso/Head")->transform().position();
+        EXPECT_LT(head.y, headAt.y - 0.8f) << "the body lies on the ground";
+        float ahead = glm::dot(head - dead->transform().position(), dead->transform().forward());
+        if (fall == "Die forward") {
+            EXPECT_GT(ahead, 0.5f) << "on its face";
+        } else {
+            EXPECT_LT(ahead, -0.5f) << "on its back";
+        }
+        engine->destroy(body.get());
+        frames(1);
+    }
+    EXPECT_EQ(falls.size(), 2u) << "both falls happen";
 }
 
 TEST_F(CharacterDamageTest, RagdollBodyIsRemovedAfterItsStay) {

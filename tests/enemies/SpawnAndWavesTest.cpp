@@ -162,7 +162,7 @@ TEST_F(SpawnAndWavesTest, TheDeathThatClearsAWaveStartsTheNextAfterTheGraceAndTh
     EXPECT_EQ(textOf(kWaveCount), "WAVE 2/2");
     EXPECT_EQ(textOf(kBanner), "WAVE CLEARED");
     // Counted in game time, which the bullet time slows.
-    double released = engine->time().time + WaveManager::kGrace + warmup;
+    double released = engine->time().time + 3 + warmup;  // 3 s of grace
     auto gameTime = [&](double t) { return [this, t] { return engine->time().time >= t; }; };
     ASSERT_TRUE(runUntil(gameTime(released - 0.3), 30));
     EXPECT_EQ(a->spawnedNpcAmt, 0) << "the grace, then the warm-up";

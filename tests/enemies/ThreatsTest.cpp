@@ -57,8 +57,9 @@ protected:
 };
 
 TEST_F(ThreatsTest, TheBomberBeepsFasterAsItNears) {
-    EXPECT_FLOAT_EQ(Suicide::beepInterval(40), Suicide::kSlowBeep);
-    EXPECT_FLOAT_EQ(Suicide::beepInterval(Suicide::kReachDistance), Suicide::kFastBeep);
+    EXPECT_FLOAT_EQ(Suicide::beepInterval(40), 1.0f);  // once a second from 30 m out
+    EXPECT_FLOAT_EQ(Suicide::beepInterval(30), 1.0f);
+    EXPECT_FLOAT_EQ(Suicide::beepInterval(3), 0.15f);  // at the reach
     EXPECT_GT(Suicide::beepInterval(20), Suicide::beepInterval(10));
 }
 
@@ -164,7 +165,7 @@ TEST_F(HostageTest, TheSecondKillOfAGuardFreesItAndItRunsToSafety) {
     Vec3 heading = hostage->agent->destination() - refuge->transform().position();
     EXPECT_LT(glm::length(Vec3(heading.x, 0, heading.z)), 0.1f);
     run(6);
-    EXPECT_LE(hostage->TargetDistance, Hostage::kArrived + 0.5f);
+    EXPECT_LE(hostage->TargetDistance, 1.5f) << "arrived: within 1 m, give or take a stride";
     EXPECT_TRUE(hostage->anim->isInState("Idle"));
     EXPECT_FALSE(ended());
 }
@@ -232,7 +233,7 @@ TEST_F(ThreatsTest, TheScreamerShrieksAndChargesOnlyWithinItsReach) {
         auto* screamer = o->getComponent<AttackonCamera>();
         auto* voice = screamer->Zombie->getComponent<Animator>();
         frames(2);
-        bool close = distance <= AttackonCamera::kTriggerDistance;
+        bool close = distance <= 4.5f;  // its reach
         EXPECT_EQ(screamer->behavior, close ? "default" : "SeeTarget");
         EXPECT_EQ(voice->isInState("Scream"), close);
         run(2.1);

@@ -33,7 +33,8 @@ TEST_F(ZombieChaseTest, ASimpleZombieHuntsThePlayerAndStrikesOnceWithinReach) {
     run(12);
     EXPECT_EQ(zombie->behavior, "default");
     EXPECT_LE(glm::distance(z->transform().position(), player->transform().position()),
-              AI_For_Zombie::kReach + 0.5f);
+              2.5f)
+        << "it strikes from 2 m";
     EXPECT_FLOAT_EQ(fps->hitPoints, 90);
     run(3);
     EXPECT_FLOAT_EQ(fps->hitPoints, 90);  // one strike in its life

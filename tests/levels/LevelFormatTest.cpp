@@ -159,7 +159,7 @@ TEST_F(LevelFormatTest, AHiddenGroupHoldsItsEnemyUntilAScriptShowsIt) {
     auto* script = below("Content/otherobject")->getComponent<l2>();
     ASSERT_NE(script, nullptr);
     EXPECT_EQ(script->doctor.get(), below("Content/otherobject/Doctor"));
-    run(l2::kDoctorTurns + 0.1);
+    run(1 + 2 + 6 + 0.1);  // the doctor turns 9 s in
     EXPECT_FALSE(below("Content/otherobject/Doctor")->activeSelf());
     EXPECT_TRUE(turned->activeInHierarchy());
 }

@@ -10,7 +10,6 @@
 #include "mission/LevelZombieInfo.h"
 #include "platform/animation/Animator.h"
 #include "mission/l2.h"
-#include "mission/mzobeeatack.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -139,16 +138,16 @@ TEST_F(LevelScriptsTest, TheAttackPreviewScreamsThenHandsOverToThePlayersCamera)
     camera->setEnabled(false);
     attach("mzobeeatack", {{"preview", preview}, {"boyscreamVoice", voice}, {"reallevel", real}});
     frames(1);
-    runTo(mzobeeatack::kScream - 0.05);
+    runTo(3 - 0.05);  // the scream at 3 s
     EXPECT_FALSE(scream->enabled());
-    runTo(mzobeeatack::kScream + 0.05);
+    runTo(3 + 0.05);
     EXPECT_TRUE(scream->enabled());
-    runTo(mzobeeatack::kHandOver + 0.05);
+    runTo(3 + 1.9 + 0.05);  // the hand-over 1.9 s later
     EXPECT_TRUE(camera->enabled());
     EXPECT_TRUE(real->activeSelf());
     Ref<Object> stays = preview;
     EXPECT_TRUE(stays);  // the preview goes 2 s after the scream, not with the hand-over
-    runTo(mzobeeatack::kScream + mzobeeatack::kPreviewStays + 0.1);
+    runTo(3 + 2 + 0.1);
     EXPECT_FALSE(stays);
 }
 
@@ -226,10 +225,10 @@ TEST_F(LevelScriptsTest, TheVillainLaughsThreatensAndStrikesOnceWhenTheViewComes
                {{"asEvilLaughing", laugh}, {"asIWillKillYou", threat}, {"asAttack", strike},
                 {"Target", view}, {"AllZombie", zombies}},
                villain));
-    runTo(EvilLaughing3level::kLaughAt + 0.05);
+    runTo(4 + 0.05);  // the laugh at 4 s
     EXPECT_TRUE(laughing->isPlaying());
     EXPECT_FALSE(threatening->isPlaying());
-    runTo(EvilLaughing3level::kThreatAt + 0.05);
+    runTo(10 + 0.05);  // the threat at 10 s
     EXPECT_TRUE(threatening->isPlaying());
     EXPECT_EQ(actor->behavior, "SeeTarget") << "the view is 20 m away";
     EXPECT_NEAR(actor->TargetDistance, 20, 0.01);

@@ -55,7 +55,7 @@ TEST_F(SettingsTest, AFreshInstallSwitchesEverythingOnWithTheFireQuiet) {
     EXPECT_FLOAT_EQ(PlayerPref::Sensitivity, 1.0f);
     EXPECT_FLOAT_EQ(at(kGame + std::string("Sensitivity"))->getComponent<ui::Slider>()->value(), 1);
     EXPECT_TRUE(source("Music").isPlaying());
-    expectEffectVolumes(1.0f, MM_Setting::kFireVolume);
+    expectEffectVolumes(1.0f, 0.1f);
     EXPECT_EQ(engine->service<Renderer>()->qualityLevel(), gamesettings::kLowQualityLevel);
 }
 
@@ -103,7 +103,7 @@ TEST_F(SettingsTest, SoundOffSilencesEveryEffectIncludingTheFireAndOnRestoresThe
     EXPECT_EQ(engine->prefs().getInt(keys::kSound, -1), 0);
     EXPECT_TRUE(backgroundShown("Sound"));
     toggle("Sound").setIsOn(true);
-    expectEffectVolumes(1.0f, MM_Setting::kFireVolume);
+    expectEffectVolumes(1.0f, 0.1f);
     EXPECT_FALSE(backgroundShown("Sound"));
 }
 

@@ -214,6 +214,24 @@ TEST_F(ShopTest, APurchaseAndAnUpgradeOnAFailingDiskLandWholeOrNotAtAll) {
     EXPECT_EQ(file.onDisk()->getInt(keys::upgrade(1)), 2);
 }
 
+// A swap of the primary and the secondary gun saves both places or neither.
+TEST_F(ShopTest, ASwapOnAFailingDiskLandsWholeOrNotAtAll) {
+    test::SavedGameFile file(*engine);
+    PlayerPref::primarygun = 0;
+    PlayerPref::secondarygun = 1;
+    prefs().setInt(keys::kPrimary, 0);
+    prefs().setInt(keys::kSecandary, 1);
+    shop().SelectGun(1);
+    prefs().failRowsAfter(1);
+    shop().Primary();
+    EXPECT_EQ(file.onDisk()->getInt(keys::kPrimary), 0);
+    EXPECT_EQ(file.onDisk()->getInt(keys::kSecandary), 1);
+    prefs().failRowsAfter(-1);
+    ASSERT_TRUE(prefs().saveUnsaved());
+    EXPECT_EQ(file.onDisk()->getInt(keys::kPrimary), 1);
+    EXPECT_EQ(file.onDisk()->getInt(keys::kSecandary), 0);
+}
+
 TEST_F(ShopTest, TheBuyDialogsVideoOfferIsGreyedOutAndDeadWhenNoVideoCanPlay) {
     data().GunPrice[kCashGun] = 100;
     setBalances(500, 0);

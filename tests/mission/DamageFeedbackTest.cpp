@@ -55,7 +55,7 @@ TEST_F(DamageFeedbackTest, TheFlashIsCappedAndRepeatedHitsRefreshItInsteadOfStac
         frames(3);
     }
     EXPECT_EQ(flashes(), 1);
-    EXPECT_LE(flashOpacity(), PainFade::kMaxOpacity);
+    EXPECT_LE(flashOpacity(), 0.4f) << "never over 0.4";
     float faded = flashOpacity();
     player->ApplyDamage(1);  // a graze in the middle of a fade never weakens it
     EXPECT_GE(flashOpacity(), faded);
@@ -96,7 +96,7 @@ TEST_F(DamageFeedbackTest, TheMarkerPointsAtTheAttackerAndFades) {
         ASSERT_TRUE(shown("GameCanvas/Menu/HitDirection/HitMarker"));
         EXPECT_GT(markerX() * side, 100) << "the attacker's side " << side;
     }
-    run(DamageHud::kMarkerSeconds + 0.1);
+    run(1.2 + 0.1);  // the marker shows for 1.2 s
     EXPECT_FALSE(shown("GameCanvas/Menu/HitDirection/HitMarker"));
 }
 

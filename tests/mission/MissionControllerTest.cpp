@@ -30,6 +30,7 @@ TEST_F(MissionTest, RewardIsTwicePerKillPlusTwelveOnWinAndOnLoss) {
         int reward;
     };
     for (Case c : {Case{0, true, 12}, Case{10, true, 32}, Case{0, false, 12}, Case{10, false, 32}}) {
+        SCOPED_TRACE(testing::Message() << c.kills << " kills, " << (c.won ? "won" : "lost"));
         prefs().setInt(keys::kTotalDoller, 100);
         startMission(2, 50);
         PlayerPref::KillEnemy = c.kills;
@@ -186,6 +187,7 @@ TEST_F(MissionTest, ArmorRunsFiveSecondsPerUpgradeLevelAndCannotBeUsedTwice) {
         double seconds;
     };
     for (Case c : {Case{0, 5}, Case{2, 10}, Case{4, 20}}) {
+        SCOPED_TRACE(testing::Message() << "armor level " << c.level);
         if (c.level)
             prefs().setInt(keys::kUpgradeArmor, c.level);
         else

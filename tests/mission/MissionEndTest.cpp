@@ -156,7 +156,7 @@ TEST_F(MissionTest, AWonMissionPaysOnceWhateverIsPressedAndWhen) {
         run(c.after);
         c.act(*gp);
         run(kUntilResultPanel + 1);
-        EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 100 + GP_manager::missionReward(3)) << c.what;
+        EXPECT_EQ(prefs().getInt(keys::kTotalDoller), 100 + 2 * 3 + 12) << c.what;
         EXPECT_EQ(prefs().getInt(keys::kTotalUnlockLevels), 2) << c.what;
         EXPECT_GT(prefs().getFloat(keys::kTotalTimePlayed), 0.5f) << c.what;
         EXPECT_FALSE(shown("GameCanvas/GameOver")) << c.what;

@@ -79,8 +79,10 @@ TEST(TargetAreaTest, AreasOfTwoThreeAndOneOpenAfterTheSecondAndTheFifthKill) {
         int area;
         bool secondOpen, thirdOpen;
     };
+    int check = 0;
     for (Step s : {Step{0, false, false}, Step{1, true, false}, Step{1, true, false},
                    Step{1, true, false}, Step{2, true, true}, Step{3, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "check " << ++check);
         areas->checkClearArea();
         EXPECT_EQ(areas->currentArea, s.area);
         EXPECT_EQ(open(1), s.secondOpen);

@@ -5,7 +5,6 @@
 #include "platform/ui/Slider.h"
 #include "state/PlayerPref.h"
 #include "state/PrefKeys.h"
-#include "state/SplashManage.h"
 #include "support/GameFixture.h"
 
 namespace velkrin {
@@ -20,7 +19,7 @@ TEST_F(SceneFlowTest, FirstStartShowsTheTitleWithMusicThenAsksAndGoesOnAfterEith
         EXPECT_FALSE(shown("SplashCanvas/TermsPanel")) << "the title card comes first";
         EXPECT_TRUE(shown("SplashCanvas/Background/KeyArt"));
         EXPECT_TRUE(at("SplashCanvas/Music")->getComponent<AudioSource>()->isPlaying());
-        run(SplashManage::kTitleBeforeQuestion + 0.1);
+        run(2.5 + 0.1);  // the title shows for 2.5 s
         EXPECT_TRUE(shown("SplashCanvas/TermsPanel"));
         run(5);
         EXPECT_EQ(engine->scenes().activeName(), "splash");

@@ -21,6 +21,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestHitOnTheMaskedLayers) {
     };
     for (auto [mask, expected] : {Case{layers::kAll, near}, Case{layers::mask({5, 6}), middle},
                                   Case{layers::bit(6), far}, Case{layers::bit(7), nullptr}}) {
+        SCOPED_TRACE(testing::Message() << "mask " << mask);
         auto hit = physics.raycast(Vec3(0), Vec3(0, 0, 3), 100, mask);  // direction not unit
         ASSERT_EQ(hit.has_value(), expected != nullptr) << mask;
         if (!hit) continue;

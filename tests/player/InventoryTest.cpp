@@ -72,6 +72,7 @@ TEST_F(InventoryTest, CyclingWrapsRoundTheHeldGuns) {
     for (Case c :
          {Case{5, &InputControl::selectNextPress, 2}, Case{5, &InputControl::selectPrevPress, 2},
           Case{2, &InputControl::selectNextPress, 5}, Case{2, &InputControl::selectPrevPress, 5}}) {
+        SCOPED_TRACE(c.input == &InputControl::selectNextPress ? "next" : "previous");
         holdGuns({2, 5}, c.from);
         ASSERT_EQ(inHand(), c.from);
         press(c.input);

@@ -1,6 +1,8 @@
 #include "PlayerRig.h"
 #include "enemies/MonsterItemTrap.h"
 #include "player/AmmoPickup.h"
+#include "player/DrinkPickup.h"
+#include "player/FoodPickup.h"
 #include "player/HealthPickup.h"
 #include "player/WeaponPickup.h"
 
@@ -69,6 +71,43 @@ TEST_F(PickupTest, AHealthKitIsUsedUpEvenAtFullHealthBelowTheHealingLimit) {
     frames(1);
     second->PickUpItem(playerObj);
     EXPECT_FALSE(gone(secondObj)) << "at the healing limit it stays";
+}
+
+TEST_F(PickupTest, FoodAndDrinkEaseTheirOwnNeedAndHealALittle) {
+    frames(1);
+    struct Case {
+        const char* name;
+        bool food, needOn;
+        float points, left;
+        bool used;
+    };
+    const Case cases[] = {
+        {"food takes 15 hunger", true, true, 40, 25, true},
+        {"food takes what hunger is left", true, true, 10, 0, true},
+        {"food while hunger is off stays", true, false, 40, 40, false},
+        {"food without hunger stays", true, true, 0, 0, false},
+        {"a drink takes 15 thirst", false, true, 40, 25, true},
+        {"a drink while thirst is off stays", false, false, 40, 40, false},
+    };
+    float z = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->usePlayerHunger = c.food && c.needOn;
+        player->usePlayerThirst = !c.food && c.needOn;
+        player->hungerPoints = player->thirstPoints = c.points;
+        player->hitPoints = 50;
+        NeedPickup* item = c.food ? static_cast<NeedPickup*>(pickup<FoodPickup>({5, 0, z}))
+                                  : pickup<DrinkPickup>({5, 0, z});
+        z += 1;
+        Ref<Object> itemObj = &item->object();
+        frames(1);
+        item->PickUpItem();
+        EXPECT_FLOAT_EQ(c.food ? player->hungerPoints : player->thirstPoints, c.left);
+        EXPECT_FLOAT_EQ(c.food ? player->thirstPoints : player->hungerPoints, c.points)
+            << "the other need is left alone";
+        EXPECT_FLOAT_EQ(player->hitPoints, c.used ? 55 : 50);
+        EXPECT_EQ(gone(itemObj), c.used);
+    }
 }
 
 TEST_F(PickupTest, LookingAtAKitOrAmmoWithinReachTakesIt) {

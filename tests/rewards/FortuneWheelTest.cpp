@@ -55,7 +55,7 @@ protected:
         clock += static_cast<long long>(s * kTicksPerSecond);
         frames(1);
     }
-    void spinToTheEnd() { run(FortuneWheelManager::kSpinSeconds + 0.1); }
+    void spinToTheEnd() { run(4 + 0.1); }  // a spin turns for 4 s
     std::string timerText() const { return wheel->NextFreeTurnTimerText->text; }
     int storedCash() const { return engine->prefs().getInt(keys::kTotalDoller); }
     float restAngle() const {

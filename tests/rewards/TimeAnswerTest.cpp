@@ -19,6 +19,7 @@ TEST(TimeAnswerTest, ReadsTheDateAsOneNumberAndTheTimeOfDay) {
         {"2024-02-29/23:59:59/extra fields", 20240229, "23:59:59", 86399},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         auto answer = parseTimeAnswer(c.text);
         ASSERT_TRUE(answer) << c.text;
         EXPECT_EQ(answer->date, c.date);

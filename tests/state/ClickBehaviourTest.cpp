@@ -26,7 +26,7 @@ TEST_F(ClickBehaviourTest, ATapHitsTheWorldButtonInFrontAndMissesOtherLayers) {
             o->addComponent<BoxCollider>();
             return o->addComponent<WorldButton>();
         };
-        onButtonLayer = place("Sign", ClickBehaviour::kWorldButtonLayer, {0, 0, 5});
+        onButtonLayer = place("Sign", 12, {0, 0, 5});  // the world buttons' layer
         onWorldLayer = place("Wall", 0, {3, 0, 5});
     });
     load("clicks");

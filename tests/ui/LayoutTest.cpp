@@ -146,6 +146,7 @@ TEST_F(LayoutTest, SlicedImagesKeepTheirCornersWhenStretched) {
     panel->borderScale = 1;  // the rounded sprite's border is 16 pixels
     // Too small for two whole borders: only the four corners, meeting in the middle.
     for (Case c : {Case{{300, 100}, 16, 9}, Case{{20, 20}, 10, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
         rect(*panel).pin({0, 0}, {0, 0}, c.size);
         DrawList2D list;
         ui.draw(list);

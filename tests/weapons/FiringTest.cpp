@@ -112,6 +112,7 @@ TEST_F(FiringTest, TheFireModeInputCyclesTheModesOfASelectableGun) {
     weapon->noammoSnd = weapon->fireSnd;
     for (const Case& c :
          {Case{false, {"semi", "auto", "semi"}}, Case{true, {"auto", "semi", "burst", "auto"}}}) {
+        SCOPED_TRACE(c.burstAndAuto ? "burst and auto" : "semi and auto");
         weapon->fireModeSelectable = true;
         weapon->semiAuto = false;
         weapon->burstAndAuto = weapon->burstFire = c.burstAndAuto;
@@ -212,6 +213,9 @@ TEST_F(FiringTest, SpreadNarrowsWhenZoomedAndCrouched) {
     for (Case c : {Case{false, false, false, 0.3f}, Case{true, false, false, 0.1f},
                    Case{false, false, true, 0.15f}, Case{true, false, true, 0.06f},
                    Case{false, true, false, 0.225f}, Case{true, true, false, 0.075f}}) {
+        SCOPED_TRACE(testing::Message() << (c.zoomed ? "zoomed" : "from the hip")
+                                        << (c.crouched ? ", crouched" : "")
+                                        << (c.selectableSemi ? ", semi" : ""));
         player->zoomed = c.zoomed;
         walker->crouched = c.crouched;
         weapon->fireModeSelectable = weapon->semiAuto = c.selectableSemi;

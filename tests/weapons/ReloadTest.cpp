@@ -25,6 +25,7 @@ TEST_F(ReloadTest, AMagazineReloadLoadsWhatTheReserveHas) {
         int left, reserve, endLeft, endReserve;
     };
     for (Case c : {Case{10, 15, 25, 0}, Case{10, 100, 30, 80}}) {
+        SCOPED_TRACE(testing::Message() << c.left << " left, " << c.reserve << " in reserve");
         magazine(30, c.left, c.reserve);
         settle();
         pressReload();

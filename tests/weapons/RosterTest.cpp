@@ -112,6 +112,7 @@ TEST(RosterTest, AMalformedCatalogueNamesItsField) {
                    Case{R"({"weapons": [{"name": "X", "kind": "laser"}]})", "weapons[0].kind"},
                    Case{R"({"weapons": [{"name": "X", "kind": "rifle"}]})", "weapons[0].sound"},
                    Case{nullptr, "weapons[2].name"}}) {
+        SCOPED_TRACE(c.field);
         std::string text = c.json ? c.json
                                   : R"({"weapons": [)" + hands + "," + backup + "," + grenade +
                                         "," + sniper + "]}";

@@ -61,7 +61,7 @@ TEST_F(ThrowTest, HoldingLongerThrowsHarderWithAShorterFuse) {
     EXPECT_EQ(weapon->ammo, 2);
     EXPECT_NEAR(weapon->lastFuse, 2 * (1 - 0.5f) + 0.2f, 0.05f);
     EXPECT_GT(grenade()->getComponent<Rigidbody>()->velocity().z,
-              (7 * 0.5f + 2) / GrenadeObject::kMass * 0.8f);
+              (7 * 0.5f + 2) / 0.6f * 0.8f);  // a 0.6 kg grenade
     EXPECT_EQ(weapon->fireHoldMult, 0);
     seconds(1.3);
     EXPECT_FALSE(grenade()->activeSelf()) << "burst and back in the pool";

@@ -13,6 +13,7 @@
 #include "enemies/AI.h"
 #include "enemies/AI_For_Zombie.h"
 #include "enemies/CharacterDamage.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/FacingtoCanera.h"
 #include "enemies/HeadShoot.h"
 #include "enemies/LocationDamage.h"
@@ -100,6 +101,9 @@ constexpr float kEnemyReactionDelay = 0.4f;  // at most
 // Copies differ through a generator of their own, so that placing enemies leaves the game's
 // random sequence (shot spread, drops) as it was.
 constexpr uint64_t kVarietySeed = 1931;
+// The brute's fall is drawn from a generator of its own too, so that a death leaves the game's
+// sequence as it was.
+constexpr uint64_t kFallSeed = 1932;
 
 art::HumanoidLook lookOf(const ZombieKind& kind) {
     art::HumanoidLook look = art::HumanoidLook::zombieLook(kind.look);
@@ -423,11 +427,20 @@ Object* buildEnemy(Engine& e, ArtKit& kit, Random& variety, int index, const cha
     return root;
 }
 
-/// The brute's dead model: the same body, its bones physical from the start.
-Object* buildDeadBody(Engine& e, ArtKit& kit) {
+/// The brute's dead model: the same body, posed like the living brute, falling on its face or
+/// its back by animation (the brute never goes limp).
+Object* buildDeadBody(Engine& e, ArtKit& kit, const std::shared_ptr<Random>& falls) {
     Object* root = e.createObject(kEnemyDeadBody);
     Object* model = zombieBody(e, kit, kEnemies[kBrute], "Model", root);
-    addBones(model, true);
+    // The falling bones touch what they fall on, as a limp body's would: a mine goes off.
+    for (auto& bone : addBones(model, false)->bodies())
+        if (bone) bone->setQueryOnlyWhileKinematic(false);
+    auto* animator = model->addComponent<Animator>();
+    animator->addState("Die forward", art::makeHumanoidClip("death_2", true));
+    animator->addState("Die backwards", art::makeHumanoidClip("death_1", true));
+    auto* fall = root->addComponent<EnemyDeath>();
+    fall->anim = animator;
+    fall->falls = falls;
     auto* removal = root->addComponent<RemoveBody>();
     removal->DeathParticle = kBodyRemovalPuff;
     removal->particleposition = model->find(bones::kPelvis);
@@ -453,7 +466,9 @@ void registerEnemyPrefabs(Engine& engine) {
             return buildEnemy(e, *kit, *variety, int(i), name);
         });
     }
-    templates.add(kEnemyDeadBody, [kit](Engine& e) { return buildDeadBody(e, *kit); });
+    auto falls = std::make_shared<Random>(kFallSeed);
+    templates.add(kEnemyDeadBody,
+                  [kit, falls](Engine& e) { return buildDeadBody(e, *kit, falls); });
     templates.add(kEnemyGunPickup, [kit](Engine& e) { return buildGunPickup(e, *kit); });
     templates.add(kBodyRemovalPuff, [kit](Engine& e) { return buildRemovalPuff(e, *kit); });
 }
