@@ -1,6 +1,7 @@
 #include "menu/MM_manager.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <unordered_map>
 
@@ -53,7 +54,7 @@ void MM_manager::start() {
     TotalArmor = PlayerPref::TotalArmor;
     TotalGrenade = PlayerPref::TotalGrenade;
     defaultvaluesset();
-    show(OBMenu.TxtCash, PlayerPref::TotalDoller);
+    showCashSinceTheMission();
     show(OBMenu.TxtMedal, PlayerPref::TotalMedal);
     show(OBQuest.TxtCash, PlayerPref::TotalDoller);
     show(OBQuest.TxtMedal, PlayerPref::TotalMedal);
@@ -65,6 +66,14 @@ void MM_manager::start() {
     PlayerPref::secondarygun = prefs.getInt(keys::kSecandary);
     // The quest list sits on a hidden panel, which does not start it until it opens.
     if (velkrin::Quest* list = OBQuest.QuestList.get()) list->prepareList();
+}
+
+void MM_manager::showCashSinceTheMission() {
+    const int before = std::exchange(PlayerPref::CashBeforeMission, -1);
+    const int now = PlayerPref::TotalDoller;
+    const bool earned = before >= 0 && before < now;
+    show(OBMenu.TxtCash, earned ? before : now);
+    if (earned) animation_number(float(before), float(now), "menuCashAnimation");
 }
 
 void MM_manager::prepareLevelCards() {

@@ -156,6 +156,8 @@ public:
     void shopCashAnaimation(float newvalue);
     void shopMedalAnaimation(float newvalue);
     void menuCashAnimation(float newvalue);
+    /// Back from a mission, the menu's cash counts up from what it was as the mission began.
+    void showCashSinceTheMission();
     void scoreKillAnimation(float newvalue);
     void scoreHeadshotAnimation(float newvalue);
     void scoreMedalAnimation(float newvalue);

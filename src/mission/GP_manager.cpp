@@ -87,6 +87,7 @@ void GP_manager::start() {
     PlayerPref::Fov = 15;
     PlayerPref::Health = 100;
     PlayerPref::KillEnemy = 0;
+    PlayerPref::CashBeforeMission = Wallet(engine().prefs()).balance(Balance::Cash);
     headShots_ = 0;
     PlayerPref::IsGameOver = false;
     PlayerPref::IsGamePause = false;

@@ -37,6 +37,7 @@ int PlayerPref::TotalGrenade;
 int PlayerPref::TotalArmor;
 float PlayerPref::TotalTimePlayed;
 int PlayerPref::TotalQuest;
+int PlayerPref::CashBeforeMission = -1;
 bool PlayerPref::IsSoundOn;
 float PlayerPref::Sensitivity;
 bool PlayerPref::AutoFire;
@@ -64,6 +65,7 @@ void PlayerPref::resetToInitial() {
     IsGameOver = false;
     IsGamePause = false;
     IsComeFromMenu = true;
+    CashBeforeMission = -1;
     IsReplayGame = false;
     isSkipCamera = false;
     isMinesTextShow = false;

@@ -54,6 +54,8 @@ struct PlayerPref {
     static int TotalArmor;
     static float TotalTimePlayed;
     static int TotalQuest;
+    // The cash as a mission began (-1 outside one), so the menu after it counts the pay up.
+    static int CashBeforeMission;
 
     // Settings and presentation.
     static bool IsSoundOn;

@@ -170,6 +170,25 @@ TEST_F(MenuTest, BackKeyClosesAPopUpBeforeActingForThePanelBehindIt) {
     EXPECT_EQ(animation().status, "Menu");
 }
 
+// Back from a mission the menu counts the pay up from the cash the mission began with; a
+// menu opened any other way shows its cash at once.
+TEST_F(MenuTest, BackFromAMissionTheCashCountsUpToWhatItPaid) {
+    engine->prefs().setInt(keys::kTotalDoller, 40);
+    load("mission");
+    frames(2);
+    EXPECT_EQ(PlayerPref::CashBeforeMission, 40);
+    engine->prefs().setInt(keys::kTotalDoller, 140);  // the mission's pay
+    load("menu");
+    frames(1);
+    const int first = std::stoi(textOf("MenuCanvas/MainMenu/Cash/Value"));
+    EXPECT_LT(first, 100) << "the pay counts up rather than showing at once";
+    run(3);
+    EXPECT_EQ(textOf("MenuCanvas/MainMenu/Cash/Value"), "140");
+    load("menu");
+    frames(1);
+    EXPECT_EQ(textOf("MenuCanvas/MainMenu/Cash/Value"), "140") << "no mission, no count";
+}
+
 TEST_F(MenuTest, ABalanceIconKeepsPoppingWhileItsNumberCountsAndNeverVanishes) {
     load("menu");
     press("MenuCanvas/MainMenu/Buttons/Shop");
