@@ -7,19 +7,14 @@
 
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "support/OffscreenWindow.h"
 
 namespace velkrin::test {
 
 std::unique_ptr<Window> MissionPictureTest::window_;
 
 void MissionPictureTest::SetUpTestSuite() {
-    Window::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    std::string error;
-    window_ = Window::open(options, error);
-    ASSERT_TRUE(window_) << error;
+    openOffscreenWindow(window_, kWidth, kHeight);
 }
 
 void MissionPictureTest::TearDownTestSuite() {

@@ -1,19 +1,14 @@
 #include "RenderFixture.h"
 
 #include "content/art/Primitives.h"
+#include "support/OffscreenWindow.h"
 
 namespace velkrin::test {
 
 std::unique_ptr<Window> RenderFixture::window_;
 
 void RenderFixture::SetUpTestSuite() {
-    Window::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    std::string error;
-    window_ = Window::open(options, error);
-    ASSERT_TRUE(window_) << error;
+    openOffscreenWindow(window_, kWidth, kHeight);
 }
 
 void RenderFixture::TearDownTestSuite() {

@@ -24,8 +24,8 @@ bool overlaps(const ui::Rect& a, const ui::Rect& b) {
 /// Whether the element shows something a player reads or presses: a control, a text, a
 /// panel or picture that takes the pointer (decoration lets the pointer through).
 bool seen(Object& o) {
-    for (auto* s : o.getComponents<ui::Selectable>())
-        if (s->enabled()) return true;
+    for (const auto& c : o.components())  // no list made: this runs over the UI every frame
+        if (auto* s = dynamic_cast<ui::Selectable*>(c.get()); s && s->enabled()) return true;
     if (auto* t = o.getComponent<ui::Text>(); t && t->enabled() && !t->text.empty()) return true;
     auto* image = o.getComponent<ui::Image>();
     return image && image->enabled() && image->raycastTarget && image->color.a > 0.01f;
@@ -91,8 +91,8 @@ void BannerPlacement::lateUpdate() {
     service->layout();
     const float scale = own->scaleFactor();
     const Vec2 screen = own->size() * scale;
-    std::vector<ui::Rect> obstacles;
-    Scan scan{*service, scale, kBackdropShare * screen.x * screen.y, obstacles};
+    obstacles_.clear();
+    Scan scan{*service, scale, kBackdropShare * screen.x * screen.y, obstacles_};
     for (ui::Canvas* canvas : service->canvasesInOrder())
         if (canvas != own && canvas->sortingOrder < overlayOrder) scan.visit(canvas->object());
 
@@ -104,15 +104,15 @@ void BannerPlacement::lateUpdate() {
         auto inset = [gap](float anchor) { return anchor == 0 ? gap : anchor == 1 ? -gap : 0.0f; };
         ui::Rect corner{a.x * (screen.x - size.x) + inset(a.x), a.y * (screen.y - size.y) + inset(a.y),
                         size.x, size.y};
-        auto alongTop = nearestFree(corner, true, gap, screen.x - size.x - gap, gap, obstacles);
-        auto alongSide = nearestFree(corner, false, gap, screen.y - size.y - gap, gap, obstacles);
+        auto alongTop = nearestFree(corner, true, gap, screen.x - size.x - gap, gap, obstacles_);
+        auto alongSide = nearestFree(corner, false, gap, screen.y - size.y - gap, gap, obstacles_);
         std::optional<ui::Rect> spot = alongTop;
         if (alongSide && (!spot || std::abs(alongSide->y - corner.y) < std::abs(spot->x - corner.x)))
             spot = alongSide;
         if (spot != std::nullopt) {
             // From the window pixels of the banner's top left back to its anchored offset.
             rt.anchoredPosition = (spot->min() - a * (screen - size)) / scale;
-            obstacles.push_back(*spot);
+            obstacles_.push_back(*spot);
         }
         if (rt.object().activeSelf() != spot.has_value()) rt.object().setActive(spot.has_value());
     }

@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "platform/ui/Affine2D.h"
 
 namespace velkrin {
 namespace ui {
@@ -34,6 +35,7 @@ public:
 
 private:
     std::vector<Banner> banners_;
+    std::vector<ui::Rect> obstacles_;  // kept between frames so the scan allocates nothing
 };
 
 }  // namespace content
